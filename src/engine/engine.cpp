@@ -1,0 +1,34 @@
+#include "engine/engine.h"
+
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/io/files.h"
+#include "engine/io/resources.h"
+
+namespace pitchmoor {
+
+/// In order of creation. The scene is last, so its components can use all the rest until they are gone.
+struct Engine::Facilities {
+    const EngineOptions options;
+    Log log{options.logSink};
+    Time time;
+    Clock clock{options.virtualClock};
+    Random random{options.seed};
+    Resources resources{options.assetFolder};
+    Files files{options.dataFolder};
+    Scene scene;
+
+    explicit Facilities(EngineOptions engineOptions) : options(std::move(engineOptions)) {}
+};
+
+Engine::Engine(const EngineOptions& options) : _facilities(std::make_unique<Facilities>(options)) {}
+
+Engine::~Engine() = default;
+
+void Engine::Step() {
+    _facilities->time.BeginFrame();
+    _facilities->scene.Step();
+}
+
+}  // namespace pitchmoor

@@ -1,0 +1,106 @@
+#include "engine/io/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace pitchmoor {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+[[noreturn]] void Fail(std::string_view verb, std::string_view path) {
+    throw DataError(fmt::format("Cannot {} '{}': {}.", verb, path, std::strerror(errno)));
+}
+
+}  // namespace
+
+Files::Files(std::string folder) : _folder(std::move(folder)) {
+    std::error_code error;
+    std::filesystem::create_directories(_folder, error);
+    try {
+        constexpr std::string_view kProbe = ".writable";
+        Write(kProbe, {}, /*append=*/true);
+        Remove(kProbe);
+    } catch (const DataError&) {
+        throw DataError(fmt::format("The data folder '{}' cannot be written.", _folder));
+    }
+}
+
+std::string Files::PathOf(std::string_view name) {
+    return fmt::format("{}/{}", Instance->_folder, name);
+}
+
+bool Files::Exists(std::string_view name) {
+    return access(PathOf(name).c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> Files::Read(std::string_view name) {
+    return ReadWholeFile(PathOf(name));
+}
+
+void Files::Replace(std::string_view name, std::string_view content) {
+    const std::string beside = fmt::format("{}.tmp", name);
+    try {
+        Write(beside, content, /*append=*/false);
+        Rename(beside, name);
+    } catch (const DataError&) {
+        std::remove(PathOf(beside).c_str());
+        throw;
+    }
+}
+
+std::size_t Files::Append(std::string_view name, std::string_view content) {
+    return Write(name, content, /*append=*/true);
+}
+
+void Files::Rename(std::string_view name, std::string_view newName) {
+    Attempt(Operation::Rename, name, [&] { return std::rename(PathOf(name).c_str(), PathOf(newName).c_str()) == 0; });
+}
+
+void Files::Remove(std::string_view name) {
+    Attempt(Operation::Remove, name, [&] { return std::remove(PathOf(name).c_str()) == 0 || errno == ENOENT; });
+}
+
+void Files::Attempt(Operation operation, std::string_view name, const std::function<bool()>& action) {
+    constexpr const char* kVerbs[] = {"open", "write", "flush", "rename", "remove"};
+    errno = EIO;
+    const bool injected = Instance->_faults && Instance->_faults(operation, name);
+    if (injected || !action()) Fail(kVerbs[static_cast<int>(operation)], PathOf(name));
+}
+
+std::size_t Files::Write(std::string_view name, std::string_view content, bool append) {
+    File file;
+    Attempt(Operation::Open, name, [&] {
+        file.reset(std::fopen(PathOf(name).c_str(), append ? "ab" : "wb"));
+        return file != nullptr;
+    });
+    Attempt(Operation::Write, name,
+            [&] { return content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1; });
+    // Appended files are logs, which are not worth waiting for the disk.
+    Attempt(Operation::Flush, name,
+            [&] { return std::fflush(file.get()) == 0 && (append || fsync(fileno(file.get())) == 0); });
+    return static_cast<std::size_t>(std::ftell(file.get()));
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const File file(std::fopen(path.c_str(), "rb"));
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (!file) Fail("open", path);
+
+    std::string content;
+    char block[16384];
+    while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) content.append(block, size);
+    if (std::ferror(file.get())) Fail("read", path);
+    return content;
+}
+
+}  // namespace pitchmoor

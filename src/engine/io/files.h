@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/singleton.h"
+#include "engine/io/fields.h"
+
+namespace pitchmoor {
+
+/// The player's data folder. Names are relative to it, and failures are thrown as `DataError`.
+class Files : public Singleton<Files> {
+public:
+    enum class Operation { Open, Write, Flush, Rename, Remove };
+    /// Asked before each operation that changes a file; true makes it fail.
+    using FaultInjector = std::function<bool(Operation, std::string_view name)>;
+
+    /// Creates the folder and checks that it can be written.
+    explicit Files(std::string folder);
+
+    static std::string PathOf(std::string_view name);
+    static bool Exists(std::string_view name);
+    /// None when there is no such file.
+    static std::optional<std::string> Read(std::string_view name);
+
+    /// Writes beside the file, flushes and renames over it: a failure at any point leaves the old content.
+    static void Replace(std::string_view name, std::string_view content);
+    /// Gives the file's new size.
+    static std::size_t Append(std::string_view name, std::string_view content);
+    static void Rename(std::string_view name, std::string_view newName);
+    /// A file that is not there is no failure.
+    static void Remove(std::string_view name);
+
+    static void InjectFaults(FaultInjector injector) { Instance->_faults = std::move(injector); }
+
+private:
+    static void Attempt(Operation operation, std::string_view name, const std::function<bool()>& action);
+    static std::size_t Write(std::string_view name, std::string_view content, bool append);
+
+    std::string _folder;
+    FaultInjector _faults;
+};
+
+/// The content of any file; none when there is no such file. Throws `DataError` when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+}  // namespace pitchmoor
