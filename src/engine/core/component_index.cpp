@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/node.h"
@@ -63,7 +64,6 @@ const std::vector<ComponentIndex::Match>& ComponentIndex::Find(std::type_index t
         std::vector<std::ptrdiff_t> path;
         std::int64_t added;
         Component* component;
-        auto operator<=>(const Placed&) const = default;
     };
     std::vector<Placed> placed;
     query.accepts.resize(_tables->classes.size());
@@ -76,7 +76,7 @@ const std::vector<ComponentIndex::Match>& ComponentIndex::Find(std::type_index t
             if (auto path = PathOf(component->GetNode(), root)) placed.push_back({std::move(*path), added, component});
         }
     }
-    std::ranges::sort(placed);
+    std::ranges::sort(placed, {}, [](const Placed& entry) { return std::tie(entry.path, entry.added); });
 
     query.matches.clear();
     for (const Placed& entry : placed) query.matches.push_back({entry.component, cast(entry.component)});
