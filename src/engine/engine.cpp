@@ -4,7 +4,11 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "engine/platform/application.h"
+#include "engine/text/formats.h"
+#include "engine/text/localization.h"
 
 namespace pitchmoor {
 
@@ -17,6 +21,10 @@ struct Engine::Facilities {
     Random random{options.seed};
     Resources resources{options.assetFolder};
     Files files{options.dataFolder};
+    Preferences preferences;
+    Application application{options};
+    Formats formats{options.locale};
+    Localization localization;
     Scene scene;
 
     explicit Facilities(EngineOptions engineOptions) : options(std::move(engineOptions)) {}
@@ -24,7 +32,9 @@ struct Engine::Facilities {
 
 Engine::Engine(const EngineOptions& options) : _facilities(std::make_unique<Facilities>(options)) {}
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    Application::OnQuit.Raise();
+}
 
 void Engine::Step() {
     _facilities->time.BeginFrame();

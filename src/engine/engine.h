@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct EngineOptions {
     /// None means the device's own clock.
     std::optional<Clock::Virtual> virtualClock;
     Log::Sink logSink;
+    /// Shows a link outside the game, as `OpenInBrowser` does. Without it links are only logged.
+    std::function<void(const std::string& url)> openUrl;
 };
 
 /// Owns the engine's facilities (`Log`, `Time`, `Random`, `Files`, `Scene` and so on), whose static functions work for

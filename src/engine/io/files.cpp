@@ -66,6 +66,13 @@ void Files::Rename(std::string_view name, std::string_view newName) {
     Attempt(Operation::Rename, name, [&] { return std::rename(PathOf(name).c_str(), PathOf(newName).c_str()) == 0; });
 }
 
+std::string Files::SetAside(std::string_view name) {
+    std::string aside = fmt::format("{}.damaged", name);
+    for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", name, copy);
+    Rename(name, aside);
+    return aside;
+}
+
 void Files::Remove(std::string_view name) {
     Attempt(Operation::Remove, name, [&] { return std::remove(PathOf(name).c_str()) == 0 || errno == ENOENT; });
 }

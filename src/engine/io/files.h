@@ -30,6 +30,8 @@ public:
     /// Gives the file's new size.
     static std::size_t Append(std::string_view name, std::string_view content);
     static void Rename(std::string_view name, std::string_view newName);
+    /// Renames a damaged file to a free name, so that nothing overwrites it, and gives that name.
+    static std::string SetAside(std::string_view name);
     /// A file that is not there is no failure.
     static void Remove(std::string_view name);
 

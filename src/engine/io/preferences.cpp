@@ -1,0 +1,123 @@
+#include "engine/io/preferences.h"
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/json_fields.h"
+#include "engine/text/strings.h"
+
+namespace pitchmoor {
+namespace {
+
+/// JSON holds only UTF-8, and a preference may hold any bytes.
+std::string Escape(std::string_view text) {
+    std::string escaped;
+    for (const unsigned char byte : text) {
+        byte == '%' || byte >= 0x80 ? escaped += fmt::format("%{:02X}", byte) : escaped += static_cast<char>(byte);
+    }
+    return escaped;
+}
+
+}  // namespace
+
+Preferences::Preferences() {
+    try {
+        Load();
+    } catch (const DataError& error) {
+        Log::Error("Preferences: Starting afresh. {}", error.what());
+        _values.clear();
+        _fileIsDamaged = _changed = true;
+        Save();
+    }
+}
+
+Preferences::~Preferences() {
+    Save();
+}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const int* value = Instance->Find<int>(key);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Instance->Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    return Instance->_values.contains(key);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Instance->Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Instance->Set(key, std::string(value));
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const auto [entry, added] = _values.try_emplace(std::string(key));
+    _changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    Instance->_changed |= Instance->_values.erase(std::string(key)) > 0;
+}
+
+void Preferences::DeleteAll() {
+    Instance->_changed |= !Instance->_values.empty();
+    Instance->_values.clear();
+}
+
+bool Preferences::Save() {
+    try {
+        if (Instance->_changed) Instance->Write();
+        return true;
+    } catch (const DataError& error) {
+        Log::Error("Preferences: Not saved. {}", error.what());
+        return false;
+    }
+}
+
+void Preferences::Load() {
+    const auto text = Files::Read(kFileName);
+    if (!text) return;
+
+    std::map<std::string, Json> entries;
+    ReadJson(ParseJson(*text, kFileName), entries, kFileName);
+    for (const auto& [key, json] : entries) {
+        Value& value = _values[PercentDecode(key)];
+        if (json.is_string()) {
+            value = PercentDecode(json.get<std::string>());
+        } else {
+            ReadJson(json, value.emplace<int>(), fmt::format("{}, {}", kFileName, key));
+        }
+    }
+}
+
+void Preferences::Write() {
+    if (_fileIsDamaged) SetDamagedFileAside();
+
+    Json document = Json::object();
+    for (const auto& [key, value] : _values) {
+        const int* number = std::get_if<int>(&value);
+        document[Escape(key)] = number ? Json(*number) : Json(Escape(std::get<std::string>(value)));
+    }
+    Files::Replace(kFileName, ToText(document, /*indent=*/2) + '\n');
+    _changed = false;
+}
+
+void Preferences::SetDamagedFileAside() {
+    Log::Warning("Preferences: The damaged file is kept as '{}'.", Files::SetAside(kFileName));
+    _fileIsDamaged = false;
+}
+
+}  // namespace pitchmoor
