@@ -97,7 +97,8 @@ public:
 
     const icu::Collator& Collator() {
         if (!_collator) {
-            _collator.reset(Checked([&](UErrorCode& status) { return icu::Collator::createInstance(_locale, status); }));
+            _collator.reset(
+                Checked([&](UErrorCode& status) { return icu::Collator::createInstance(_locale, status); }));
         }
         return *_collator;
     }

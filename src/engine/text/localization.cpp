@@ -28,7 +28,9 @@ public:
         _term = std::move(term);
         return true;
     }
-    bool string(std::string& text) override { return _opened ? _terms.emplace(_term, std::move(text)).second : Refuse(); }
+    bool string(std::string& text) override {
+        return _opened ? _terms.emplace(_term, std::move(text)).second : Refuse();
+    }
 
     bool null() override { return Refuse(); }
     bool boolean(bool) override { return Refuse(); }
@@ -98,7 +100,8 @@ std::vector<std::string> Localization::GetMissingTerms() {
 
 const Language* Localization::FindLanguage(std::string_view nameOrCode) {
     for (const Language& language : Instance->_languages) {
-        if (EqualsIgnoreCase(language.name, nameOrCode) || EqualsIgnoreCase(language.code, nameOrCode)) return &language;
+        if (EqualsIgnoreCase(language.name, nameOrCode) || EqualsIgnoreCase(language.code, nameOrCode))
+            return &language;
     }
     return nullptr;
 }
