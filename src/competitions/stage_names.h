@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pitchmoor {
+
+// The stage names of rounds. They are saved with the schedule and read back by the rules and the screens.
+
+inline constexpr std::string_view kFirstLegSuffix = " - First Leg";
+inline constexpr std::string_view kSecondLegSuffix = " - Second Leg";
+
+/// "A" to "Z", then the number itself.
+std::string GetGroupLabel(int groupNumber);
+std::string GetGroupStageName(int groupNumber, int roundNumber);
+std::string GetLeaguePhaseStageName(int roundNumber);
+/// "Final", "Semi-final", "Quarter-final" or "Round of 16" and so on.
+std::string GetKnockoutStageName(int slotCount);
+
+inline bool IsGroupStage(std::string_view stageName) { return stageName.starts_with("Group "); }
+inline bool IsLeaguePhaseStage(std::string_view stageName) { return stageName.starts_with("League Phase"); }
+/// Its fixtures count for a table and need no winner.
+inline bool IsTableStage(std::string_view stageName) { return IsGroupStage(stageName) || IsLeaguePhaseStage(stageName); }
+
+/// True for the stage itself and for either of its legs.
+bool IsMatchingStage(std::string_view actualStageName, std::string_view requestedStageName);
+/// The name without its leg suffix; empty for a blank one.
+std::string_view NormalizeKnockoutStageName(std::string_view stageName);
+
+}  // namespace pitchmoor
