@@ -2,14 +2,11 @@
 
 #include <map>
 #include <string>
-#include <vector>
+
+#include "world/reference/definitions_fwd.h"
 
 namespace pitchmoor {
 
-class ClubDefinitionSO;
-
-/// Clubs in an order that matters, none of them missing.
-using ClubList = std::vector<const ClubDefinitionSO*>;
 using ClubListsByTournamentId = std::map<std::string, ClubList, std::less<>>;
 
 }  // namespace pitchmoor

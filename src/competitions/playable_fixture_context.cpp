@@ -5,8 +5,9 @@
 
 namespace pitchmoor {
 
-PlayableFixtureContext::PlayableFixtureContext(const TournamentScheduleState& tournament, const ScheduleRoundState& round,
-                                               const ScheduledFixtureState& fixture, const ScheduledFixtureState* linkedFixture,
+PlayableFixtureContext::PlayableFixtureContext(const TournamentScheduleState& tournament,
+                                               const ScheduleRoundState& round, const ScheduledFixtureState& fixture,
+                                               const ScheduledFixtureState* linkedFixture,
                                                const ClubDefinitionSO* homeClub, const ClubDefinitionSO* awayClub)
     : _tournament(tournament.shared_from_this()),
       _round(&round),
@@ -15,8 +16,9 @@ PlayableFixtureContext::PlayableFixtureContext(const TournamentScheduleState& to
       _homeClub(homeClub),
       _awayClub(awayClub) {}
 
-PlayableFixtureContext::PlayableFixtureContext(const TournamentScheduleState& tournament, const ScheduleRoundState& round,
-                                               const ScheduledFixtureState& fixture, const TournamentDatabaseSO* database)
+PlayableFixtureContext::PlayableFixtureContext(const TournamentScheduleState& tournament,
+                                               const ScheduleRoundState& round, const ScheduledFixtureState& fixture,
+                                               const TournamentDatabaseSO* database)
     : PlayableFixtureContext(tournament, round, fixture, tournament.FindLinkedFixture(fixture),
                              database ? database->GetClubById(fixture.GetHomeClubId()) : nullptr,
                              database ? database->GetClubById(fixture.GetAwayClubId()) : nullptr) {}

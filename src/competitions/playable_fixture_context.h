@@ -4,17 +4,16 @@
 #include <string>
 
 #include "competitions/tournament_schedule_state.h"
+#include "world/reference/definitions_fwd.h"
 
 namespace pitchmoor {
-
-class ClubDefinitionSO;
-class TournamentDatabaseSO;
 
 /// A read-only view of one fixture with its tournament, round, other leg and clubs. It is cheap to copy, shows results
 /// that are recorded later, and stays good after its season has been replaced.
 class PlayableFixtureContext {
 public:
-    /// The tournament is held by a `SeasonScheduleState` or another shared pointer; the round and both legs are its own.
+    /// The tournament is held by a `SeasonScheduleState` or another shared pointer; the round and both legs are its
+    /// own.
     PlayableFixtureContext(const TournamentScheduleState& tournament, const ScheduleRoundState& round,
                            const ScheduledFixtureState& fixture, const ScheduledFixtureState* linkedFixture,
                            const ClubDefinitionSO* homeClub, const ClubDefinitionSO* awayClub);
@@ -39,7 +38,9 @@ public:
     const std::string& GetCompetitionName() const { return _tournament->GetDisplayName(); }
     TournamentScope GetScope() const { return _tournament->GetScope(); }
     TournamentFormat GetFormat() const { return _tournament->GetFormat(); }
-    bool UsesNationalTeams() const { return _tournament->GetParticipantType() == TournamentParticipantType::NationalTeam; }
+    bool UsesNationalTeams() const {
+        return _tournament->GetParticipantType() == TournamentParticipantType::NationalTeam;
+    }
     bool IsDomesticLeague() const { return GetScope() == TournamentScope::DomesticLeague; }
     bool IsDomesticCup() const { return GetScope() == TournamentScope::DomesticCup; }
     bool IsContinentalCompetition() const {

@@ -40,7 +40,8 @@ class ScheduleGeneratorV2 : public Component, public Singleton<ScheduleGenerator
 public:
     static inline Signal<const PlayableFixtureContext&> OnFixtureResultRegistered;
 
-    ScheduleGeneratorV2(Node& node, std::shared_ptr<const TournamentDatabaseSO> database, ScheduleSettings settings = {});
+    ScheduleGeneratorV2(Node& node, std::shared_ptr<const TournamentDatabaseSO> database,
+                        ScheduleSettings settings = {});
     ~ScheduleGeneratorV2() override;
 
     const TournamentDatabaseSO* GetDatabase() const { return _database.get(); }

@@ -16,7 +16,11 @@ public:
     ScheduleRoundState() = default;
     ScheduleRoundState(int roundNumber, int week, CalendarSlotType slot, std::string stageName = {},
                        int groupNumber = kNoGroup)
-        : _roundNumber(roundNumber), _week(week), _slot(slot), _stageName(std::move(stageName)), _groupNumber(groupNumber) {}
+        : _roundNumber(roundNumber),
+          _week(week),
+          _slot(slot),
+          _stageName(std::move(stageName)),
+          _groupNumber(groupNumber) {}
 
     /// From 1; the two legs of a knockout round share a number.
     int GetRoundNumber() const { return _roundNumber; }

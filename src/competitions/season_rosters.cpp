@@ -32,9 +32,7 @@ ClubList SeasonRosters::GetRuntimeLeagueClubs(std::string_view leagueId) const {
 
 ClubList SeasonRosters::GetLeagueClubsForSchedule(const LeagueTournamentDefinitionSO& league) const {
     ClubList clubs = GetRuntimeLeagueClubs(league.GetTournamentId());
-    if (clubs.empty()) clubs = league.GetClubs();
-    std::erase(clubs, nullptr);
-    return clubs;
+    return clubs.empty() ? league.GetClubs() : clubs;
 }
 
 const LeagueTournamentDefinitionSO* SeasonRosters::FindLeagueOfClub(int clubId) const {

@@ -10,9 +10,6 @@
 
 namespace pitchmoor {
 
-class LeagueTournamentDefinitionSO;
-class TournamentDatabaseSO;
-
 /// Club lists as they are saved.
 using ClubIdsByTournamentId = std::map<std::string, std::vector<int>>;
 

@@ -30,7 +30,8 @@ std::span<const ScheduledRound> SeasonScheduleState::GetRoundsAt(TimePoint time)
     return FindOrEmpty(EnsureTournamentIndex().roundsBySlot, time);
 }
 
-std::vector<const ScheduledFixtureState*> SeasonScheduleState::GetFixturesForWeek(int week, CalendarSlotType slot) const {
+std::vector<const ScheduledFixtureState*> SeasonScheduleState::GetFixturesForWeek(int week,
+                                                                                  CalendarSlotType slot) const {
     std::vector<const ScheduledFixtureState*> fixtures;
     for (const auto& [tournament, round] : GetRoundsAt({week, slot})) {
         for (const auto& fixture : round->GetFixtures()) fixtures.push_back(&fixture);

@@ -17,10 +17,16 @@ std::string GetLeaguePhaseStageName(int roundNumber);
 /// "Final", "Semi-final", "Quarter-final" or "Round of 16" and so on.
 std::string GetKnockoutStageName(int slotCount);
 
-inline bool IsGroupStage(std::string_view stageName) { return stageName.starts_with("Group "); }
-inline bool IsLeaguePhaseStage(std::string_view stageName) { return stageName.starts_with("League Phase"); }
+inline bool IsGroupStage(std::string_view stageName) {
+    return stageName.starts_with("Group ");
+}
+inline bool IsLeaguePhaseStage(std::string_view stageName) {
+    return stageName.starts_with("League Phase");
+}
 /// Its fixtures count for a table and need no winner.
-inline bool IsTableStage(std::string_view stageName) { return IsGroupStage(stageName) || IsLeaguePhaseStage(stageName); }
+inline bool IsTableStage(std::string_view stageName) {
+    return IsGroupStage(stageName) || IsLeaguePhaseStage(stageName);
+}
 
 /// True for the stage itself and for either of its legs.
 bool IsMatchingStage(std::string_view actualStageName, std::string_view requestedStageName);

@@ -2,7 +2,7 @@
 
 #include <compare>
 
-#include "world/calendar_slot.h"
+#include "world/reference/tournament_enums.h"
 
 namespace pitchmoor {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "competitions/schedule_round_state.h"
-#include "world/reference/tournament_types.h"
+#include "world/reference/tournament_enums.h"
 
 namespace pitchmoor {
 
