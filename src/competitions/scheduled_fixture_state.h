@@ -45,6 +45,7 @@ public:
     // Result
     bool MatchIsPlayed() const { return _isPlayed; }
     bool IsReadyToPlay() const { return !_isPlayed && HasKnownParticipants(); }
+    bool HasResult() const { return _isPlayed && HasKnownParticipants(); }
     int GetHomeGoals() const { return _homeGoals; }
     int GetAwayGoals() const { return _awayGoals; }
     int GetWinnerClubId() const { return _winnerClubId; }
