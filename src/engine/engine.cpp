@@ -3,6 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/graphics/fonts.h"
+#include "engine/graphics/inline_sprites.h"
+#include "engine/graphics/pictures.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
@@ -25,6 +28,9 @@ struct Engine::Facilities {
     Application application{options};
     Formats formats{options.locale};
     Localization localization;
+    Fonts fonts;
+    InlineSprites inlineSprites;
+    Pictures pictures;
     Scene scene;
 
     explicit Facilities(EngineOptions engineOptions) : options(std::move(engineOptions)) {}
