@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/store/store_views.h"
+#include "engine/core/routine.h"
+#include "engine/core/signal.h"
+
+namespace pitchmoor {
+
+class StoreItemDefinition;
+
+/// How the purchase or claim of one item ended.
+struct StorePurchaseResult {
+    /// Empty when no item could be named.
+    std::string ItemId;
+    /// None for a failure before any order existed.
+    std::optional<std::string> TransactionId;
+    std::string Placement;
+    /// None on success.
+    std::optional<std::string> Reason;
+    /// Only on success, and only when the product is known.
+    Decimal PriceAmount;
+    std::optional<std::string> CurrencyCode;
+};
+
+/// The store, as screens, cards and pop-ups see it. Views are built afresh at every call, and events may be raised
+/// inside `TryBuy`.
+class IStoreService {
+public:
+    /// An empty id stands for any item.
+    Signal<const std::string& /*itemId*/> ItemChanged;
+    Signal<> PricesUpdated;
+    Signal<> LayoutChanged;
+    Signal<const StorePurchaseResult&> PurchaseSucceeded;
+    Signal<const StorePurchaseResult&> PurchaseFailed;
+
+    virtual ~IStoreService() = default;
+
+    /// Ends once the products have been asked for; the prices come later.
+    virtual Routine InitializeAsync() = 0;
+
+    virtual std::vector<StoreTabView> GetTabs() const = 0;
+    virtual std::vector<StoreItemView> GetItems(std::string_view tabId) const = 0;
+    /// Pays no heed to the item's place in the layout.
+    virtual std::optional<StoreItemView> GetItem(std::string_view itemId) const = 0;
+    /// Starts a purchase or claims a free gift. It shows no advert: that is for the caller to do first.
+    virtual bool TryBuy(std::string_view itemId, std::string placement) = 0;
+    virtual std::optional<StorePopupView> TryGetPopup(std::string_view trigger, int count) const = 0;
+    /// Starts the windows of the time-limited offers.
+    virtual void NotifyStoreVisited() = 0;
+    /// Reports an impression, once a run for each placement and item.
+    virtual void NotifyOfferShown(const std::string& itemId, const std::string& placement) = 0;
+    virtual void RestorePurchases() = 0;
+
+    /// Whether the item is a claimed one-time offer, or a non-consumable that was bought.
+    virtual bool OwnsDefinitionOrEquivalent(const StoreItemDefinition* item) const = 0;
+};
+
+}  // namespace pitchmoor

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "economy/store/iap_purchase_backend.h"
+#include "engine/io/files.h"
+#include "services/purchases/purchase_sandbox.h"
+#include "support/engine_test.h"
+#include "support/fake_presenters.h"
+
+namespace pitchmoor {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kPack = "pitchmoor.gems_80";
+const std::string kKeepsake = "pitchmoor.starter_pack";
+
+/// The backend on the purchase sandbox.
+class PurchaseBackendTest : public EngineTest {
+protected:
+    PurchaseBackendTest() {
+        _subscriptions[0] = backend.PurchasePending.Subscribe([this](const StorePendingPurchase& purchase) {
+            lastOrder = purchase.TransactionId;
+            _events.push_back("pending " + purchase.Skus.at(0));
+        });
+        _subscriptions[1] = backend.PurchaseFailed.Subscribe([this](const StorePurchaseFailure& failure) { _events.push_back(*failure.Reason); });
+        _subscriptions[2] = backend.OwnedProductsUpdated.Subscribe([this](const std::set<std::string>& skus) {
+            for (const std::string& sku : skus) _events.push_back("owns " + sku);
+        });
+        _subscriptions[3] = backend.RestoreCompleted.Subscribe(
+            [this](bool success, const std::string& error) { _events.push_back(success ? "restored" : error); });
+    }
+
+    std::vector<std::string> Launch() {
+        Restart();
+        sheet = &Spawn<FakePurchaseSheet>();
+        sandbox = &Spawn<PurchaseSandbox>();
+        sandbox->StartRoutine(backend.InitializeAsync({{"", kPack}, {"", kKeepsake, StoreProductType::NonConsumable}, {"", "unlisted"}}));
+        return Settle();
+    }
+    std::vector<std::string> Buy(const std::string& sku) {
+        backend.Purchase(sku);
+        if (sheet->reply) sheet->Buy();
+        return Settle();
+    }
+    std::vector<std::string> Settle() {
+        Step(5);
+        return std::exchange(_events, {});
+    }
+
+    IapPurchaseBackend backend;
+    FakePurchaseSheet* sheet = nullptr;
+    PurchaseSandbox* sandbox = nullptr;
+    std::string lastOrder;
+
+private:
+    std::vector<std::string> _events;
+    Subscription _subscriptions[4];
+};
+
+TEST_F(PurchaseBackendTest, AnOrderComesBackUntilItIsConfirmed) {
+    Launch();
+    Buy(kKeepsake);
+    backend.ConfirmPurchase(lastOrder);
+    EXPECT_THAT(Buy(kPack), ElementsAre("pending " + kPack));
+    EXPECT_EQ(sheet->text, "80 gems, $0.99");
+
+    EXPECT_THAT(Launch(), ElementsAre("owns " + kKeepsake, "pending " + kPack));
+    EXPECT_THAT(Buy(kPack), ElementsAre("AwaitingConfirmation"));
+    EXPECT_THAT(Buy(kKeepsake), ElementsAre("AlreadyOwned"));
+    backend.RestorePurchases();
+    EXPECT_THAT(Settle(), ElementsAre("owns " + kKeepsake, "pending " + kPack, "restored"));
+
+    backend.ConfirmPurchase(lastOrder);
+    EXPECT_THAT(Launch(), ElementsAre("owns " + kKeepsake));
+}
+
+TEST_F(PurchaseBackendTest, FailuresLeaveNoOrder) {
+    backend.Purchase(kPack);
+    backend.RestorePurchases();
+    EXPECT_THAT(Launch(), ElementsAre("Unavailable", "Store is not initialized."));
+    EXPECT_THAT(Buy("unregistered"), ElementsAre("Unavailable"));
+    EXPECT_THAT(Buy("unlisted"), ElementsAre("NotForSale"));
+
+    backend.Purchase(kPack);
+    backend.Purchase(kKeepsake);
+    sheet->Cancel();
+    EXPECT_THAT(Settle(), ElementsAre("Cancelled", "Busy"));
+
+    sandbox->OnPurchasePending.Raise({"T", {{" "}}});
+    Files::InjectFaults([](auto, auto) { return true; });
+    EXPECT_THAT(Buy(kPack), ElementsAre("InvalidPendingOrder", "PaymentFailed"));
+    Files::InjectFaults(nullptr);
+    EXPECT_THAT(Launch(), ElementsAre());
+}
+
+TEST_F(PurchaseBackendTest, ADamagedLedgerIsSetAside) {
+    Files::Replace(OrderLedger::kFileName, R"({"pending": 7})");
+    Launch();
+    EXPECT_THAT(warnings, ElementsAre(testing::StartsWith("The order ledger is damaged")));
+    EXPECT_THAT(Buy(kPack), ElementsAre("pending " + kPack));
+}
+
+}  // namespace
+}  // namespace pitchmoor
