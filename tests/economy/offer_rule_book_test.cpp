@@ -38,7 +38,8 @@ protected:
 
         std::vector<std::string> rules;
         for (const auto& rule : book.Document().rules) {
-            rules.push_back(fmt::format("{} v{} {} {} {}", rule->id, rule->version, rule->enabled ? "on" : "off", rule->content.itemId, rule->priority));
+            rules.push_back(fmt::format("{} v{} {} {} {}", rule->id, rule->version, rule->enabled ? "on" : "off",
+                                        rule->content.itemId, rule->priority));
         }
         return Join(rules, ", ");
     }

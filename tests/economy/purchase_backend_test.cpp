@@ -22,7 +22,8 @@ protected:
             lastOrder = purchase.TransactionId;
             _events.push_back("pending " + purchase.Skus.at(0));
         });
-        _subscriptions[1] = backend.PurchaseFailed.Subscribe([this](const StorePurchaseFailure& failure) { _events.push_back(*failure.Reason); });
+        _subscriptions[1] = backend.PurchaseFailed.Subscribe(
+            [this](const StorePurchaseFailure& failure) { _events.push_back(*failure.Reason); });
         _subscriptions[2] = backend.OwnedProductsUpdated.Subscribe([this](const std::set<std::string>& skus) {
             for (const std::string& sku : skus) _events.push_back("owns " + sku);
         });
@@ -34,7 +35,8 @@ protected:
         Restart();
         sheet = &Spawn<FakePurchaseSheet>();
         sandbox = &Spawn<PurchaseSandbox>();
-        sandbox->StartRoutine(backend.InitializeAsync({{"", kPack}, {"", kKeepsake, StoreProductType::NonConsumable}, {"", "unlisted"}}));
+        sandbox->StartRoutine(
+            backend.InitializeAsync({{"", kPack}, {"", kKeepsake, StoreProductType::NonConsumable}, {"", "unlisted"}}));
         return Settle();
     }
     std::vector<std::string> Buy(const std::string& sku) {

@@ -31,24 +31,28 @@ TEST_F(StoreCatalogTest, ValidatorReportsEveryProblemInOrder) {
                     "blank: Play SKU is required.", "blank: Card template id is required.",
                     "blank: Presentation title or title term is required.", "blank: Rewards section is required.",
                     "Duplicate item id 'a'.", "Duplicate SKU 'x' on 'first' and 'second'.",
-                    "second: strike reference 'A' is not in the catalog.", "second: hideIfOwnsAny contains a missing reference.",
-                    "second: showIfOwned reference 'gone' is not in the catalog.", "gift: Free gift reward is required.",
-                    "gift: Timer start is invalid.", "gift: Timer end is invalid.", "gift: Timer end must be after timer start."));
+                    "second: strike reference 'A' is not in the catalog.",
+                    "second: hideIfOwnsAny contains a missing reference.",
+                    "second: showIfOwned reference 'gone' is not in the catalog.",
+                    "gift: Free gift reward is required.", "gift: Timer start is invalid.",
+                    "gift: Timer end is invalid.", "gift: Timer end must be after timer start."));
     EXPECT_EQ(catalog.TryGetItem("a")->Name(), "first");
     EXPECT_EQ(catalog.TryGetItem(""), nullptr);
     EXPECT_EQ(catalog.GetItemsWithSku("x").size(), 2u);
 }
 
 TEST_F(StoreTextsTest, CountdownShowsItsTwoLargestUnits) {
-    const std::pair<std::chrono::seconds, const char*> cases[] = {
-        {26h + 5min, "1d 02h"}, {24h, "1d 00h"}, {5h + 7min, "5h 07m"}, {7min + 5s, "7m 05s"}, {42s, "42s"}, {-3s, "0s"}};
+    const std::pair<std::chrono::seconds, const char*> cases[] = {{26h + 5min, "1d 02h"}, {24h, "1d 00h"},
+                                                                  {5h + 7min, "5h 07m"},  {7min + 5s, "7m 05s"},
+                                                                  {42s, "42s"},           {-3s, "0s"}};
     for (const auto& [remaining, text] : cases) EXPECT_EQ(StoreCountdownText::Format(remaining, " "), text);
     EXPECT_EQ(StoreCountdownText::Format(1s, "Ends in"), "Ends in 1s");
 }
 
 TEST_F(StoreTextsTest, OverridesComeFirstAndOnlyGivenPlaceholdersAreFilled) {
     EXPECT_EQ(StoreLocalization::Resolve("  ", "store/you_save", {.Save = ""}), "You save ");
-    EXPECT_EQ(StoreLocalization::Resolve("{GEMS} for {PRICE}", "store/free", {.Gems = "{HOURS}", .Hours = "5"}), "5 for {PRICE}");
+    EXPECT_EQ(StoreLocalization::Resolve("{GEMS} for {PRICE}", "store/free", {.Gems = "{HOURS}", .Hours = "5"}),
+              "5 for {PRICE}");
     EXPECT_EQ(StoreLocalization::TranslateTerm("no such term"), "");
 }
 

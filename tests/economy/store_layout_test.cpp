@@ -33,7 +33,8 @@ protected:
         Spawn<Component>().StartRoutine(provider.RefreshAsync(replaced));
 
         std::vector<std::string> words;
-        for (const auto& item : provider.Current().Items) words.push_back(fmt::format("{}@{}#{}", *item.id, item.tabId, item.order));
+        for (const auto& item : provider.Current().Items)
+            words.push_back(fmt::format("{}@{}#{}", *item.id, item.tabId, item.order));
         for (const auto& rule : provider.Current().Popups) words.push_back(rule.trigger);
         return Join(words, " ");
     }
@@ -49,9 +50,11 @@ private:
 TEST_F(StoreLayoutTest, ARemoteLayoutMovesItemsAndReplacesTabsAndPopups) {
     const std::pair<std::string_view, const char*> cases[] = {
         {EmptyStoreLayoutSource::EmptyLayoutJson, kBuiltInLayout},
-        {R"({"version": 1, "tabs": [{"id": "one", "disabled": true}, {"id": "two"}], "items": null})", "b@two#6 built-in"},
+        {R"({"version": 1, "tabs": [{"id": "one", "disabled": true}, {"id": "two"}], "items": null})",
+         "b@two#6 built-in"},
         {R"({"version": 1, "tabs": [{"id": "new"}], "items": [{"id": "c", "tabId": "new", "order": 1},
-            {"id": "a", "tabId": "new", "order": 2}]})", "a@new#5 c@new#0 built-in"},
+            {"id": "a", "tabId": "new", "order": 2}]})",
+         "a@new#5 c@new#0 built-in"},
         {R"({"version": 1, "items": [{"id": "a", "tabId": "two"}], "popups": [{"trigger": "remote", "itemId": "c"}]})",
          "a@one#5 b@two#6 remote"},
     };
@@ -62,8 +65,9 @@ TEST_F(StoreLayoutTest, ARemoteLayoutMovesItemsAndReplacesTabsAndPopups) {
 }
 
 TEST_F(StoreLayoutTest, ABadRemoteLayoutLeavesTheBuiltInOne) {
-    for (const std::string& remote : std::vector<std::string>{"", "{", "null", "[[null]]", R"({"version": 2})",
-             R"({"version": 1, "tabs": 7})", std::string(200'000, '['), "throw"}) {
+    for (const std::string& remote :
+         std::vector<std::string>{"", "{", "null", "[[null]]", R"({"version": 2})", R"({"version": 1, "tabs": 7})",
+                                  std::string(200'000, '['), "throw"}) {
         EXPECT_EQ(LayoutOf(kBuiltIn, remote), kBuiltInLayout);
         EXPECT_FALSE(replaced);
         EXPECT_THAT(warnings, Contains(StartsWith("Remote store layout")));
@@ -75,14 +79,16 @@ TEST_F(StoreLayoutTest, BadEntriesAreDroppedOneByOne) {
         "items": [null, {"id": "a", "tabId": "?"}, {"id": "a", "tabId": "t"},
                   {"id": "b", "tabId": "t", "startUnix": 200, "endUnix": 100}, {"id": "c", "tabId": "t", "startUnix": 200}],
         "popups": [{"trigger": "p", "itemId": "a"}, {"trigger": "p", "itemId": "a"},
-                   {"trigger": "p", "itemId": "a", "placement": "other"}, {"trigger": "p", "itemId": ""}]})", ""),
+                   {"trigger": "p", "itemId": "a", "placement": "other"}, {"trigger": "p", "itemId": ""}]})",
+                       ""),
               "c@t#0 p p");
-    EXPECT_THAT(warnings,
-                ElementsAre("Dropped an invalid or duplicate store layout tab.", "Dropped invalid store layout item '<null>'.",
-                            "Dropped invalid store layout item 'a'.", "Dropped invalid store layout item 'a'.",
-                            "Dropped store layout item 'b' because its end time is not after its start time.",
-                            "Dropped invalid store popup rule for item 'a'.", "Dropped invalid store popup rule for item ''.",
-                            StartsWith("Remote store layout was rejected.")));
+    EXPECT_THAT(
+        warnings,
+        ElementsAre("Dropped an invalid or duplicate store layout tab.", "Dropped invalid store layout item '<null>'.",
+                    "Dropped invalid store layout item 'a'.", "Dropped invalid store layout item 'a'.",
+                    "Dropped store layout item 'b' because its end time is not after its start time.",
+                    "Dropped invalid store popup rule for item 'a'.", "Dropped invalid store popup rule for item ''.",
+                    StartsWith("Remote store layout was rejected.")));
 }
 
 TEST_F(StoreLayoutTest, ABuiltInLayoutWithoutItemsShowsTheWholeCatalog) {

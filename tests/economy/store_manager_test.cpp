@@ -51,13 +51,16 @@ protected:
         bool IsConnected() const override { return connected; }
         Routine InitializeAsync(std::vector<BackendProductDefinition> products) override {
             std::vector<StoreProductInfo> infos;
-            for (const auto& product : products) infos.push_back({product.Sku, true, Decimal::FromCents(499), "$4.99", "USD"});
+            for (const auto& product : products)
+                infos.push_back({product.Sku, true, Decimal::FromCents(499), "$4.99", "USD"});
             co_return ProductsUpdated.Raise(infos);
         }
         void Purchase(const std::string& sku) override {
             if (refuses) PurchaseFailed.Raise({sku});
         }
-        void ConfirmPurchase(const std::string& transactionId) override { events.push_back("confirm " + transactionId); }
+        void ConfirmPurchase(const std::string& transactionId) override {
+            events.push_back("confirm " + transactionId);
+        }
         void RestorePurchases() override { ++restores; }
 
         Events events;
@@ -68,10 +71,12 @@ protected:
 
     StoreManagerTest() {
         _subscriptions[0] = store.PurchaseSucceeded.Subscribe([this](const StorePurchaseResult& result) {
-            backend.events.push_back(fmt::format("bought {} from '{}' for {}", result.ItemId, result.Placement, result.PriceAmount.ToDouble()));
+            backend.events.push_back(fmt::format("bought {} from '{}' for {}", result.ItemId, result.Placement,
+                                                 result.PriceAmount.ToDouble()));
         });
-        _subscriptions[1] = store.PurchaseFailed.Subscribe(
-            [this](const StorePurchaseResult& result) { backend.events.push_back(*result.Reason + " " + result.ItemId); });
+        _subscriptions[1] = store.PurchaseFailed.Subscribe([this](const StorePurchaseResult& result) {
+            backend.events.push_back(*result.Reason + " " + result.ItemId);
+        });
         Spawn<Component>().StartRoutine(store.InitializeAsync());
     }
 
@@ -135,7 +140,8 @@ TEST_F(StoreManagerTest, TheBackendMayRefuseAtOnceOrBeAway) {
     backend.connected = false;
     EXPECT_FALSE(store.TryBuy("b9", ""));
     EXPECT_TRUE(store.TryBuy("hourly", "card"));
-    EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("grant gift:hourly:{}", Clock::UnixNow()), "bought hourly from 'card' for 0"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(fmt::format("grant gift:hourly:{}", Clock::UnixNow()), "bought hourly from 'card' for 0"));
 }
 
 TEST_F(StoreManagerTest, TheRestoreIsRepeatedUntilOneSucceeds) {
@@ -181,9 +187,11 @@ TEST_F(StoreManagerTest, GiftsAndDealsCoolDown) {
 TEST_F(StoreManagerTest, OffersShowOnlyInsideTheirWindows) {
     const UtcTime installedAt = Clock::UtcNow();
     store.NotifyStoreVisited();
-    const std::tuple<std::chrono::seconds, const char*, bool> edges[] = {
-        {30min, "starter", false}, {72h, "days_3_to_7", true}, {108h, "january_10", true}, {132h, "january_10", false},
-        {192h, "days_3_to_7", false}};
+    const std::tuple<std::chrono::seconds, const char*, bool> edges[] = {{30min, "starter", false},
+                                                                         {72h, "days_3_to_7", true},
+                                                                         {108h, "january_10", true},
+                                                                         {132h, "january_10", false},
+                                                                         {192h, "days_3_to_7", false}};
     for (const auto& [sinceInstall, id, shownFromThen] : edges) {
         Clock::Skip(installedAt + sinceInstall - 1s - Clock::UtcNow());
         EXPECT_NE(store.GetItem(id).has_value(), shownFromThen) << id;
@@ -229,7 +237,8 @@ TEST_F(StoreStateTest, IsKeptSortedAndWithoutBlanks) {
 
 TEST_F(StoreStateTest, ADamagedOneIsRebuilt) {
     PrefsStoreStatePersistence persistence;
-    for (const std::string& text : Events{"{", R"({"postUpdateRestoreCompleted": true, "claimedOneTimeItemIds": 3})", std::string(200'000, '[')}) {
+    for (const std::string& text : Events{"{", R"({"postUpdateRestoreCompleted": true, "claimedOneTimeItemIds": 3})",
+                                          std::string(200'000, '[')}) {
         Preferences::SetString(persistence.StateKey, text);
         EXPECT_TRUE(EntitlementService(persistence).NeedsPostUpdateRestore());
         EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(testing::StartsWith("Store state could not be loaded")));

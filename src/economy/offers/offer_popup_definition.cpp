@@ -26,7 +26,8 @@ OfferPopupRule OfferPopupDefinition::CreateRuntimeRule() const {
     return rule;
 }
 
-std::optional<std::string> OfferPopupDefinition::GetEventName(OfferPopupTrigger trigger, const std::string& customEventName) {
+std::optional<std::string> OfferPopupDefinition::GetEventName(OfferPopupTrigger trigger,
+                                                              const std::string& customEventName) {
     switch (trigger) {
         case OfferPopupTrigger::BeforeMatch: return "before_match";
         case OfferPopupTrigger::AfterMatch: return "after_match";

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "economy/offers/offer_popup_rule.h"
 
 namespace pitchmoor {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "economy/offers/offer_enums.h"
 
 namespace pitchmoor {

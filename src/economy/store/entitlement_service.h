@@ -18,7 +18,9 @@ public:
 
     explicit EntitlementService(IStoreStatePersistence& persistence);
 
-    bool IsTransactionGranted(std::string_view transactionId) const { return _grantedTransactions.contains(transactionId); }
+    bool IsTransactionGranted(std::string_view transactionId) const {
+        return _grantedTransactions.contains(transactionId);
+    }
     bool MarkTransactionGranted(const std::string& transactionId) { return Mark(_grantedTransactions, transactionId); }
 
     bool IsOneTimeClaimed(std::string_view itemId) const { return _claimedOneTimeItems.contains(itemId); }

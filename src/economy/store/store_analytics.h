@@ -11,7 +11,8 @@ public:
 
     virtual void OfferShown(const std::string& itemId, const std::string& placement) = 0;
     virtual void PurchaseStarted(const std::string& itemId, const std::string& placement) = 0;
-    virtual void PurchaseSucceeded(const std::string& itemId, const std::string& transactionId, const std::string& placement) = 0;
+    virtual void PurchaseSucceeded(const std::string& itemId, const std::string& transactionId,
+                                   const std::string& placement) = 0;
     virtual void PurchaseFailed(const std::string& itemId, const std::string& reason, const std::string& placement) = 0;
 };
 
@@ -29,7 +30,8 @@ class StoreAnalytics : public IStoreAnalytics {
 public:
     void OfferShown(const std::string& itemId, const std::string& placement) override;
     void PurchaseStarted(const std::string& itemId, const std::string& placement) override;
-    void PurchaseSucceeded(const std::string& itemId, const std::string& transactionId, const std::string& placement) override;
+    void PurchaseSucceeded(const std::string& itemId, const std::string& transactionId,
+                           const std::string& placement) override;
     void PurchaseFailed(const std::string& itemId, const std::string& reason, const std::string& placement) override;
 };
 

@@ -63,7 +63,8 @@ std::vector<std::string> StoreCatalogValidator::GetErrors(const StoreCatalog* ca
     return errors;
 }
 
-void StoreCatalogValidator::Report(std::string_view kind, std::string_view name, const std::vector<std::string>& errors) {
+void StoreCatalogValidator::Report(std::string_view kind, std::string_view name,
+                                   const std::vector<std::string>& errors) {
     if (errors.empty()) {
         Log::Info("{} '{}' is valid.", kind, name);
     } else {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "economy/store/store_reward.h"
 #include "engine/core/clock.h"
 #include "engine/text/strings.h"
@@ -15,7 +16,12 @@ enum class StoreItemKind { GemPack = 0, StarterPack = 1, DailyDeal = 2, Bundle =
 
 constexpr auto EnumNames(StoreItemKind) {
     using enum StoreItemKind;
-    return std::to_array<EnumName<StoreItemKind>>({{GemPack, "GemPack"}, {StarterPack, "StarterPack"}, {DailyDeal, "DailyDeal"}, {Bundle, "Bundle"}, {FreeGift, "FreeGift"}, {Custom, "Custom"}});
+    return std::to_array<EnumName<StoreItemKind>>({{GemPack, "GemPack"},
+                                                   {StarterPack, "StarterPack"},
+                                                   {DailyDeal, "DailyDeal"},
+                                                   {Bundle, "Bundle"},
+                                                   {FreeGift, "FreeGift"},
+                                                   {Custom, "Custom"}});
 }
 
 enum class FreeGiftCooldownMode { FromClaim = 0, DailyUtcHour = 1 };

@@ -12,20 +12,25 @@ namespace {
 using Texts = StoreLocalization;
 
 std::string GetPriceLabel(const StoreItemDefinition& item, const StoreProductInfo* product) {
-    if (const auto* gift = item.FreeGift()) return Texts::TranslateTerm(gift->RequiresRewardedAd ? "watchad" : "store/free");
+    if (const auto* gift = item.FreeGift())
+        return Texts::TranslateTerm(gift->RequiresRewardedAd ? "watchad" : "store/free");
     return product ? product->LocalizedPrice : "";
 }
 
-std::string GetStrikeText(const StorePresentationSection& presentation, const StoreProductInfo* product, Decimal strikeValue) {
+std::string GetStrikeText(const StorePresentationSection& presentation, const StoreProductInfo* product,
+                          Decimal strikeValue) {
     if (!product || strikeValue <= Decimal()) return {};
-    const std::string struck = "<s>" + PriceText::Format(strikeValue, product->CurrencyCode, Texts::ActiveCulture()) + "</s>";
+    const std::string struck =
+        "<s>" + PriceText::Format(strikeValue, product->CurrencyCode, Texts::ActiveCulture()) + "</s>";
     const std::string prefix = Texts::Resolve(presentation.StrikePrefixText, presentation.StrikePrefix);
     return IsBlank(prefix) ? struck : prefix + '\n' + struck;
 }
 
-std::string GetSavingsText(const StorePresentationSection& presentation, const StoreProductInfo* product, Decimal strikeValue) {
+std::string GetSavingsText(const StorePresentationSection& presentation, const StoreProductInfo* product,
+                           Decimal strikeValue) {
     if (!presentation.ShowYouSave || !product || strikeValue <= product->Price) return {};
-    return Texts::TranslateTerm("store/you_save", {.Save = PriceText::Savings(product->Price, strikeValue, product->CurrencyCode)});
+    return Texts::TranslateTerm("store/you_save",
+                                {.Save = PriceText::Savings(product->Price, strikeValue, product->CurrencyCode)});
 }
 
 double GetHours(const StoreItemDefinition& item) {
@@ -34,8 +39,8 @@ double GetHours(const StoreItemDefinition& item) {
     return std::max(0.0, Hours(std::chrono::seconds(item.TimerEndUnix() - item.TimerStartUnix())).count());
 }
 
-StoreTextParameters BuildTextParameters(const StoreItemDefinition& item, const std::string& price, const std::string& worth,
-                                        const std::string& savings) {
+StoreTextParameters BuildTextParameters(const StoreItemDefinition& item, const std::string& price,
+                                        const std::string& worth, const std::string& savings) {
     std::int64_t gems = 0;
     for (const StoreReward* reward : item.GetRewards()) gems += reward->AsGems() ? reward->TotalAmount() : 0;
     return {.Gems = Texts::FormatNumber(gems),
@@ -48,7 +53,8 @@ StoreTextParameters BuildTextParameters(const StoreItemDefinition& item, const s
 std::string BuildRewardsSummary(const StoreItemDefinition& item) {
     std::vector<std::string> lines;
     for (const StoreReward* reward : item.GetRewards()) {
-        std::string line = Texts::Resolve(reward->SummaryText, reward->SummaryTerm, {.Gems = Texts::FormatNumber(reward->TotalAmount())});
+        std::string line = Texts::Resolve(reward->SummaryText, reward->SummaryTerm,
+                                          {.Gems = Texts::FormatNumber(reward->TotalAmount())});
         if (!IsBlank(line)) lines.push_back(std::move(line));
     }
     return Join(lines, "\n");
@@ -59,7 +65,8 @@ std::string GetTimerPrefix(const StoreItemDefinition& item, const StoreTextParam
         return Texts::Resolve(item.FreeGift()->CooldownPrefixText, item.FreeGift()->CooldownPrefix, parameters);
     }
     if (!StoreTimers::IsDailyDealReady(item)) {
-        return Texts::Resolve(item.DailyDeal()->AvailabilityPrefixText, item.DailyDeal()->AvailabilityPrefix, parameters);
+        return Texts::Resolve(item.DailyDeal()->AvailabilityPrefixText, item.DailyDeal()->AvailabilityPrefix,
+                              parameters);
     }
     return Texts::Resolve(item.TimerPrefixText(), item.TimerPrefix(), parameters);
 }

@@ -29,14 +29,15 @@ std::vector<StoreLayoutTab> ValidTabs(const std::vector<StoreLayoutTab>& tabs) {
     return valid;
 }
 
-std::vector<StoreLayoutItem> ValidItems(const std::vector<StoreLayoutItem>& items, const std::vector<StoreLayoutTab>& tabs,
-                                        const StoreCatalog& catalog) {
+std::vector<StoreLayoutItem> ValidItems(const std::vector<StoreLayoutItem>& items,
+                                        const std::vector<StoreLayoutTab>& tabs, const StoreCatalog& catalog) {
     std::vector<StoreLayoutItem> valid;
     std::set<std::string> ids;
     for (const StoreLayoutItem& item : items) {
         // An item claims its id even when it is then dropped for another reason.
         const bool isFirst = item.id && ids.insert(*item.id).second;
-        if (!isFirst || !catalog.TryGetItem(*item.id) || std::ranges::count(tabs, item.tabId, &StoreLayoutTab::id) == 0) {
+        if (!isFirst || !catalog.TryGetItem(*item.id) ||
+            std::ranges::count(tabs, item.tabId, &StoreLayoutTab::id) == 0) {
             Log::Warning("Dropped invalid store layout item '{}'.", item.id.value_or(kMissingId));
         } else if (item.startUnix > 0 && item.endUnix > 0 && item.endUnix <= item.startUnix) {
             Log::Warning("Dropped store layout item '{}' because its end time is not after its start time.", *item.id);
@@ -52,7 +53,8 @@ std::vector<StorePopupRule> ValidPopups(const std::vector<StorePopupRule>& rules
     std::set<std::string> identities;
     for (const StorePopupRule& rule : rules) {
         if (!IsBlank(rule.trigger) && rule.itemId && catalog.TryGetItem(*rule.itemId) &&
-            identities.insert(fmt::format("{}:{}:{}:{}", rule.trigger, rule.count, *rule.itemId, rule.placement)).second) {
+            identities.insert(fmt::format("{}:{}:{}:{}", rule.trigger, rule.count, *rule.itemId, rule.placement))
+                .second) {
             valid.push_back(rule);
         } else {
             Log::Warning("Dropped invalid store popup rule for item '{}'.", rule.itemId.value_or(kMissingId));
@@ -87,7 +89,8 @@ StoreLayoutDocument StoreLayoutParser::BuildCatalogFallback(const StoreCatalog& 
     StoreLayoutDocument document{.version = kLayoutVersion, .tabs = {{.id = kFallbackTabId}}};
     int order = 0;
     for (const StoreItemDefinition* item : catalog.Items()) {
-        if (item->HasPresentation()) document.items.push_back({.id = item->Id(), .tabId = kFallbackTabId, .order = order++});
+        if (item->HasPresentation())
+            document.items.push_back({.id = item->Id(), .tabId = kFallbackTabId, .order = order++});
     }
     return document;
 }

@@ -28,7 +28,8 @@ EffectiveStoreLayout Merge(const StoreLayoutDocument& builtIn, const StoreLayout
 
 }  // namespace
 
-StoreLayoutProvider::StoreLayoutProvider(const StoreCatalog& catalog, IStoreLayoutSource* remoteSource, std::string defaultJson)
+StoreLayoutProvider::StoreLayoutProvider(const StoreCatalog& catalog, IStoreLayoutSource* remoteSource,
+                                         std::string defaultJson)
     : _catalog(catalog), _remoteSource(remoteSource), _defaultJson(std::move(defaultJson)) {
     StoreLayoutDocument builtIn = BuildBuiltIn();
     _current = {std::move(builtIn.tabs), std::move(builtIn.items), std::move(builtIn.popups)};

@@ -25,7 +25,8 @@ Routine StoreManager::InitializeAsync() {
 
     std::vector<BackendProductDefinition> products;
     for (const StoreItemDefinition* item : _catalog.Items()) {
-        if (const auto* binding = item->StoreBinding()) products.push_back({item->Id(), binding->PlaySku, binding->ProductType});
+        if (const auto* binding = item->StoreBinding())
+            products.push_back({item->Id(), binding->PlaySku, binding->ProductType});
     }
     co_await _backend.InitializeAsync(std::move(products));
 
@@ -126,7 +127,8 @@ bool StoreManager::GrantAndRecord(const std::string& transactionId, const StoreI
     };
     if (!_rewardGranter.TryGrant(transactionId, items)) return fail(items.front(), "RewardGrantFailed");
     for (const StoreItemDefinition* item : items) {
-        if (item->IsSoldOnce() && !_entitlements.MarkOneTimeClaimed(item->Id())) return fail(item, "ClaimPersistenceFailed");
+        if (item->IsSoldOnce() && !_entitlements.MarkOneTimeClaimed(item->Id()))
+            return fail(item, "ClaimPersistenceFailed");
     }
     return _entitlements.MarkTransactionGranted(transactionId) || fail(items.front(), "GrantPersistenceFailed");
 }

@@ -57,8 +57,10 @@ private:
     void RaiseAllItemsChanged();
     bool ClaimFreeGift(const StoreItemDefinition& item, const std::string& placement);
     bool GrantAndRecord(const std::string& transactionId, const StoreItems& items);
-    void PublishSuccess(const StoreItemDefinition& item, const std::string& transactionId, const std::string& placement);
-    void PublishFailure(const StoreItemDefinition* item, std::optional<std::string> transactionId, const std::string& reason);
+    void PublishSuccess(const StoreItemDefinition& item, const std::string& transactionId,
+                        const std::string& placement);
+    void PublishFailure(const StoreItemDefinition* item, std::optional<std::string> transactionId,
+                        const std::string& reason);
     std::string GetPlacement(const std::string& itemId) const;
     const StoreItemDefinition* FindItemWithSku(std::string_view sku) const;
     const StoreProductInfo* FindProduct(const StoreItemDefinition* item) const;

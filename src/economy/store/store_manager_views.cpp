@@ -19,7 +19,8 @@ std::vector<Entry> InDisplayOrder(std::vector<Entry> entries) {
 
 bool IsActive(const StorePopupRule& rule) {
     const std::int64_t now = Clock::UnixNow();
-    return !rule.disabled && (rule.startUnix <= 0 || now >= rule.startUnix) && (rule.endUnix <= 0 || now < rule.endUnix);
+    return !rule.disabled && (rule.startUnix <= 0 || now >= rule.startUnix) &&
+           (rule.endUnix <= 0 || now < rule.endUnix);
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ std::optional<StoreItemView> StoreManager::GetItem(std::string_view itemId) cons
 std::optional<StorePopupView> StoreManager::TryGetPopup(std::string_view trigger, int count) const {
     const std::vector<StorePopupRule>& rules = _layoutProvider.Current().Popups;
     const auto rule = std::ranges::find_if(rules, [&](const StorePopupRule& candidate) {
-        return candidate.trigger == trigger && (candidate.count == 0 || candidate.count == count) && IsActive(candidate);
+        return candidate.trigger == trigger && (candidate.count == 0 || candidate.count == count) &&
+               IsActive(candidate);
     });
     const StoreLayoutItem* layoutItem = rule == rules.end() ? nullptr : GetLayoutItem(*rule->itemId);
     auto view = layoutItem ? BuildView(*layoutItem) : std::nullopt;
@@ -114,9 +116,9 @@ bool StoreManager::ShouldDisplay(const StoreItemDefinition& item) const {
 StoreItemState StoreManager::GetState(const StoreItemDefinition& item, const StoreProductInfo* product) const {
     if (_purchasingItemIds.contains(item.Id())) return StoreItemState::Purchasing;
     if (OwnsDefinitionOrEquivalent(&item)) return StoreItemState::Owned;
-    const bool available = item.IsFreeGift()
-                               ? StoreTimers::IsGiftReady(item)
-                               : StoreTimers::IsDailyDealReady(item) && _backend.IsConnected() && product && product->Available;
+    const bool available = item.IsFreeGift() ? StoreTimers::IsGiftReady(item)
+                                             : StoreTimers::IsDailyDealReady(item) && _backend.IsConnected() &&
+                                                   product && product->Available;
     return available ? StoreItemState::Available : StoreItemState::Unavailable;
 }
 
@@ -125,10 +127,12 @@ Decimal StoreManager::GetStrikeValue(const StorePresentationSection& presentatio
     switch (presentation.StrikeMode) {
         case StrikePriceMode::None: break;
         case StrikePriceMode::Multiplier:
-            return product.Price * Decimal::FromDouble(layoutItem.strikeMultiplier > 0 ? layoutItem.strikeMultiplier : presentation.StrikeMultiplier);
+            return product.Price * Decimal::FromDouble(layoutItem.strikeMultiplier > 0 ? layoutItem.strikeMultiplier
+                                                                                       : presentation.StrikeMultiplier);
         case StrikePriceMode::FixedValue: return Decimal::FromDouble(presentation.FixedStrikeValue);
         case StrikePriceMode::ReferenceItem:
-            if (const auto* reference = FindProduct(_catalog.TryGetItem(presentation.ReferenceItem))) return reference->Price;
+            if (const auto* reference = FindProduct(_catalog.TryGetItem(presentation.ReferenceItem)))
+                return reference->Price;
     }
     return {};
 }

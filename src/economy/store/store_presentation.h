@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/enum_names.h"
 #include "engine/math/color.h"
 #include "engine/text/strings.h"
@@ -12,14 +13,18 @@ enum class StrikePriceMode { None = 0, Multiplier = 1, FixedValue = 2, Reference
 
 constexpr auto EnumNames(StrikePriceMode) {
     using enum StrikePriceMode;
-    return std::to_array<EnumName<StrikePriceMode>>({{None, "None"}, {Multiplier, "Multiplier"}, {FixedValue, "FixedValue"}, {ReferenceItem, "ReferenceItem"}});
+    return std::to_array<EnumName<StrikePriceMode>>(
+        {{None, "None"}, {Multiplier, "Multiplier"}, {FixedValue, "FixedValue"}, {ReferenceItem, "ReferenceItem"}});
 }
 
 enum class StoreChipContent { Subtitle = 0, Description = 1, StrikeThroughValue = 2, GemBaseAndBonus = 3 };
 
 constexpr auto EnumNames(StoreChipContent) {
     using enum StoreChipContent;
-    return std::to_array<EnumName<StoreChipContent>>({{Subtitle, "Subtitle"}, {Description, "Description"}, {StrikeThroughValue, "StrikeThroughValue"}, {GemBaseAndBonus, "GemBaseAndBonus"}});
+    return std::to_array<EnumName<StoreChipContent>>({{Subtitle, "Subtitle"},
+                                                      {Description, "Description"},
+                                                      {StrikeThroughValue, "StrikeThroughValue"},
+                                                      {GemBaseAndBonus, "GemBaseAndBonus"}});
 }
 
 /// How a store item looks. Each text is a term, with a literal `...Text` beside it that wins when it is not blank.

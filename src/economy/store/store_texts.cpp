@@ -27,7 +27,8 @@ std::string GemBaseAndBonusChip(const StoreItemDefinition& item, const StoreText
         }
     }
     const std::string sum = StoreLocalization::FormatNumber(base) + " + " + StoreLocalization::FormatNumber(bonus);
-    const std::string suffix = StoreLocalization::Resolve(item.Presentation()->ChipText, item.Presentation()->Chip, parameters);
+    const std::string suffix =
+        StoreLocalization::Resolve(item.Presentation()->ChipText, item.Presentation()->Chip, parameters);
     return IsBlank(suffix) ? sum : sum + " " + suffix;
 }
 
@@ -51,12 +52,14 @@ std::string StoreLocalization::TranslateTerm(std::string_view termKey, const Sto
     return Localization::HasTerm(termKey) ? ApplyParameters(Localization::Translate(termKey), parameters) : "";
 }
 
-std::string StoreLocalization::Resolve(std::string_view textOverride, std::string_view term, const StoreTextParameters& parameters) {
+std::string StoreLocalization::Resolve(std::string_view textOverride, std::string_view term,
+                                       const StoreTextParameters& parameters) {
     return IsBlank(textOverride) ? TranslateTerm(term, parameters) : ApplyParameters(textOverride, parameters);
 }
 
-std::string StoreLocalization::ResolveChip(const StoreItemDefinition& item, const std::string& subtitle, const std::string& description,
-                                           const std::string& strikeThroughValue, const StoreTextParameters& parameters) {
+std::string StoreLocalization::ResolveChip(const StoreItemDefinition& item, const std::string& subtitle,
+                                           const std::string& description, const std::string& strikeThroughValue,
+                                           const StoreTextParameters& parameters) {
     const StorePresentationSection* presentation = item.Presentation();
     if (!presentation || !presentation->ShowChip) return {};
     switch (presentation->ChipContent) {
@@ -76,7 +79,8 @@ std::string StoreLocalization::ApplyParameters(std::string_view text, const Stor
     return Replace(filled, "{HOURS}", parameters.Hours);
 }
 
-std::string StoreLocalization::Replace(std::string_view text, std::string_view token, const std::optional<std::string>& value) {
+std::string StoreLocalization::Replace(std::string_view text, std::string_view token,
+                                       const std::optional<std::string>& value) {
     return value ? ReplaceAll(text, token, *value) : std::string(text);
 }
 

@@ -32,13 +32,16 @@ struct StoreLocalization {
         return TranslateTerm(term, parameters);
     }
     /// The override unless it is blank, else the term's translation.
-    static std::string Resolve(std::string_view textOverride, std::string_view term, const StoreTextParameters& parameters = {});
-    static std::string ResolveChip(const StoreItemDefinition& item, const std::string& subtitle, const std::string& description,
-                                   const std::string& strikeThroughValue, const StoreTextParameters& parameters = {});
+    static std::string Resolve(std::string_view textOverride, std::string_view term,
+                               const StoreTextParameters& parameters = {});
+    static std::string ResolveChip(const StoreItemDefinition& item, const std::string& subtitle,
+                                   const std::string& description, const std::string& strikeThroughValue,
+                                   const StoreTextParameters& parameters = {});
 
     static std::string ApplyParameters(std::string_view text, const StoreTextParameters& parameters);
     static std::string Replace(std::string_view text, std::string_view token, const std::optional<std::string>& value);
-    static std::string ReplaceIfPresent(std::string_view text, std::string_view token, const std::optional<std::string>& replacement) {
+    static std::string ReplaceIfPresent(std::string_view text, std::string_view token,
+                                        const std::optional<std::string>& replacement) {
         return Replace(text, token, replacement);
     }
 

@@ -35,7 +35,10 @@ Routine LocalAdverts::Play(IAdvertPlaceholder& placeholder, std::string placemen
     placeholder.ShowAdvert(kAdvertSeconds, [closed] { *closed = true; });
 
     co_await NextFrame();
-    OnImpression.Raise({.source = {.network = GetPlatformName(), .adUnitId = placement, .creativeId = "placeholder", .revenuePrecision = "Exact"}});
+    OnImpression.Raise({.source = {.network = GetPlatformName(),
+                                   .adUnitId = placement,
+                                   .creativeId = "placeholder",
+                                   .revenuePrecision = "Exact"}});
 
     for (int secondsLeft = kAdvertSeconds; secondsLeft > 0;) {
         for (const Wait second = RealSeconds(1); !second.IsOver() && !*closed;) co_await NextFrame();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/stand_in.h"
 #include "services/adverts/ad_mediation.h"
+#include "services/stand_in.h"
 
 namespace pitchmoor {
 

@@ -43,7 +43,8 @@ PlatformOrder OrderLedger::Place(const ProductDefinition& product) {
     OrderLedger changed = *this;
     changed._ordersPlaced = SaturatingAdd(_ordersPlaced, 1);
     // The time keeps the id new even after a ledger was lost: the game does not pay for an id that it has seen.
-    changed._orders.pending.push_back({fmt::format("sandbox-{}-{}", Clock::UnixNow(), changed._ordersPlaced), {product}});
+    changed._orders.pending.push_back(
+        {fmt::format("sandbox-{}-{}", Clock::UnixNow(), changed._ordersPlaced), {product}});
     Commit(std::move(changed));
     return _orders.pending.back();
 }

@@ -49,14 +49,16 @@ void PurchaseSandbox::ListProducts(const std::vector<ProductDefinition>& definit
             product.price = Decimal::FromCents(entry->cents);
             product.currencyCode = _priceList.currencyCode;
             // The store writes its comparison prices in the game's language, and the two stand side by side.
-            product.priceText = FormatCurrency(entry->cents, product.currencyCode, Localization::GetCurrentLanguage().locale);
+            product.priceText =
+                FormatCurrency(entry->cents, product.currencyCode, Localization::GetCurrentLanguage().locale);
         }
     }
     OnProductsFetched.Raise(_products);
 }
 
 const PlatformProduct* PurchaseSandbox::FindProduct(std::string_view id) const {
-    const auto found = std::ranges::find_if(_products, [id](const auto& product) { return product.definition.id == id; });
+    const auto found =
+        std::ranges::find_if(_products, [id](const auto& product) { return product.definition.id == id; });
     return found == _products.end() ? nullptr : &*found;
 }
 

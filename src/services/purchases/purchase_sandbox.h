@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "services/stand_in.h"
 #include "services/purchases/order_ledger.h"
 #include "services/purchases/store_controller.h"
+#include "services/stand_in.h"
 
 namespace pitchmoor {
 
