@@ -11,7 +11,7 @@
 
 namespace pitchmoor {
 
-class Button;
+class Frame;
 
 /// Whether a screen joins the back stack or, as a base menu, starts it afresh.
 enum class ScreenKind { Stacked, BaseMenu };
@@ -21,7 +21,7 @@ class Navigation : public Component, public Singleton<Navigation> {
 public:
     static inline Signal<CanvasKey> OnScreenChanged;
 
-    Navigation(Node& node, Button& backButton);
+    Navigation(Node& node, Frame& frame);
 
     // Building. Each gives a hidden node for the screen's components.
     Node& AddScreen(CanvasKey key, ScreenKind kind = ScreenKind::Stacked);
@@ -50,7 +50,7 @@ private:
 
     std::map<CanvasKey, Node*> _screens;
     std::vector<CanvasKey> _openedScreens;
-    Button& _backButton;
+    Frame& _frame;
     Node* _legacyCreatePlayerScreen = nullptr;
     Node* _newCreatePlayerScreen = nullptr;
 };
