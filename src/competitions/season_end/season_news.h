@@ -2,8 +2,10 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "engine/core/routine.h"
+#include "world/reference/definitions_fwd.h"
 
 namespace pitchmoor {
 
@@ -19,8 +21,16 @@ public:
         std::string subtitle;
     };
 
+    void QueueLeagueChampionNews(const ClubDefinitionSO& club);
+    /// The new league is null when the club's nation has none on that tier.
+    void QueuePromotionNews(const ClubDefinitionSO& club, const LeagueTournamentDefinitionSO* newLeague);
+    void QueueRelegationNews(const ClubDefinitionSO& club, const LeagueTournamentDefinitionSO* newLeague);
+    /// Only domestic cups, continental club competitions and world tournaments make the paper.
+    void QueueTournamentWinnerNews(const TournamentDefinitionSO& tournament, const ClubDefinitionSO& club);
+    void QueueQualificationNews(const ClubDefinitionSO& club, const TournamentDefinitionSO& targetTournament);
     /// An item with a blank title or subtitle is dropped.
     void QueueSeasonNews(NewsType newsType, std::string title, std::string subtitle);
+
     const std::deque<Item>& GetPending() const { return _pendingSeasonNews; }
     void Clear() { _pendingSeasonNews.clear(); }
     /// Also stops showing; for a load.
@@ -30,6 +40,7 @@ public:
     void TryShowPendingSeasonNews(Component& host);
 
 private:
+    void QueueStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club, const std::string& competition = {});
     Routine ShowPendingSeasonNewsCoroutine();
 
     std::deque<Item> _pendingSeasonNews;

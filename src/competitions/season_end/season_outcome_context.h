@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -45,6 +46,13 @@ struct QualificationClaim {
 /// A value for each of some leagues, in the order in which they were added.
 template <class Value>
 using ByLeague = std::vector<std::pair<const LeagueTournamentDefinitionSO*, Value>>;
+
+/// The league's value in a `ByLeague`, or null.
+template <class Values>
+auto* FindForLeague(Values& values, const TournamentDefinitionSO* league) {
+    const auto entry = std::ranges::find_if(values, [&](const auto& pair) { return pair.first == league; });
+    return entry != values.end() ? &entry->second : nullptr;
+}
 
 /// The working record of one computation of a season's outcomes.
 struct SeasonOutcomePreviewContext {

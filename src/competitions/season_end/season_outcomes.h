@@ -19,10 +19,15 @@ struct PlayedSeason {
     /// The tier in which a club played, or -1.
     std::function<int(const ClubDefinitionSO&)> leagueTierOf;
     bool logQualificationAllocations = false;
+
+    const ClubList& GetMembers(const LeagueTournamentDefinitionSO& league) const;
 };
 
 /// Works out next season's leagues and qualifiers. With `news` this is the real season end, and the user's titles are
 /// recorded and his news queued; without, nothing changes.
 SeasonOutcomePreviewContext BuildSeasonOutcomePreviewContext(const PlayedSeason& season, SeasonNews* news);
+
+/// A transfer that was completed at this season's end already counts.
+bool IsMyCurrentClub(const ClubDefinitionSO& club);
 
 }  // namespace pitchmoor

@@ -1,0 +1,92 @@
+#include "competitions/season_end/season_news.h"
+
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/core/component.h"
+#include "engine/text/localization.h"
+#include "engine/text/strings.h"
+#include "shell/celebration.h"
+#include "world/career_queries.h"
+#include "world/people/player.h"
+#include "world/reference/club_definition.h"
+#include "world/reference/tournament_definition.h"
+
+namespace pitchmoor {
+namespace {
+
+std::string_view QualificationStory(const std::string& competitionName) {
+    if (ContainsIgnoreCase(competitionName, "champions")) return "championsleague";
+    return ContainsIgnoreCase(competitionName, "europa") ? "europaleague" : "conferenceleague";
+}
+
+}  // namespace
+
+void SeasonNews::QueueLeagueChampionNews(const ClubDefinitionSO& club) {
+    QueueStory(NewsType::trophy, "champions", club);
+}
+
+void SeasonNews::QueuePromotionNews(const ClubDefinitionSO& club, const LeagueTournamentDefinitionSO* newLeague) {
+    QueueStory(NewsType::trophy, "promotion", club, newLeague ? newLeague->GetDisplayName() : "higher division");
+}
+
+void SeasonNews::QueueRelegationNews(const ClubDefinitionSO& club, const LeagueTournamentDefinitionSO* newLeague) {
+    QueueStory(NewsType::relegation, "relegation", club, newLeague ? newLeague->GetDisplayName() : "lower division");
+}
+
+void SeasonNews::QueueTournamentWinnerNews(const TournamentDefinitionSO& tournament, const ClubDefinitionSO& club) {
+    const TournamentScope scope = tournament.GetScope();
+    if (scope == TournamentScope::DomesticCup) {
+        QueueStory(NewsType::trophy, "cupwin", club);
+    } else if (scope == TournamentScope::ContinentalClub || scope == TournamentScope::WorldTournament) {
+        QueueStory(NewsType::trophy, "internationalcup", club, tournament.GetDisplayName());
+    }
+}
+
+void SeasonNews::QueueQualificationNews(const ClubDefinitionSO& club, const TournamentDefinitionSO& targetTournament) {
+    const std::string& name = targetTournament.GetDisplayName();
+    QueueStory(NewsType::trophy, QualificationStory(name), club, name);
+}
+
+void SeasonNews::QueueStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club,
+                            const std::string& competition) {
+    const Player* user = FindUserPlayer();
+    const std::vector<Placeholder> placeholders = {{"CLUB", club.GetClubName()},
+                                                   {"LASTNAME", user ? user->GetLastName() : ""},
+                                                   {"SCORE", ""},
+                                                   {"COMPETITION", competition}};
+    QueueSeasonNews(newsType, Localization::Translate(fmt::format("newspaper_{}_title", story), placeholders),
+                    Localization::Translate(fmt::format("newspaper_{}_subtitle", story), placeholders));
+}
+
+void SeasonNews::QueueSeasonNews(NewsType newsType, std::string title, std::string subtitle) {
+    if (IsBlank(title) || IsBlank(subtitle)) return;
+    _pendingSeasonNews.push_back({newsType, std::move(title), std::move(subtitle)});
+}
+
+void SeasonNews::Reset() {
+    Clear();
+    _showing.Stop();
+}
+
+void SeasonNews::TryShowPendingSeasonNews(Component& host) {
+    if (_showing.IsRunning() || _pendingSeasonNews.empty()) return;
+    _showing = host.StartRoutine(ShowPendingSeasonNewsCoroutine());
+}
+
+Routine SeasonNews::ShowPendingSeasonNewsCoroutine() {
+    while (!_pendingSeasonNews.empty()) {
+        while (Celebration::IsRunning) co_await NextFrame();
+        // Another season may have ended, without news, while the paper was in use.
+        if (_pendingSeasonNews.empty()) break;
+
+        const Item item = std::move(_pendingSeasonNews.front());
+        _pendingSeasonNews.pop_front();
+        if (Celebration::Instance) Celebration::Instance->ShowCelebration(item.newsType, item.title, item.subtitle);
+        while (Celebration::IsRunning) co_await NextFrame();
+        co_await NextFrame();
+    }
+}
+
+}  // namespace pitchmoor
