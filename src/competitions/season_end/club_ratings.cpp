@@ -47,13 +47,15 @@ std::unordered_map<int, ClubSeason> CollectClubSeasons(const PlayedSeason& seaso
                                                        const SeasonOutcomePreviewContext& context) {
     std::unordered_map<int, ClubSeason> byClubId;
     for (const auto* league : season.database.GetLeagueTournaments()) {
-        for (const auto* club : season.GetMembers(*league)) byClubId[club->GetClubId()].previousTier = league->GetLeagueTier();
+        for (const auto* club : season.GetMembers(*league))
+            byClubId[club->GetClubId()].previousTier = league->GetLeagueTier();
     }
     for (const auto& [league, clubs] : context.NextSeasonLeagueClubs) {
         for (const auto* club : clubs) byClubId[club->GetClubId()].nextTier = league->GetLeagueTier();
     }
     for (const auto& [tournamentId, clubs] : context.RuntimeQualifiedClubsByTournamentId) {
-        const auto competition = MapTournamentToInternationalCompetition(season.database.GetTournamentById(tournamentId));
+        const auto competition =
+            MapTournamentToInternationalCompetition(season.database.GetTournamentById(tournamentId));
         for (const auto* club : clubs) {
             InternationalCompetition& best = byClubId[club->GetClubId()].nextCompetition;
             best = std::ranges::max(best, competition, {}, GetCompetitionPriority);
@@ -133,9 +135,11 @@ private:
     int DrawQualificationGain(InternationalCompetition competition) const {
         using enum InternationalCompetition;
         switch (competition) {
-            case ChampionsLeague: return Draw(_bounds.ChampionsLeagueRatingGainMin, _bounds.ChampionsLeagueRatingGainMax);
+            case ChampionsLeague:
+                return Draw(_bounds.ChampionsLeagueRatingGainMin, _bounds.ChampionsLeagueRatingGainMax);
             case EuropaLeague: return Draw(_bounds.EuropaLeagueRatingGainMin, _bounds.EuropaLeagueRatingGainMax);
-            case ConferenceLeague: return Draw(_bounds.ConferenceLeagueRatingGainMin, _bounds.ConferenceLeagueRatingGainMax);
+            case ConferenceLeague:
+                return Draw(_bounds.ConferenceLeagueRatingGainMin, _bounds.ConferenceLeagueRatingGainMax);
             default: return 0;
         }
     }

@@ -22,7 +22,8 @@ struct ResultTable {
 };
 
 /// Every group of a groups-only competition, or the placings of any other; empty until it is decided.
-std::vector<ResultTable> GetResultTables(const TournamentDatabaseSO& database, const TournamentScheduleState& tournament);
+std::vector<ResultTable> GetResultTables(const TournamentDatabaseSO& database,
+                                         const TournamentScheduleState& tournament);
 
 // Why a club moved or qualified, for previews and logs
 std::string GetLeagueRuleReason(const LeaguePositionOutcomeAssignment& assignment);

@@ -51,8 +51,10 @@ bool IsServedEarlier(const QualificationSlotRequest& left, const QualificationSl
 
 std::string BuildQualificationSlotReason(const QualificationSlotRequest& request, int index, int earnedIndex) {
     if (index == earnedIndex) return request.BaseReason;
-    if (!request.UsesLeaguePassDown) return fmt::format("{} - Passed down to position {}", request.BaseReason, index + 1);
-    return fmt::format("{} - Passed down via {} position {}", request.BaseReason, request.LeaguePassDownName, index + 1);
+    if (!request.UsesLeaguePassDown)
+        return fmt::format("{} - Passed down to position {}", request.BaseReason, index + 1);
+    return fmt::format("{} - Passed down via {} position {}", request.BaseReason, request.LeaguePassDownName,
+                       index + 1);
 }
 
 /// The claim of the candidate at `index` to a place that was earned at `earnedIndex`.
@@ -124,7 +126,8 @@ void QualificationAllocation::FinalizeTournamentQualificationSelection(SeasonNew
     std::vector<const QualificationClaim*> claims;
     for (const QualificationClaim& claim : _claims) claims.push_back(&claim);
     std::ranges::stable_sort(claims, [](const QualificationClaim* left, const QualificationClaim* right) {
-        if (left->TournamentPriority != right->TournamentPriority) return left->TournamentPriority > right->TournamentPriority;
+        if (left->TournamentPriority != right->TournamentPriority)
+            return left->TournamentPriority > right->TournamentPriority;
         return NameLess(left->Club->GetClubName(), right->Club->GetClubName());
     });
 
@@ -159,7 +162,8 @@ void QualificationAllocation::TryAllocateLeagueQualificationSlot(const LeagueTou
         QualificationClaim candidate = BuildClaim(request, index, request.StartIndex);
         candidate.SourceLeague = &league;
         const QualificationClaim* existing = FindClaim(*candidate.Club);
-        if (!existing || existing->TournamentPriority < candidate.TournamentPriority) return Store(std::move(candidate));
+        if (!existing || existing->TournamentPriority < candidate.TournamentPriority)
+            return Store(std::move(candidate));
     }
 }
 

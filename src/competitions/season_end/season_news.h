@@ -40,7 +40,8 @@ public:
     void TryShowPendingSeasonNews(Component& host);
 
 private:
-    void QueueStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club, const std::string& competition = {});
+    void QueueStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club,
+                    const std::string& competition = {});
     Routine ShowPendingSeasonNewsCoroutine();
 
     std::deque<Item> _pendingSeasonNews;

@@ -55,7 +55,8 @@ private:
     }
 
     void ApplyLeagueOutcomeRules(const LeagueTournamentDefinitionSO& league) {
-        const auto table = ScheduleStandingsService::TryGetFinalLeagueStandings(_season.schedule, _season.database, league);
+        const auto table =
+            ScheduleStandingsService::TryGetFinalLeagueStandings(_season.schedule, _season.database, league);
         if (!table) return;
         _context.FinalStandingsByLeague.emplace_back(&league, table->standings);
 
@@ -71,14 +72,16 @@ private:
             if (!outcome.Rule->UsesTargetLeagueTier()) continue;
             const int tier = outcome.Rule->GetTargetLeagueTier();
             MoveClubToLeagueTier(*outcome.Club, tier, league.GetDisplayName(), GetLeagueRuleReason(outcome));
-            ReportMove(*outcome.Club, tier, outcome.Rule->GetOutcomeType() == LeaguePositionOutcomeType::DirectPromotion);
+            ReportMove(*outcome.Club, tier,
+                       outcome.Rule->GetOutcomeType() == LeaguePositionOutcomeType::DirectPromotion);
         }
     }
 
     void ApplyTournamentResultRules(const TournamentDefinitionSO& tournament) {
         for (const ResultTable& table : FindResultTables(tournament)) {
             if (tournament.GetFormat() != TournamentFormat::GroupsOnly) HonourWinner(tournament, *table.clubs.front());
-            for (const TournamentResultRule& rule : tournament.GetResultRules()) ApplyResultRule(tournament, rule, table);
+            for (const TournamentResultRule& rule : tournament.GetResultRules())
+                ApplyResultRule(tournament, rule, table);
         }
     }
 
@@ -106,10 +109,9 @@ private:
             if (tier != oldTier) ReportMove(*club, tier, tier < oldTier);
         } else if (rule.GetOutcomeType() == TournamentOutcomeType::QualifyForTournament) {
             const TournamentDefinitionSO* target = rule.GetTargetTournament();
-            _context.TournamentQualificationAssignments.push_back({&source, target, table.clubs,
-                                                                   source.GetDisplayName(), reason,
-                                                                   rule.GetFinalPosition(),
-                                                                   GetTournamentQualificationPriority(target)});
+            _context.TournamentQualificationAssignments.push_back(
+                {&source, target, table.clubs, source.GetDisplayName(), reason, rule.GetFinalPosition(),
+                 GetTournamentQualificationPriority(target)});
         }
     }
 

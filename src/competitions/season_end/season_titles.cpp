@@ -82,7 +82,8 @@ void SeasonTitles::RecordContinentalTitle(const TournamentDefinitionSO& tourname
     const InternationalCompetition kind = MapTournamentToInternationalCompetition(&tournament);
     // A competition of no known kind can only be told from another by its id.
     const TournamentDefinitionSO* named = kind == kNoKind ? &tournament : nullptr;
-    if (HasCompletedSeasonTrophy(club, CompetitionType::International, kind, named ? named->GetTournamentId() : "")) return;
+    if (HasCompletedSeasonTrophy(club, CompetitionType::International, kind, named ? named->GetTournamentId() : ""))
+        return;
     if (PlayerSeason* row = GetCompletedSeasonEntry(&club)) row->AddInternationalTrophy();
     AddTrophy(club, leagueTier, CompetitionType::International, kind, named);
 }

@@ -35,7 +35,8 @@ std::string DescribeWinners(const ResultTable& table) {
 void LogWinners(const TournamentDatabaseSO& database, const TournamentScheduleState& tournament) {
     const TournamentDefinitionSO* definition = database.GetTournamentById(tournament.GetTournamentId());
     if (!definition) {
-        Log::Warning("SEASON WINNER DEBUG | TournamentId='{}' | Status='DefinitionMissing'", tournament.GetTournamentId());
+        Log::Warning("SEASON WINNER DEBUG | TournamentId='{}' | Status='DefinitionMissing'",
+                     tournament.GetTournamentId());
         return;
     }
     const auto line = [&](std::string_view result) {
@@ -46,7 +47,8 @@ void LogWinners(const TournamentDatabaseSO& database, const TournamentScheduleSt
     for (const ResultTable& table : tables) Log::Write(LogLevel::Info, line(DescribeWinners(table)));
     if (tables.empty()) {
         const bool groupsOnly = definition->GetFormat() == TournamentFormat::GroupsOnly;
-        Log::Write(LogLevel::Warning, line(groupsOnly ? "Status='IncompleteGroups'" : "Status='IncompleteOrUnresolved'"));
+        Log::Write(LogLevel::Warning,
+                   line(groupsOnly ? "Status='IncompleteGroups'" : "Status='IncompleteOrUnresolved'"));
     }
 }
 
