@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/platform/application.h"
+#include "support/engine_test.h"
+
+namespace pitchmoor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using PreferencesTest = EngineTest;
+
+TEST_F(PreferencesTest, AnyBytesSurviveARestart) {
+    std::string bytes = "%41";
+    for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
+    Preferences::SetString(bytes, bytes);
+    Preferences::SetInt("gems", -5);
+    Preferences::SetInt("gone", 1);
+    Restart();
+    Preferences::DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetString(bytes), bytes);
+    EXPECT_EQ(Preferences::GetInt("gems"), -5);
+    EXPECT_EQ(Preferences::GetString("gems", "other type"), "other type");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, OnlyChangesAreWrittenAndAFailedWriteIsMadeUpAtPause) {
+    Preferences::SetInt("gems", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Files::InjectFaults([](Files::Operation, std::string_view) { return true; });
+    Preferences::SetInt("gems", 1);
+    EXPECT_TRUE(Preferences::Save());
+    Preferences::SetInt("gems", 77);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+
+    Files::InjectFaults({});
+    Application::SetPaused(true);
+    EXPECT_THAT(*Files::Read(Preferences::kFileName), HasSubstr("77"));
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
+    const std::pair<std::string, const char*> cases[] = {{R"({"gems": 5, "ener)", "preferences.json.damaged"},
+                                                         {R"({"gems": 5, "x": []})", "preferences.json.damaged-2"}};
+    for (const auto& [content, aside] : cases) {
+        Files::Replace(Preferences::kFileName, content);
+        Restart();
+        EXPECT_FALSE(Preferences::HasKey("gems"));
+        EXPECT_EQ(Files::Read(aside), content);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
+    }
+}
+
+using ApplicationTest = EngineTest;
+
+TEST_F(ApplicationTest, OpensLinksButNotFilesOrOptions) {
+    std::vector<std::string> opened;
+    options.openUrl = [&](const std::string& url) { opened.push_back(url); };
+    Restart();
+    for (const char* url : {"file:///etc/passwd", "https://example.org/?a=1", "--help", ""}) Application::OpenUrl(url);
+    EXPECT_THAT(opened, ElementsAre("https://example.org/?a=1"));
+}
+
+}  // namespace
+}  // namespace pitchmoor
