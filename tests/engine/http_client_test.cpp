@@ -37,8 +37,9 @@ TEST_F(HttpClientTest, PostsHeadersAndBodyWhileAnotherRequestHangs) {
     const HttpResponse response = Exchange({server.Url("/chat"), {{"X-Key", "abc"}}, "hello"});
     EXPECT_TRUE(response.IsSuccess());
     EXPECT_EQ(response.body, "re: hello");
-    EXPECT_THAT(server.GetRequests(), testing::Contains(testing::Field(&LoopbackServer::Request::head,
-                                          testing::AllOf(HasSubstr("POST /chat "), HasSubstr("X-Key: abc")))));
+    EXPECT_THAT(server.GetRequests(),
+                testing::Contains(testing::Field(&LoopbackServer::Request::head,
+                                                 testing::AllOf(HasSubstr("POST /chat "), HasSubstr("X-Key: abc")))));
 
     const HttpResponse refusal = Exchange({.url = server.Url(), .body = "refuse"});
     EXPECT_FALSE(refusal.IsSuccess());

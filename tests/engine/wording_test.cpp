@@ -97,7 +97,8 @@ protected:
 };
 
 TEST_F(LocalizationTest, FillsPlaceholdersOnceAndNotesMissingTerms) {
-    EXPECT_EQ(Localization::Translate("joins", {{"NAME", "{CLUB}"}, {"CLUB", "Vale"}}), "{CLUB} joins Vale {Vale} {YEAR}");
+    EXPECT_EQ(Localization::Translate("joins", {{"NAME", "{CLUB}"}, {"CLUB", "Vale"}}),
+              "{CLUB} joins Vale {Vale} {YEAR}");
     EXPECT_FALSE(Localization::HasTerm("asked"));
     EXPECT_EQ(Localization::Translate("absent"), "absent");
     EXPECT_THAT(Localization::GetMissingTerms(), ElementsAre("absent"));
@@ -110,7 +111,8 @@ TEST_F(LocalizationTest, TheDeviceDecidesUntilThePlayerChooses) {
     EXPECT_TRUE(Localization::HasTerm("joins")) << "English fills the gap";
 
     std::vector<std::string> heard;
-    const auto listening = Localization::OnLanguageChanged.Subscribe([&] { heard.push_back(Localization::Translate("goal")); });
+    const auto listening =
+        Localization::OnLanguageChanged.Subscribe([&] { heard.push_back(Localization::Translate("goal")); });
     EXPECT_FALSE(Localization::SetLanguage("Latin"));
     EXPECT_TRUE(Localization::SetLanguage("English"));
     EXPECT_THAT(heard, ElementsAre("Goal"));

@@ -73,7 +73,8 @@ TEST_F(AttributionTest, WithoutAManagerOrCredentialsEventsAreLostWithAWarning) {
     AttributionManager::TrackSeasonCompleted(2);
     Step(2);
     EXPECT_THAT(Names(), ElementsAre());
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("no tracking manager"), HasSubstr("incomplete"), HasSubstr("incomplete")));
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("no tracking manager"), HasSubstr("incomplete"), HasSubstr("incomplete")));
 }
 
 TEST_F(AttributionTest, ATokenIsNeverShownEvenFromBrokenSettings) {

@@ -15,7 +15,8 @@ struct Challenges : Component, IRefreshReminders {
     using Component::Component;
 
     void ScheduleRefreshNotifications() override {
-        PushNotificationManager::Instance->ScheduleLiveChallengeRefreshNotifications("New", "Look", Clock::LocalNow() + 7h, 14);
+        PushNotificationManager::Instance->ScheduleLiveChallengeRefreshNotifications("New", "Look",
+                                                                                     Clock::LocalNow() + 7h, 14);
     }
 };
 

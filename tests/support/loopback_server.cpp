@@ -37,14 +37,16 @@ std::optional<LoopbackServer::Request> Receive(int connection) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Handler handler) : _handler(std::move(handler)), _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+LoopbackServer::LoopbackServer(Handler handler)
+    : _handler(std::move(handler)), _socket(socket(AF_INET, SOCK_STREAM, 0)) {
     // A proxy could not reach this server.
     setenv("no_proxy", "127.0.0.1", /*overwrite=*/1);
 
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(_socket, generic, size) != 0 || listen(_socket, SOMAXCONN) != 0 || getsockname(_socket, generic, &size) != 0) {
+    if (bind(_socket, generic, size) != 0 || listen(_socket, SOMAXCONN) != 0 ||
+        getsockname(_socket, generic, &size) != 0) {
         throw std::runtime_error("Cannot listen on the loopback interface.");
     }
     _port = ntohs(address.sin_port);
@@ -78,7 +80,8 @@ void LoopbackServer::Serve() {
 void LoopbackServer::Answer(int connection) {
     // A client that has stopped taking part must not keep the test from ending.
     const timeval patience{.tv_sec = 5};
-    for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) setsockopt(connection, SOL_SOCKET, option, &patience, sizeof patience);
+    for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
+        setsockopt(connection, SOL_SOCKET, option, &patience, sizeof patience);
 
     const auto request = Receive(connection);
     if (!request) return;

@@ -34,8 +34,10 @@ std::vector<Row> MakeRows() {
     std::vector<Row> rows;
     for (int i = 0; i < kRows; ++i) {
         const std::string competition = "northern_league_" + std::to_string(i / 380);
-        rows.push_back({competition + "_fixture_" + std::to_string(i), competition,
-                        {below(1000), below(1000), below(5), below(5), i / 10 % 38, i / 10 % 38}, below(2) == 0});
+        rows.push_back({competition + "_fixture_" + std::to_string(i),
+                        competition,
+                        {below(1000), below(1000), below(5), below(5), i / 10 % 38, i / 10 % 38},
+                        below(2) == 0});
     }
     return rows;
 }
