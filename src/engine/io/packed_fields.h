@@ -161,6 +161,7 @@ void Read(const Object& object, T& value) {
     } else {
         if (object.type != msgpack::type::ARRAY) Refuse("a list");
         value.clear();
+        if constexpr (Vector<T>) value.reserve(object.via.array.size);
         for (std::uint32_t i = 0; i < object.via.array.size; ++i) {
             auto element = typename T::value_type();
             Read(object.via.array.ptr[i], element);
