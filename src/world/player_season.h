@@ -20,6 +20,8 @@ public:
     int GetSeason() const { return _season; }
     /// The tier when the record was made, else the club's authored tier, else -1.
     int GetLeagueTier() const;
+    /// For a record made at the rollover, before promotion and relegation were applied.
+    void SetLeagueTier(int tier) { _leagueTier = tier; }
     bool GetFreeTransfer() const { return _freeTransfer; }
     int GetTransferSum() const { return _transferSum; }
 

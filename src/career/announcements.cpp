@@ -1,0 +1,27 @@
+#include "career/announcements.h"
+
+#include "career/game_manager.h"
+#include "shell/navigation.h"
+#include "shell/notification_bar.h"
+
+namespace pitchmoor {
+
+void AnnounceInToast(std::string_view term, const std::vector<Placeholder>& placeholders) {
+    const std::string text = Localization::Translate(term, placeholders);
+    if (NotificationBar::Instance) NotificationBar::Instance->ShowNotification(text);
+}
+
+void AnnounceInNewspaper(NewsType newsType, std::string_view titleTerm, std::string_view subtitleTerm,
+                         std::vector<Placeholder> placeholders) {
+    placeholders.push_back({"LASTNAME", GameManager::Instance->GetMyPlayer()->GetLastName()});
+    placeholders.push_back({"CLUB", GameManager::Instance->GetCurrentClubName()});
+    const std::string title = Localization::Translate(titleTerm, placeholders);
+    const std::string subtitle = Localization::Translate(subtitleTerm, placeholders);
+    if (Celebration::Instance) Celebration::Instance->ShowCelebration(newsType, title, subtitle);
+}
+
+void OpenScreen(CanvasKey key, const ScreenData& data) {
+    if (Navigation::Instance) Navigation::Instance->OpenMenu(key, data);
+}
+
+}  // namespace pitchmoor

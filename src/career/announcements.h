@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/text/localization.h"
+#include "shell/canvas_key.h"
+#include "shell/celebration.h"
+#include "shell/settable.h"
+
+namespace pitchmoor {
+
+// How the career's rules reach the player. Each does nothing in a scene without that part of the shell.
+
+void AnnounceInToast(std::string_view term, const std::vector<Placeholder>& placeholders = {});
+
+/// Both texts also get "{LASTNAME}" and "{CLUB}" of the user's player, who must exist.
+void AnnounceInNewspaper(NewsType newsType, std::string_view titleTerm, std::string_view subtitleTerm,
+                         std::vector<Placeholder> placeholders = {});
+
+void OpenScreen(CanvasKey key, const ScreenData& data = {});
+
+}  // namespace pitchmoor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "career/save/save_data.h"
+#include "engine/io/fields.h"
+
+namespace pitchmoor {
+
+/// A save file is "PMSV", this number in four bytes (low byte first), and a zstd frame with its checksum that holds
+/// the `SaveData` as msgpack, by field name. New fields need no new version, since absent ones keep their defaults.
+inline constexpr std::uint32_t kSaveFormatVersion = 1;
+
+/// The file was written by a later version of the game.
+struct NewerSaveError : DataError {
+    using DataError::DataError;
+};
+
+/// Replaces the file in one step. Throws `DataError`, and then the old file is as it was.
+void SerializeToFile(const SaveData& value, std::string_view name);
+
+/// None when there is no such file. Throws `DataError`.
+std::optional<SaveData> DeserializeFromFile(std::string_view name);
+
+}  // namespace pitchmoor

@@ -1,0 +1,140 @@
+#include "career/save/save_manager.h"
+
+#include <exception>
+#include <utility>
+
+#include "career/announcements.h"
+#include "career/game_manager.h"
+#include "career/save/career_snapshot.h"
+#include "career/save/save_file.h"
+#include "career/time_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "world/people/person_database.h"
+
+namespace pitchmoor {
+namespace {
+
+constexpr int kCareerSlot = 0;
+constexpr float kSaveDelay = 0.5f;
+
+std::string SlotFile(const std::string& baseName, int index) {
+    return fmt::format("{}{}.pm", baseName, index);
+}
+
+bool HasManagers() {
+    return TimeController::Instance && GameManager::Instance && PersonDatabase::Instance;
+}
+
+/// The whole career in a file, checked. None when there is no file, or one that the player is told cannot be used.
+std::optional<SaveData> ReadCareer(const std::string& name) {
+    try {
+        std::optional<SaveData> save = DeserializeFromFile(name);
+        if (save) CheckCareer(*save);
+        return save;
+    } catch (const DataError& error) {
+        Log::Warning("SaveManager: Cannot load '{}'. {}", name, error.what());
+        AnnounceInToast(dynamic_cast<const NewerSaveError*>(&error) ? "load_error_newer" : "load_error_damaged");
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void SaveManager::OnCreate() {
+    Listen(Balance::OnBalanceChanged, [this](int oldValue, int newValue, BalanceType type) {
+        if (type == BalanceType::Gem && newValue < oldValue) _gemsSpent = true;
+    });
+}
+
+void SaveManager::LateUpdate() {
+    // By now the buyer has what he paid for.
+    if (std::exchange(_gemsSpent, false)) SaveData(/*showNotification=*/false);
+}
+
+bool SaveManager::HasSaveGame(int index) const {
+    return Files::Exists(SlotFile(_fileName, index));
+}
+
+bool SaveManager::GetCanSave() const {
+    const TimeController* clock = TimeController::Instance;
+    return clock && (clock->GetSeason() != _lastSavedSeason || clock->GetWeek() != _lastSavedWeek);
+}
+
+void SaveManager::SaveData(bool showNotification) {
+    if (!HasManagers()) {
+        Log::Warning("SaveManager: Cannot save because required managers are missing.");
+        return;
+    }
+    const bool running = GameManager::Instance->IsCareerRunning();
+    const bool saved = running && TryWriteCareer();
+    // The gems that were spent or won in this career are kept there.
+    Preferences::Save();
+    if (running && showNotification) AnnounceInToast(saved ? "save_success" : "save_error");
+}
+
+bool SaveManager::TryWriteCareer() {
+    try {
+        const pitchmoor::SaveData save = CaptureCareer();
+        SerializeToFile(save, SlotFile(_fileName, kCareerSlot));
+        SerializeToFile(SavePreview(save), SlotFile(_previewFileName, kCareerSlot));
+        _lastSavedSeason = save.Season;
+        _lastSavedWeek = save.Week;
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("SaveManager: Cannot save. {}", error.what());
+        return false;
+    }
+}
+
+void SaveManager::StartDelayedSave() {
+    // An advance that is stopped with the whole scene still asks.
+    if (GetNode().IsActiveInHierarchy()) StartRoutine(SaveDataWithDelay());
+}
+
+Routine SaveManager::SaveDataWithDelay() {
+    co_await Seconds(kSaveDelay);
+    SaveData(/*showNotification=*/false);
+}
+
+void SaveManager::SaveNextFrame() {
+    StartRoutine(SaveDataAfterFrame());
+}
+
+Routine SaveManager::SaveDataAfterFrame() {
+    co_await NextFrame();
+    SaveData(/*showNotification=*/false);
+}
+
+bool SaveManager::LoadGame(int index) {
+    std::optional<pitchmoor::SaveData> save = HasManagers() ? ReadCareer(SlotFile(_fileName, index)) : std::nullopt;
+    if (!save) return false;
+    _lastSavedSeason = save->Season;
+    _lastSavedWeek = save->Week;
+    RestoreCareer(std::move(*save));
+    return true;
+}
+
+std::shared_ptr<Player> SaveManager::LoadPreview(int index) const {
+    const std::string name = SlotFile(_previewFileName, index);
+    try {
+        if (const auto preview = DeserializeFromFile(name); preview && preview->Player) return preview->Player;
+    } catch (const DataError& error) {
+        Log::Warning("SaveManager: Ignoring '{}'. {}", name, error.what());
+    }
+    const auto save = ReadCareer(SlotFile(_fileName, index));
+    return save ? save->Player : nullptr;
+}
+
+void SaveManager::DeleteSaveGame() {
+    try {
+        Files::Remove(SlotFile(_fileName, kCareerSlot));
+        Files::Remove(SlotFile(_previewFileName, kCareerSlot));
+    } catch (const DataError& error) {
+        Log::Error("SaveManager: Cannot delete the save. {}", error.what());
+    }
+}
+
+}  // namespace pitchmoor

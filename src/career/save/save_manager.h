@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/singleton.h"
+
+namespace pitchmoor {
+
+class Player;
+
+/// Writes the running career to its save and preview files, and restores it from them. It saves by itself at the end
+/// of a frame in which gems were spent, since those leave the device at once.
+class SaveManager : public Component, public Singleton<SaveManager> {
+public:
+    using Component::Component;
+
+    const std::string& GetFileName() const { return _fileName; }
+    const std::string& GetPreviewFileName() const { return _previewFileName; }
+    bool HasSaveGame(int index) const;
+    /// The clock has moved to another week since the last save or load.
+    bool GetCanSave() const;
+
+    // Saving, always to slot 0. Nothing is written unless a career is running.
+    void SaveData(bool showNotification);
+    /// Saves half a second from now, without a notification.
+    void StartDelayedSave();
+    void SaveNextFrame();
+
+    // Loading. A file that is damaged or from a newer version is reported to the player and changes nothing.
+    /// False when no career was loaded.
+    bool LoadGame(int index);
+    /// The saved player, who takes no part in the clock; null when the slot is empty or unreadable.
+    std::shared_ptr<Player> LoadPreview(int index) const;
+
+    void DeleteSaveGame();
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+
+    bool TryWriteCareer();
+    Routine SaveDataWithDelay();
+    Routine SaveDataAfterFrame();
+
+    std::string _fileName = "career";
+    std::string _previewFileName = "preview";
+    int _lastSavedSeason = 0;
+    int _lastSavedWeek = 0;
+    bool _gemsSpent = false;
+};
+
+}  // namespace pitchmoor
