@@ -1,0 +1,23 @@
+#include "app/game.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/core/scene.h"
+#include "services/services.h"
+#include "shell/frame.h"
+
+namespace pitchmoor {
+
+Game::Game(const EngineOptions& options) : _engine(options) {
+    // Built inactive and then switched on: everything exists before anything is created, and the order below is the
+    // order in which components are created and subscribe to events.
+    Node& scene = Scene::Root().AddChild("Game", /*active=*/false);
+    AddServices(scene);
+    AddShell(scene);
+    scene.SetActive(true);
+}
+
+Canvas& Game::GetCanvas() const {
+    return *Canvas::Instance;
+}
+
+}  // namespace pitchmoor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "driver/driver.h"
+#include "engine/text/localization.h"
+#include "support/sandbox.h"
+
+namespace pitchmoor {
+
+/// Plays the whole game by taps. A logged error or a missing term fails the test.
+class GameTest : public testing::Test, protected Sandbox {
+protected:
+    ~GameTest() override {
+        Quit();
+        for (const std::string& error : errors) ADD_FAILURE() << "Logged error: " << error;
+    }
+
+    /// Starts the game on the sandbox's data folder, after quitting the one that runs.
+    void Start() {
+        Quit();
+        game.emplace(options);
+    }
+
+    void Quit() {
+        if (!game) return;
+        for (const std::string& term : Localization::GetMissingTerms()) ADD_FAILURE() << "Missing term: " << term;
+        game.reset();
+    }
+
+    std::optional<Driver> game;
+};
+
+}  // namespace pitchmoor

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "app/game_test.h"
+#include "driver/commands.h"
+#include "engine/canvas/canvas.h"
+#include "engine/io/fields.h"
+#include "shell/celebration.h"
+#include "shell/navigation.h"
+
+namespace pitchmoor {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+using StartTest = GameTest;
+
+TEST_F(StartTest, AGameLeavesNothingBehindForTheNext) {
+    for (int run = 0; run < 2; ++run) {
+        Start();
+        game->Wait(1);
+        Celebration::Instance->ShowCelebration(NewsType::trophy, "Champions", "At last");
+        Quit();
+
+        EXPECT_FALSE(Celebration::IsRunning);
+        EXPECT_EQ(Navigation::Instance, nullptr);
+        EXPECT_EQ(Canvas::Instance, nullptr);
+        EXPECT_EQ(Navigation::OnScreenChanged.ListenerCount(), 0);
+        EXPECT_EQ(Localization::OnLanguageChanged.ListenerCount(), 0);
+    }
+}
+
+TEST_F(StartTest, AFolderThatCannotBeUsedEndsTheStartWithAClearMessage) {
+    EngineOptions withoutAssets = options;
+    withoutAssets.assetFolder += "/nowhere";
+    EXPECT_THAT([&] { Game{withoutAssets}; }, ThrowsMessage<DataError>(HasSubstr("asset folder")));
+
+    EngineOptions unwritable = options;
+    unwritable.dataFolder = "/dev/null/data";
+    EXPECT_THAT([&] { Game{unwritable}; }, ThrowsMessage<DataError>(HasSubstr("cannot be written")));
+}
+
+TEST_F(StartTest, TheDriverAnswersABadCommandAndGoesOn) {
+    Start();
+    for (const char* line :
+         {"", "dance", "wait soon", "tap nothing", "drag 1 2", "type \xff", "shot /dev/null/a.png"}) {
+        EXPECT_THAT(RunCommand(*game, line), StartsWith(R"({"ok":false,"error":")")) << line;
+    }
+    EXPECT_EQ(RunCommand(*game, "wait 0.5"), R"({"ok":true})");
+}
+
+}  // namespace
+}  // namespace pitchmoor

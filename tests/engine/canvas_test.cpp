@@ -1,0 +1,161 @@
+#include "support/canvas_test.h"
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/element.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text_field.h"
+#include "engine/canvas/virtual_joystick.h"
+#include "engine/graphics/display.h"
+
+namespace pitchmoor {
+namespace {
+
+using enum InputEvent::Type;
+
+class WidgetTest : public CanvasTest {
+protected:
+    void Show(Element content) { std::move(content).Into(canvas.GetNode()); }
+    Rect RectOf(const Widget* widget) {
+        canvas.UpdateLayout();
+        return widget->GetCanvasRect();
+    }
+    Element CountingButton() {
+        return Element::Of<Button>().Height(200).OnClick([this] { ++clicks; });
+    }
+
+    Canvas& canvas = Spawn<Canvas>();
+    int clicks = 0;
+};
+
+TEST_F(WidgetTest, RowsColumnsAndGridsShareTheirRoom) {
+    Widget *fixed, *growing, *lastCell, *bottom;
+    Show(Column(Row(Stack().Size(100, 60).Ref(fixed), Stack().Height(20).Grow().Ref(growing)).Gap(10),
+                Grid(2, Stack().Height(50), Stack().Height(70), Stack().Height(30).Ref(lastCell)).Gap(20), Spacer(),
+                Stack().Size(200, 100).SelfX(Align::Center).Ref(bottom))
+             .Padding(40));
+
+    EXPECT_EQ(RectOf(growing), (Rect{150, 60, 890, 20}));
+    EXPECT_EQ(RectOf(lastCell), (Rect{40, 190, 490, 30}));
+    EXPECT_EQ(RectOf(bottom), (Rect{440, 1780, 200, 100}));
+
+    fixed->SetShown(false);
+    canvas.Resize({1080, 2340});
+    EXPECT_EQ(RectOf(growing), (Rect{40, 40, 1000, 20}));
+    EXPECT_EQ(RectOf(bottom).y, 2200);
+}
+
+TEST_F(WidgetTest, InARowThatIsTooNarrowTheLongestTextGivesWay) {
+    pitchmoor::Text *brief, *lengthy;
+    constexpr TextStyle kStyle = TextStyle().OneLine();
+    Show(Row(Element::Of<pitchmoor::Text>(kStyle).Ref(brief), Element::Of<pitchmoor::Text>(kStyle).Ref(lengthy))
+             .Width(400));
+    brief->SetText("12");
+    lengthy->SetText("Sporting Clube Recreativo de Vila Nova de Milfontes");
+
+    EXPECT_LE(RectOf(lengthy).Max().x, 400.01f);
+    EXPECT_TRUE(lengthy->IsTruncated());
+    EXPECT_FALSE(brief->IsTruncated());
+}
+
+TEST_F(WidgetTest, AStillScreenLaysOutAndRasterisesNothing) {
+    pitchmoor::Text* text;
+    Show(Element::Of<pitchmoor::Text>(TextStyle()).Ref(text));
+    const auto display = Display::Offscreen(108, 192);
+    const auto workAfterShowing = [&](const char* words) {
+        text->SetText(words);
+        Step();
+        display->Draw([&](Painter& painter) { canvas.Render(painter); });
+        return std::pair(canvas.GetLayoutCount(), display->GetRasterizedCount());
+    };
+
+    const auto first = workAfterShowing("Kick-off");
+    EXPECT_EQ(workAfterShowing("Kick-off"), first);
+    EXPECT_GT(workAfterShowing("Half time"), first);
+}
+
+TEST_F(WidgetTest, AButtonMayDestroyItselfAndReplaceItsListeners) {
+    Button* button;
+    Show(CountingButton().Ref(button));
+    button->AddListener([button] {
+        button->RemoveAllListeners();
+        button->GetNode().Destroy();
+    });
+    button->AddListener([this] { clicks += 10; });
+
+    const Vec2 place = CenterOf(*button);
+    Tap(*button);
+    Step();
+    EXPECT_EQ(clicks, 11);
+    EXPECT_EQ(canvas.WidgetAt(place), nullptr);
+}
+
+TEST_F(WidgetTest, ACoveredOrDisabledButtonTakesNeitherTapNorKey) {
+    Button* button;
+    Node* modal;
+    Show(Stack(Stack().OnLayer(1).BlocksInput().Ref(modal), CountingButton().Shortcut("Escape").Ref(button)));
+    const auto clicksFromTapAndKey = [&] {
+        Tap(*button);
+        Key("Escape");
+        return std::exchange(clicks, 0);
+    };
+
+    EXPECT_EQ(clicksFromTapAndKey(), 0);
+    modal->SetActive(false);
+    EXPECT_EQ(clicksFromTapAndKey(), 2);
+    button->SetInteractable(false);
+    EXPECT_EQ(clicksFromTapAndKey(), 0);
+}
+
+TEST_F(WidgetTest, ADragOverAButtonScrollsAndCoastsInsteadOfClicking) {
+    ScrollView* scroll;
+    Show(Element::Of<ScrollView>().Flowing(Flow::Column).Holding(CountingButton(), Stack().Height(5000)).Ref(scroll));
+
+    Touch(PointerDown, {500, 190});
+    for (float y = 180; y >= 10; y -= 10) {
+        Touch(PointerMove, {500, y});
+        Step();
+    }
+    Touch(PointerUp, {500, 10});
+    const float released = scroll->GetOffset();
+    RunFor(3);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(released, 170, 30);
+    EXPECT_GT(scroll->GetOffset(), released + 200);
+
+    canvas.Handle({.type = Wheel, .position = {500, 500}, .wheel = -100});
+    EXPECT_EQ(scroll->GetOffset(), 5200 - 1920);
+}
+
+TEST_F(WidgetTest, TheStickAndAButtonWorkAtOnce) {
+    VirtualJoystick* stick;
+    Button* button;
+    Show(Row(Element::Of<VirtualJoystick>().Size(300).Ref(stick), CountingButton().Grow().Ref(button)));
+
+    const Vec2 center = CenterOf(*stick);
+    Touch(PointerDown, center, 1);
+    Touch(PointerMove, center + Vec2(0, -900), 1);
+    Tap(*button, 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stick->GetInput(), Vec2(0, 1));
+
+    Touch(PointerUp, center, 1);
+    EXPECT_FALSE(stick->IsPressed());
+    canvas.Handle({.type = KeyDown, .text = "Left"});
+    EXPECT_EQ(stick->GetInput(), Vec2(-1, 0));
+}
+
+TEST_F(WidgetTest, ATextFieldEditsByCodePointWithinItsLimitAndKeepsItsKeys) {
+    TextField* field;
+    Show(Element::Of<TextField>(TextStyle(), "Name", 5).Ref(field));
+    Tap(*field);
+    canvas.Handle({.type = InputEvent::Type::Text, .text = "Jo\tão Félix"});
+    EXPECT_EQ(field->GetText(), "João ");
+
+    for (const char* key : {"Backspace", "Left", "Backspace"}) Key(key);
+    canvas.Handle({.type = InputEvent::Type::Text, .text = "ñ"});
+    EXPECT_EQ(field->GetText(), "Joño");
+    EXPECT_FALSE(Keyboard::WasPressed("Left"));
+}
+
+}  // namespace
+}  // namespace pitchmoor

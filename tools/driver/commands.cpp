@@ -1,0 +1,95 @@
+#include "driver/commands.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "driver/driver.h"
+#include "engine/text/localization.h"
+#include "engine/text/strings.h"
+
+namespace pitchmoor {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// What follows a command's name.
+class Arguments {
+public:
+    explicit Arguments(std::string_view text) : _rest(text) {}
+
+    /// Empty at the end of the line.
+    std::string Word() {
+        _rest.erase(0, _rest.find_first_not_of(' '));
+        std::string word = _rest.substr(0, _rest.find(' '));
+        _rest.erase(0, word.size() + 1);
+        return word;
+    }
+    double Number() {
+        const std::string word = Word();
+        constexpr double kLargest = 1e7;
+        const auto number = ParseDouble(word);
+        if (!number || std::abs(*number) > kLargest)
+            throw DriverError(fmt::format("Expected a number, not '{}'.", word));
+        return *number;
+    }
+    Vec2 Point() {
+        const double x = Number();
+        return {x, Number()};
+    }
+    const std::string& Rest() const { return _rest; }
+
+private:
+    std::string _rest;
+};
+
+void See(Driver& driver, Arguments&, Json& answer) {
+    answer["screen"] = driver.GetScreen();
+    Json& widgets = answer["widgets"] = Json::array();
+    for (const auto& [name, text, rect, tappable] : driver.See()) {
+        const Json bounds{RoundHalfEven(rect.x), RoundHalfEven(rect.y), RoundHalfEven(rect.width),
+                          RoundHalfEven(rect.height)};
+        widgets.push_back({{"name", name}, {"text", text}, {"rect", bounds}, {"tappable", tappable}});
+    }
+}
+
+void Drag(Driver& driver, Arguments& arguments, Json&) {
+    const Vec2 from = arguments.Point();
+    driver.Drag(from, arguments.Point());
+}
+
+void State(Driver&, Arguments&, Json& answer) {
+    answer["career"] = false;
+    answer["errors"] = Log::ErrorCount();
+    answer["missingTerms"] = Localization::GetMissingTerms();
+}
+
+const std::map<std::string, void (*)(Driver&, Arguments&, Json&)> kCommands = {
+    {"wait", [](Driver& driver, Arguments& arguments, Json&) { driver.Wait(arguments.Number()); }},
+    {"see", See},
+    {"tap", [](Driver& driver, Arguments& arguments, Json&) { driver.Tap(Trim(arguments.Rest())); }},
+    {"drag", Drag},
+    {"type", [](Driver& driver, Arguments& arguments, Json&) { driver.Type(arguments.Rest()); }},
+    {"key", [](Driver& driver, Arguments& arguments, Json&) { driver.Key(arguments.Word()); }},
+    {"stick", [](Driver& driver, Arguments& arguments, Json&) { driver.Stick(arguments.Point()); }},
+    {"shot", [](Driver& driver, Arguments& arguments, Json&) { driver.Shot(Trim(arguments.Rest())); }},
+    {"state", State},
+};
+
+}  // namespace
+
+std::string RunCommand(Driver& driver, const std::string& line) {
+    Json answer{{"ok", true}};
+    try {
+        Arguments arguments(ReplaceAll(line, "\r", ""));
+        const std::string name = arguments.Word();
+        const auto command = kCommands.find(name);
+        if (command == kCommands.end()) throw DriverError(fmt::format("Unknown command '{}'.", name));
+        command->second(driver, arguments, answer);
+    } catch (const std::runtime_error& failure) {
+        answer = {{"ok", false}, {"error", failure.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace pitchmoor
