@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/io/resources.h"
+#include "engine/graphics/pictures.h"
 #include "world/career_queries.h"
 #include "world/reference/club_definition.h"
 #include "world/reference/nation_definition.h"
@@ -26,7 +26,7 @@ const NationDefinitionSO* NationOfClub(int clubId) {
 
 std::string TrophyPictureOr(std::string_view name, std::string fallback) {
     std::string picture = fmt::format("Trophies/{}", name);
-    return !name.empty() && Resources::Exists(fmt::format("pictures/{}.svg", picture)) ? picture : fallback;
+    return !name.empty() && Pictures::Exists(picture) ? picture : fallback;
 }
 
 }  // namespace
