@@ -129,11 +129,12 @@ private:
     bool TryGenerateDeferredCompetitions();
     int GetUsersNationalTeamId(int nationalityId) const;
 
-    void RecordResult(const PlayableFixtureContext& context, int homeGoals, int awayGoals, int winnerClubId);
+    void ApplyFixtureResultCore(const PlayableFixtureContext& context, int homeGoals, int awayGoals, int winnerClubId);
     void SimulateAndResolve(const std::vector<PlayableFixtureContext>& fixtures);
     void FinalizeSimulatedResults();
     void ResolveDirtyTournaments();
     void ResolvePlayedTournaments();
+    void ResolveTournamentParticipants(TournamentScheduleState& tournament) const;
     void RefreshCurrentSeasonTournamentQualifications();
     IProcessingOverlay* GetProcessingScreen() const;
 
