@@ -76,7 +76,8 @@ std::optional<int> TryParseLeaguePhaseParticipantKey(std::string_view participan
 }
 
 std::optional<KnockoutTie> TryParseKnockoutWinnerKey(std::string_view participantKey) {
-    if (!participantKey.starts_with(kWinnerPrefix) || participantKey.starts_with(kGroupWinnerPrefix)) return std::nullopt;
+    if (!participantKey.starts_with(kWinnerPrefix) || participantKey.starts_with(kGroupWinnerPrefix))
+        return std::nullopt;
     participantKey.remove_prefix(kWinnerPrefix.size());
     const std::size_t lastSpace = participantKey.rfind(' ');
     if (lastSpace == std::string_view::npos) return std::nullopt;

@@ -31,7 +31,8 @@ bool IsUsable(const TournamentDatabaseSO* database) {
 
 }  // namespace
 
-ScheduleGeneratorV2::ScheduleGeneratorV2(Node& node, std::shared_ptr<const TournamentDatabaseSO> database, ScheduleSettings settings)
+ScheduleGeneratorV2::ScheduleGeneratorV2(Node& node, std::shared_ptr<const TournamentDatabaseSO> database,
+                                         ScheduleSettings settings)
     : Component(node),
       _database(std::move(database)),
       _settings(settings),

@@ -19,26 +19,31 @@ template <class Test>
 int CountFixtures(const SeasonScheduleState& schedule, Test counts) {
     int count = 0;
     for (const auto& tournament : schedule.GetTournaments()) {
-        for (const auto& round : tournament->GetRounds()) count += static_cast<int>(std::ranges::count_if(round.GetFixtures(), counts));
+        for (const auto& round : tournament->GetRounds())
+            count += static_cast<int>(std::ranges::count_if(round.GetFixtures(), counts));
     }
     return count;
 }
 
 std::string DescribeBlocker(const PlayableFixtureContext& context) {
     const ScheduledFixtureState& fixture = context.GetFixture();
-    const auto side = [](const ClubDefinitionSO* club, const std::string& key) { return club ? club->GetClubName() : "[" + key + "]"; };
+    const auto side = [](const ClubDefinitionSO* club, const std::string& key) {
+        return club ? club->GetClubName() : "[" + key + "]";
+    };
     return fmt::format(
         "BLOCKER | Tournament='{}' | Stage='{}' | Round={} | Week={} | Slot={} | Home={} | Away={} | Reason={} | "
         "LinkedFixtureId={}",
-        context.GetCompetitionName(), context.GetRound().GetStageName(), context.GetRound().GetRoundNumber(), context.GetWeek(),
-        NameOf(context.GetSlot()), side(context.GetHomeClub(), fixture.GetHomeParticipantKey()),
+        context.GetCompetitionName(), context.GetRound().GetStageName(), context.GetRound().GetRoundNumber(),
+        context.GetWeek(), NameOf(context.GetSlot()), side(context.GetHomeClub(), fixture.GetHomeParticipantKey()),
         side(context.GetAwayClub(), fixture.GetAwayParticipantKey()),
-        fixture.HasKnownParticipants() ? "KnownParticipantsButStillUnplayed" : "UnknownParticipants", fixture.GetLinkedFixtureId());
+        fixture.HasKnownParticipants() ? "KnownParticipantsButStillUnplayed" : "UnknownParticipants",
+        fixture.GetLinkedFixtureId());
 }
 
 }  // namespace
 
-std::optional<PlayableFixtureContext> ScheduleGeneratorV2::GetNextFixtureForPlayer(int currentClubId, int nationalityId, int week,
+std::optional<PlayableFixtureContext> ScheduleGeneratorV2::GetNextFixtureForPlayer(int currentClubId, int nationalityId,
+                                                                                   int week,
                                                                                    CalendarSlotType slot) const {
     const int nationalTeamId = GetUsersNationalTeamId(nationalityId);
     std::optional<PlayableFixtureContext> found;
@@ -46,7 +51,8 @@ std::optional<PlayableFixtureContext> ScheduleGeneratorV2::GetNextFixtureForPlay
         // Of two fixtures at one time point, that of the lower round number counts.
         if (found && found->GetRound().GetRoundNumber() <= round->GetRoundNumber()) continue;
         const auto fixture = std::ranges::find_if(round->GetFixtures(), [&](const ScheduledFixtureState& candidate) {
-            return candidate.IsReadyToPlay() && (candidate.Involves(currentClubId) || candidate.Involves(nationalTeamId));
+            return candidate.IsReadyToPlay() &&
+                   (candidate.Involves(currentClubId) || candidate.Involves(nationalTeamId));
         });
         if (fixture != round->GetFixtures().end()) found.emplace(*tournament, *round, *fixture, GetDatabase());
     }
@@ -60,10 +66,12 @@ std::vector<PlayableFixtureContext> ScheduleGeneratorV2::GetFixturesForTeam(int 
 
     std::vector<PlayableFixtureContext> fixtures;
     for (const auto& tournament : Schedule().GetTournaments()) {
-        if (std::ranges::count(ofClub, tournament.get()) + std::ranges::count(ofNation, tournament.get()) == 0) continue;
+        if (std::ranges::count(ofClub, tournament.get()) + std::ranges::count(ofNation, tournament.get()) == 0)
+            continue;
         for (const auto& round : tournament->GetRounds()) {
             for (const auto& fixture : round.GetFixtures()) {
-                if (fixture.Involves(clubId) || fixture.Involves(nationalTeamId)) fixtures.emplace_back(*tournament, round, fixture, GetDatabase());
+                if (fixture.Involves(clubId) || fixture.Involves(nationalTeamId))
+                    fixtures.emplace_back(*tournament, round, fixture, GetDatabase());
             }
         }
     }
@@ -74,7 +82,8 @@ std::vector<PlayableFixtureContext> ScheduleGeneratorV2::GetFixturesForTeam(int 
 std::vector<PlayableFixtureContext> ScheduleGeneratorV2::GetFixturesForSlot(int week, CalendarSlotType slot) const {
     std::vector<PlayableFixtureContext> fixtures;
     for (const auto& [tournament, round] : Schedule().GetRoundsAt({week, slot})) {
-        for (const auto& fixture : round->GetFixtures()) fixtures.emplace_back(*tournament, *round, fixture, GetDatabase());
+        for (const auto& fixture : round->GetFixtures())
+            fixtures.emplace_back(*tournament, *round, fixture, GetDatabase());
     }
     return fixtures;
 }
@@ -109,7 +118,8 @@ int ScheduleGeneratorV2::GetPlayedFixtureCount() const {
 }
 
 int ScheduleGeneratorV2::GetBlockedFixtureCount() const {
-    return CountFixtures(Schedule(), [](const auto& fixture) { return !fixture.MatchIsPlayed() && !fixture.HasKnownParticipants(); });
+    return CountFixtures(
+        Schedule(), [](const auto& fixture) { return !fixture.MatchIsPlayed() && !fixture.HasKnownParticipants(); });
 }
 
 std::vector<std::string> ScheduleGeneratorV2::GetBlockingFixtureDebugLines() const {
@@ -121,7 +131,8 @@ std::vector<std::string> ScheduleGeneratorV2::GetBlockingFixtureDebugLines() con
         std::ranges::stable_sort(rounds, {}, CalendarOrder);
         for (const auto* round : rounds) {
             for (const auto& fixture : round->GetFixtures()) {
-                if (!fixture.MatchIsPlayed()) lines.push_back(DescribeBlocker({*tournament, *round, fixture, GetDatabase()}));
+                if (!fixture.MatchIsPlayed())
+                    lines.push_back(DescribeBlocker({*tournament, *round, fixture, GetDatabase()}));
             }
         }
     }

@@ -24,33 +24,37 @@ void LogUndecidedTie(const PlayableFixtureContext& context, int homeGoals, int a
         "ScheduleGeneratorV2: Knockout decider finished without a resolved winner. Tournament='{}', Stage='{}', "
         "Week={}, Slot={}, Home='{}', Away='{}', Score={}-{}, LinkedPlayed={}",
         context.GetCompetitionName(), context.GetRound().GetStageName(), context.GetWeek(), NameOf(context.GetSlot()),
-        name(context.GetHomeClub()), name(context.GetAwayClub()), homeGoals, awayGoals, context.IsSecondLeg() ? "True" : "False");
+        name(context.GetHomeClub()), name(context.GetAwayClub()), homeGoals, awayGoals,
+        context.IsSecondLeg() ? "True" : "False");
 }
 
 std::vector<PlayableFixtureContext> KeepPlayable(std::vector<PlayableFixtureContext> fixtures,
                                                  const std::optional<PlayableFixtureContext>& excluded) {
     std::erase_if(fixtures, [&](const PlayableFixtureContext& context) {
         const ScheduledFixtureState& fixture = context.GetFixture();
-        return !fixture.IsReadyToPlay() || (excluded && excluded->GetFixture().GetFixtureId() == fixture.GetFixtureId());
+        return !fixture.IsReadyToPlay() ||
+               (excluded && excluded->GetFixture().GetFixtureId() == fixture.GetFixtureId());
     });
     return fixtures;
 }
 
 }  // namespace
 
-void ScheduleGeneratorV2::SetFixtureResult(const PlayableFixtureContext& context, int homeGoals, int awayGoals, int winnerClubId) {
+void ScheduleGeneratorV2::SetFixtureResult(const PlayableFixtureContext& context, int homeGoals, int awayGoals,
+                                           int winnerClubId) {
     ApplyFixtureResultCore(context, homeGoals, awayGoals, winnerClubId);
     FinalizeSimulatedResults();
     OnFixtureResultRegistered.Raise(context);
 }
 
-void ScheduleGeneratorV2::SetFixtureResultWithoutResolving(const PlayableFixtureContext& context, int homeGoals, int awayGoals,
-                                                           int winnerClubId) {
+void ScheduleGeneratorV2::SetFixtureResultWithoutResolving(const PlayableFixtureContext& context, int homeGoals,
+                                                           int awayGoals, int winnerClubId) {
     ApplyFixtureResultCore(context, homeGoals, awayGoals, winnerClubId);
     OnFixtureResultRegistered.Raise(context);
 }
 
-void ScheduleGeneratorV2::ApplyFixtureResultCore(const PlayableFixtureContext& context, int homeGoals, int awayGoals, int winnerClubId) {
+void ScheduleGeneratorV2::ApplyFixtureResultCore(const PlayableFixtureContext& context, int homeGoals, int awayGoals,
+                                                 int winnerClubId) {
     // A context is read-only to all but the engine, which owns the records behind it.
     auto& fixture = const_cast<ScheduledFixtureState&>(context.GetFixture());
     if (winnerClubId < 0) winnerClubId = context.ResolveWinnerClubId(homeGoals, awayGoals);
@@ -61,7 +65,8 @@ void ScheduleGeneratorV2::ApplyFixtureResultCore(const PlayableFixtureContext& c
         if (context.IsKnockoutDecider()) LogUndecidedTie(context, homeGoals, awayGoals);
     }
     _resultsDirty = true;
-    if (context.GetTournament().HasUndecidedSides()) _dirtyTournamentIds.insert(context.GetTournament().GetTournamentId());
+    if (context.GetTournament().HasUndecidedSides())
+        _dirtyTournamentIds.insert(context.GetTournament().GetTournamentId());
 }
 
 void ScheduleGeneratorV2::SimulateFixture(const PlayableFixtureContext& context) {
@@ -114,16 +119,20 @@ void ScheduleGeneratorV2::ResolvePlayedTournaments() {
 }
 
 void ScheduleGeneratorV2::ResolveTournamentParticipants(TournamentScheduleState& tournament) const {
-    if (_database) ScheduleParticipantResolver(*_database, Schedule(), _rosters).ResolveTournamentParticipants(tournament);
+    if (_database)
+        ScheduleParticipantResolver(*_database, Schedule(), _rosters).ResolveTournamentParticipants(tournament);
 }
 
 void ScheduleGeneratorV2::RefreshCurrentSeasonTournamentQualifications() {
-    if (_database) pitchmoor::RefreshCurrentSeasonTournamentQualifications(*_database, Schedule(), _rosters.GetSameSeasonQualifiers());
+    if (_database)
+        pitchmoor::RefreshCurrentSeasonTournamentQualifications(*_database, Schedule(),
+                                                                _rosters.GetSameSeasonQualifiers());
 }
 
 void ScheduleGeneratorV2::ShowProcessingScreen() {
     if (auto* overlay = GetProcessingScreen()) {
-        overlay->Show(GetProcessingSimulationText(), _settings.processingScreenBackgroundAlpha, _settings.processingScreenFadeDuration);
+        overlay->Show(GetProcessingSimulationText(), _settings.processingScreenBackgroundAlpha,
+                      _settings.processingScreenFadeDuration);
     }
 }
 

@@ -31,7 +31,8 @@ void ScheduleGeneratorV2::TryShowPendingSeasonNews() {
     _news->TryShowPendingSeasonNews(*this);
 }
 
-void ScheduleGeneratorV2::LoadData(std::shared_ptr<SeasonScheduleState> schedule, const ClubIdsByTournamentId& qualifiedClubIds,
+void ScheduleGeneratorV2::LoadData(std::shared_ptr<SeasonScheduleState> schedule,
+                                   const ClubIdsByTournamentId& qualifiedClubIds,
                                    const ClubIdsByTournamentId& leagueClubIds) {
     SetSchedule(schedule ? std::move(schedule) : std::make_shared<SeasonScheduleState>());
     if (_database) {
@@ -60,8 +61,9 @@ void ScheduleGeneratorV2::RefreshSeasonOutcomePreview() {
     }
     const SeasonOutcomePreviewContext context = BuildSeasonOutcomePreviewContext(*season, /*news=*/nullptr);
     *_preview = SeasonOutcomePreview(context, RankNextSeasonLeagueClubs(context));
-    Log::Info("ScheduleGeneratorV2: Refreshed season outcome preview. League memberships={}, Tournament qualifications={}.",
-              _preview->GetLeagueMemberships().size(), _preview->GetQualifications().size());
+    Log::Info(
+        "ScheduleGeneratorV2: Refreshed season outcome preview. League memberships={}, Tournament qualifications={}.",
+        _preview->GetLeagueMemberships().size(), _preview->GetQualifications().size());
 }
 
 void ScheduleGeneratorV2::LogSeasonOutcomePreview() {
@@ -70,7 +72,8 @@ void ScheduleGeneratorV2::LogSeasonOutcomePreview() {
 }
 
 void ScheduleGeneratorV2::LogSeasonTournamentWinners() const {
-    if (_settings.debugLogSeasonTournamentWinners) pitchmoor::LogSeasonTournamentWinners(GetDatabase(), _currentSeasonSchedule.get());
+    if (_settings.debugLogSeasonTournamentWinners)
+        pitchmoor::LogSeasonTournamentWinners(GetDatabase(), _currentSeasonSchedule.get());
 }
 
 void ScheduleGeneratorV2::LogSeasonQualificationAllocations() const {

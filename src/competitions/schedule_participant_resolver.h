@@ -26,8 +26,9 @@ public:
 
     // Entrants
     /// The clubs that earned a place and then those of each rule, each once, until there are enough. Warns of too few.
-    ClubList ResolveParticipants(const TournamentDefinitionSO& owner, const std::vector<TournamentEntryRule>& entryRules,
-                                 int expectedParticipantCount, const StandingsByLeague& standingsByLeague = {}) const;
+    ClubList ResolveParticipants(const TournamentDefinitionSO& owner,
+                                 const std::vector<TournamentEntryRule>& entryRules, int expectedParticipantCount,
+                                 const StandingsByLeague& standingsByLeague = {}) const;
     ClubList ResolveRuleParticipants(const TournamentDefinitionSO& owner, const TournamentEntryRule& rule,
                                      const StandingsByLeague& standingsByLeague = {}) const;
     static ClubList ResolveFallbackParticipants(const TournamentEntryRule& rule);
@@ -43,9 +44,12 @@ public:
 private:
     std::optional<ClubList> TryGetTournamentPlacings(const TournamentDefinitionSO* definition) const;
 
-    std::optional<int> TryResolveGroupParticipant(const TournamentScheduleState& tournament, std::string_view key) const;
-    std::optional<int> TryResolveLeaguePhaseParticipant(const TournamentScheduleState& tournament, std::string_view key) const;
-    static std::optional<int> TryResolveKnockoutParticipant(const TournamentScheduleState& tournament, std::string_view key);
+    std::optional<int> TryResolveGroupParticipant(const TournamentScheduleState& tournament,
+                                                  std::string_view key) const;
+    std::optional<int> TryResolveLeaguePhaseParticipant(const TournamentScheduleState& tournament,
+                                                        std::string_view key) const;
+    static std::optional<int> TryResolveKnockoutParticipant(const TournamentScheduleState& tournament,
+                                                            std::string_view key);
 
     const TournamentDatabaseSO& _database;
     const SeasonScheduleState& _seasonSchedule;

@@ -24,8 +24,8 @@ ClubList ListOf(const ClubDefinitionSO* club) {
 ClubList FallBack(std::string_view source, const TournamentDefinitionSO& owner, const TournamentEntryRule& rule) {
     ClubList clubs = ScheduleParticipantResolver::ResolveFallbackParticipants(rule);
     if (clubs.empty()) {
-        Log::Warning("ScheduleGeneratorV2: {} could not be resolved yet for rule '{}' in '{}'.", source, rule.GetLabel(),
-                     owner.GetDisplayName());
+        Log::Warning("ScheduleGeneratorV2: {} could not be resolved yet for rule '{}' in '{}'.", source,
+                     rule.GetLabel(), owner.GetDisplayName());
     } else {
         Log::Warning("ScheduleGeneratorV2: {} unresolved for rule '{}' in '{}'. Using fallback clubs.", source,
                      rule.GetLabel(), owner.GetDisplayName());
@@ -54,7 +54,8 @@ ClubList ScheduleParticipantResolver::ResolveParticipants(const TournamentDefini
     }
     if (std::ssize(participants) != expectedParticipantCount) {
         Log::Warning("ScheduleGeneratorV2: Tournament '{}' expected {} participants but resolved {}. Teams: {}",
-                     owner.GetDisplayName(), expectedParticipantCount, participants.size(), JoinClubNames(participants, ", "));
+                     owner.GetDisplayName(), expectedParticipantCount, participants.size(),
+                     JoinClubNames(participants, ", "));
     }
     return participants;
 }
@@ -97,7 +98,8 @@ bool ScheduleParticipantResolver::IsDynamicEntryRule(const TournamentEntryRule& 
     return rule.IsLeaguePositionsRule() || rule.UsesResultBasedFallback() || rule.IsContinentQuotaRule();
 }
 
-std::optional<ClubList> ScheduleParticipantResolver::TryGetTournamentPlacings(const TournamentDefinitionSO* definition) const {
+std::optional<ClubList> ScheduleParticipantResolver::TryGetTournamentPlacings(
+    const TournamentDefinitionSO* definition) const {
     const auto* tournament = definition ? _seasonSchedule.GetTournamentById(definition->GetTournamentId()) : nullptr;
     return tournament ? pitchmoor::TryGetTournamentPlacings(_database, *tournament) : std::nullopt;
 }

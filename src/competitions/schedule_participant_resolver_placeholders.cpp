@@ -78,8 +78,8 @@ std::optional<int> ScheduleParticipantResolver::TryResolveGroupParticipant(const
     return TryGetClubAt(place->position, SelectRounds(tournament, isOfGroup), _database);
 }
 
-std::optional<int> ScheduleParticipantResolver::TryResolveLeaguePhaseParticipant(const TournamentScheduleState& tournament,
-                                                                                 std::string_view key) const {
+std::optional<int> ScheduleParticipantResolver::TryResolveLeaguePhaseParticipant(
+    const TournamentScheduleState& tournament, std::string_view key) const {
     const auto position = TryParseLeaguePhaseParticipantKey(key);
     if (!position) return std::nullopt;
     const auto isOfPhase = [](const auto& round) { return IsLeaguePhaseStage(round.GetStageName()); };

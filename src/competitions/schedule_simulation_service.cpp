@@ -41,8 +41,9 @@ bool HomeWinsToss() {
 
 int ReadTeamRating(const ClubDefinitionSO& club, bool nationalTeam) {
     if (!nationalTeam || !RuntimeClubs::Instance) return GetRuntimeClubRating(club);
-    const auto team = RuntimeClubs::Instance->GetCompatibilityNationalTeam(club.GetNation() ? club.GetNation()->GetNationId() : -1);
-    return team ? team->GetTeamRating() : club.GetRating();
+    const auto team =
+        RuntimeClubs::Instance->GetCompatibilityNationalTeam(club.GetNation() ? club.GetNation()->GetNationId() : -1);
+    return team ? team->GetRating() : club.GetRating();
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace pitchmoor {
 
 std::optional<PlayoffParticipants> TryGetDeferredPlayoffParticipants(const TournamentDatabaseSO& database,
                                                                      const SeasonScheduleState& seasonSchedule,
-                                                                     const TournamentDefinitionSO& playoff, const LeagueList& feeders) {
+                                                                     const TournamentDefinitionSO& playoff,
+                                                                     const LeagueList& feeders) {
     int latestSourceWeek = -1;
     std::vector<LeaguePositionOutcomeAssignment> entries;
     for (const auto* league : feeders) {
@@ -21,7 +22,8 @@ std::optional<PlayoffParticipants> TryGetDeferredPlayoffParticipants(const Tourn
         if (!table) return std::nullopt;
         latestSourceWeek = std::max(latestSourceWeek, table->lastWeek);
         for (const auto& outcome : LeagueOutcomeService::EvaluateLeagueOutcomes(*league, table->standings)) {
-            if (outcome.Rule->IsPlayoffEntryRule() && outcome.Rule->TargetsTournament(&playoff)) entries.push_back(outcome);
+            if (outcome.Rule->IsPlayoffEntryRule() && outcome.Rule->TargetsTournament(&playoff))
+                entries.push_back(outcome);
         }
     }
     if (entries.empty()) return std::nullopt;

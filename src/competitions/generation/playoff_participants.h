@@ -17,6 +17,7 @@ struct PlayoffParticipants {
 /// The clubs that the feeding leagues send into a play-off; none until all those leagues are final.
 std::optional<PlayoffParticipants> TryGetDeferredPlayoffParticipants(const TournamentDatabaseSO& database,
                                                                      const SeasonScheduleState& seasonSchedule,
-                                                                     const TournamentDefinitionSO& playoff, const LeagueList& feeders);
+                                                                     const TournamentDefinitionSO& playoff,
+                                                                     const LeagueList& feeders);
 
 }  // namespace pitchmoor

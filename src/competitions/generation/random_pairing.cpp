@@ -54,7 +54,9 @@ bool RandomPairing::TryPairTeamsRecursive(const std::vector<int>& remaining, std
     const std::set<int>& met = _opponentsMet[club];
     std::vector<int> candidates = remaining;
     std::erase_if(candidates, [&](int other) { return other == club || met.contains(other); });
-    const auto homeGameGap = [this, homeGames = _homeGames[club]](int other) { return std::abs(_homeGames[other] - homeGames); };
+    const auto homeGameGap = [this, homeGames = _homeGames[club]](int other) {
+        return std::abs(_homeGames[other] - homeGames);
+    };
 
     for (const int opponent : DrawOrder(std::move(candidates), homeGameGap)) {
         pairs.push_back(DetermineHomeAway(club, opponent));

@@ -22,8 +22,8 @@ void SchedulePlacementService::PlaceRound(const TournamentScheduleState& tournam
     UpdateRoundWeek(round, FindNextAvailableWeekForRound(tournament, round.GetTimePoint(), clubIds, seasonSchedule));
 }
 
-int SchedulePlacementService::FindNextAvailableWeekForRound(const TournamentScheduleState& tournament, TimePoint requested,
-                                                            const std::vector<int>& clubIds,
+int SchedulePlacementService::FindNextAvailableWeekForRound(const TournamentScheduleState& tournament,
+                                                            TimePoint requested, const std::vector<int>& clubIds,
                                                             const SeasonScheduleState& seasonSchedule) {
     // Only the few tournaments in which these clubs play can be in the way.
     std::vector<const TournamentScheduleState*> rivals{&tournament};
@@ -33,7 +33,8 @@ int SchedulePlacementService::FindNextAvailableWeekForRound(const TournamentSche
         }
     }
     TimePoint time = requested;
-    while (std::ranges::any_of(rivals, [&](const auto* rival) { return AnyPlaysAt(time, clubIds, *rival); })) ++time.week;
+    while (std::ranges::any_of(rivals, [&](const auto* rival) { return AnyPlaysAt(time, clubIds, *rival); }))
+        ++time.week;
     return time.week;
 }
 

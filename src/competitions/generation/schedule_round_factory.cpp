@@ -41,15 +41,17 @@ int NextFixtureIndex(const ScheduleRoundState& round) {
 
 }  // namespace
 
-ScheduleRoundState ScheduleRoundFactory::BuildLeagueRound(std::string_view tournamentId, const std::vector<int>& rotation,
-                                                          ScheduleRoundState round, bool neutralVenue) {
+ScheduleRoundState ScheduleRoundFactory::BuildLeagueRound(std::string_view tournamentId,
+                                                          const std::vector<int>& rotation, ScheduleRoundState round,
+                                                          bool neutralVenue) {
     PairRotation(rotation, round, [&](int home, int away) {
         if (home != kGap && away != kGap) AddClubFixture(tournamentId, round, home, away, neutralVenue);
     });
     return round;
 }
 
-ScheduleRoundState ScheduleRoundFactory::BuildParticipantRoundRobinRound(std::string_view tournamentId, std::string_view stageKey,
+ScheduleRoundState ScheduleRoundFactory::BuildParticipantRoundRobinRound(std::string_view tournamentId,
+                                                                         std::string_view stageKey,
                                                                          const ParticipantSlots& rotation,
                                                                          ScheduleRoundState round, bool neutralVenue) {
     PairRotation(rotation, round, [&](const ParticipantSlot& home, const ParticipantSlot& away) {
@@ -61,8 +63,9 @@ ScheduleRoundState ScheduleRoundFactory::BuildParticipantRoundRobinRound(std::st
 void ScheduleRoundFactory::AddClubFixture(std::string_view tournamentId, ScheduleRoundState& round, int homeClubId,
                                           int awayClubId, bool neutralVenue) {
     const int number = round.GetRoundNumber();
-    round.GetFixtures().emplace_back(BuildFixtureId(tournamentId, number, NextFixtureIndex(round), homeClubId, awayClubId),
-                                     round.GetWeek(), round.GetSlot(), number, homeClubId, awayClubId, neutralVenue);
+    round.GetFixtures().emplace_back(
+        BuildFixtureId(tournamentId, number, NextFixtureIndex(round), homeClubId, awayClubId), round.GetWeek(),
+        round.GetSlot(), number, homeClubId, awayClubId, neutralVenue);
 }
 
 ScheduledFixtureState& ScheduleRoundFactory::AddStageFixture(std::string_view tournamentId, std::string_view stageKey,
@@ -93,7 +96,8 @@ std::string ScheduleRoundFactory::BuildStageFixtureId(std::string_view tournamen
 
 std::string ScheduleRoundFactory::SanitizeKey(std::string_view text) {
     std::string key(text);
-    std::ranges::replace_if(key, [](char c) { return c == ' ' || c == '-' || c == '/'; }, '_');
+    std::ranges::replace_if(
+        key, [](char c) { return c == ' ' || c == '-' || c == '/'; }, '_');
     return key;
 }
 
@@ -119,7 +123,8 @@ std::vector<int> ScheduleRoundFactory::GetKnownClubIds(const ParticipantSlots& s
     return clubIds;
 }
 
-std::vector<ParticipantSlots> ScheduleRoundFactory::CreateGroups(const ClubList& participants, int groupCount, int teamsPerGroup) {
+std::vector<ParticipantSlots> ScheduleRoundFactory::CreateGroups(const ClubList& participants, int groupCount,
+                                                                 int teamsPerGroup) {
     return SplitIntoGroups(participants, groupCount, [&](int) { return teamsPerGroup; });
 }
 
@@ -131,7 +136,9 @@ std::vector<ParticipantSlots> ScheduleRoundFactory::CreateBalancedGroups(const C
 
 ParticipantSlots ScheduleRoundFactory::CreateGroupKnockoutSlots(int groupCount, int teamsAdvancingPerGroup) {
     ParticipantSlots slots;
-    const auto add = [&](int position, int group) { slots.push_back({.ParticipantKey = GetGroupParticipantKey(position, group)}); };
+    const auto add = [&](int position, int group) {
+        slots.push_back({.ParticipantKey = GetGroupParticipantKey(position, group)});
+    };
     if (teamsAdvancingPerGroup == 2 && groupCount % 2 == 0) {
         // Each winner meets the runner-up of the neighbouring group.
         for (int group = 1; group < groupCount; group += 2) {

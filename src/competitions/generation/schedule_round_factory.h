@@ -29,8 +29,8 @@ public:
     static ScheduleRoundState BuildLeagueRound(std::string_view tournamentId, const std::vector<int>& rotation,
                                                ScheduleRoundState round, bool neutralVenue);
     static ScheduleRoundState BuildParticipantRoundRobinRound(std::string_view tournamentId, std::string_view stageKey,
-                                                              const ParticipantSlots& rotation, ScheduleRoundState round,
-                                                              bool neutralVenue);
+                                                              const ParticipantSlots& rotation,
+                                                              ScheduleRoundState round, bool neutralVenue);
     /// The circle method: the first stays and the last comes second.
     template <class Member>
     static void RotateRoundRobin(std::vector<Member>& rotation) {
@@ -44,7 +44,8 @@ public:
                                                   ScheduleRoundState& round, const ParticipantSlot& home,
                                                   const ParticipantSlot& away, bool neutralVenue);
     static ScheduledFixtureState CreateFixture(std::string fixtureId, int week, CalendarSlotType slot, int roundNumber,
-                                               const ParticipantSlot& home, const ParticipantSlot& away, bool neutralVenue);
+                                               const ParticipantSlot& home, const ParticipantSlot& away,
+                                               bool neutralVenue);
 
     // Ids
     static std::string BuildFixtureId(std::string_view tournamentId, int roundNumber, int fixtureIndex, int homeClubId,

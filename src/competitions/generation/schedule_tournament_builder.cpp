@@ -9,7 +9,8 @@
 
 namespace pitchmoor {
 
-ScheduleTournamentBuilder::ScheduleTournamentBuilder(const TournamentDatabaseSO& database, const SeasonScheduleState& seasonSchedule,
+ScheduleTournamentBuilder::ScheduleTournamentBuilder(const TournamentDatabaseSO& database,
+                                                     const SeasonScheduleState& seasonSchedule,
                                                      const SeasonRosters& rosters, const SeasonPlan& plan, int seed)
     : _database(database),
       _currentSeasonSchedule(seasonSchedule),
@@ -18,7 +19,8 @@ ScheduleTournamentBuilder::ScheduleTournamentBuilder(const TournamentDatabaseSO&
       _randomSeed(static_cast<int>(std::int64_t{seed} + plan.GetSeason())),
       _participantResolver(database, seasonSchedule, rosters) {}
 
-TournamentScheduleState ScheduleTournamentBuilder::GenerateTournamentSchedule(const TournamentDefinitionSO& definition) const {
+TournamentScheduleState ScheduleTournamentBuilder::GenerateTournamentSchedule(
+    const TournamentDefinitionSO& definition) const {
     switch (definition.GetFormat()) {
         using enum TournamentFormat;
         case League: return GenerateLeagueSchedule(*definition.As<LeagueTournamentDefinitionSO>());

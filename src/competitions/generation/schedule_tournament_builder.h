@@ -48,30 +48,33 @@ private:
     template <class Member>
     void Shuffle(std::vector<Member>& list, std::string_view tournamentId) const {
         RandomGenerator random = CreateTournamentRandom(tournamentId);
-        for (int count = static_cast<int>(list.size()); count > 1; --count) std::swap(list[count - 1], list[random.Range(0, count)]);
+        for (int count = static_cast<int>(list.size()); count > 1; --count)
+            std::swap(list[count - 1], list[random.Range(0, count)]);
     }
-    void PlaceAndAdd(TournamentScheduleState& tournament, ScheduleRoundState round, const std::vector<int>& clubIds) const;
+    void PlaceAndAdd(TournamentScheduleState& tournament, ScheduleRoundState round,
+                     const std::vector<int>& clubIds) const;
     /// Against the clubs of its own fixtures.
     void PlaceAndAdd(TournamentScheduleState& tournament, ScheduleRoundState round) const;
 
     // Leagues
     TournamentScheduleState GenerateLeagueSchedule(const LeagueTournamentDefinitionSO& league) const;
-    void AddRoundRobinRounds(const LeagueTournamentDefinitionSO& league, TournamentScheduleState& tournament, std::vector<int> rotation) const;
+    void AddRoundRobinRounds(const LeagueTournamentDefinitionSO& league, TournamentScheduleState& tournament,
+                             std::vector<int> rotation) const;
     void AddLeagueReturnRounds(const LeagueTournamentDefinitionSO& league, TournamentScheduleState& tournament) const;
     void GenerateLeaguePhaseRounds(const GroupKnockoutTournamentDefinitionSO& cup, TournamentScheduleState& tournament,
                                    const ClubList& participants) const;
     /// Gives the number of the round that could not be paired, should there be one.
-    std::optional<int> AddRandomOpponentRounds(const TournamentDefinitionSO& definition, TournamentScheduleState& tournament,
-                                               std::vector<int> clubIds, std::string_view drawName, int roundCount,
-                                               bool neutralVenue) const;
+    std::optional<int> AddRandomOpponentRounds(const TournamentDefinitionSO& definition,
+                                               TournamentScheduleState& tournament, std::vector<int> clubIds,
+                                               std::string_view drawName, int roundCount, bool neutralVenue) const;
 
     // Cups
     ClubList ResolveParticipants(const EntryTournamentDefinitionSO& cup) const;
     TournamentScheduleState GenerateKnockoutSchedule(const KnockoutTournamentDefinitionSO& cup) const;
-    TournamentScheduleState GenerateResolvedKnockoutSchedule(const KnockoutTournamentDefinitionSO& cup, ClubList participants,
-                                                             int startWeek, bool shuffle) const;
-    void BuildKnockoutRounds(const TournamentDefinitionSO& owner, TournamentScheduleState& tournament, ParticipantSlots slots,
-                             Bracket bracket) const;
+    TournamentScheduleState GenerateResolvedKnockoutSchedule(const KnockoutTournamentDefinitionSO& cup,
+                                                             ClubList participants, int startWeek, bool shuffle) const;
+    void BuildKnockoutRounds(const TournamentDefinitionSO& owner, TournamentScheduleState& tournament,
+                             ParticipantSlots slots, Bracket bracket) const;
     TournamentScheduleState GenerateGroupKnockoutSchedule(const GroupKnockoutTournamentDefinitionSO& cup) const;
     TournamentScheduleState GenerateGroupsOnlySchedule(const GroupTournamentDefinitionSO& cup) const;
     void GenerateGroups(const TournamentDefinitionSO& owner, TournamentScheduleState& tournament,
@@ -81,7 +84,8 @@ private:
 
     // Deferred competitions
     std::optional<TournamentScheduleState> TryGenerateDeferredSchedule(const TournamentDefinitionSO& definition) const;
-    std::optional<TournamentScheduleState> TryGeneratePlayoff(const KnockoutTournamentDefinitionSO& playoff, int dependencyWeek) const;
+    std::optional<TournamentScheduleState> TryGeneratePlayoff(const KnockoutTournamentDefinitionSO& playoff,
+                                                              int dependencyWeek) const;
     std::optional<int> TryGetLatestDynamicEntrySourceWeek(const TournamentDefinitionSO& definition) const;
     std::optional<int> TryGetCompletedTournamentLastWeek(const TournamentDefinitionSO* definition) const;
 

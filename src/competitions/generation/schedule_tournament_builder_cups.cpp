@@ -15,8 +15,9 @@ using Factory = ScheduleRoundFactory;
 bool CheckParticipantCount(const EntryTournamentDefinitionSO& cup, const ClubList& participants) {
     if (std::ssize(participants) == cup.GetParticipantCount()) return true;
     const bool listsTeams = cup.GetFormat() != TournamentFormat::GroupsOnly;
-    Log::Error("ScheduleGeneratorV2: Could not resolve {} participants for tournament '{}'. Resolved {}.{}", cup.GetParticipantCount(),
-               cup.GetDisplayName(), participants.size(), listsTeams ? " Teams: " + JoinClubNames(participants, "\n") : "");
+    Log::Error("ScheduleGeneratorV2: Could not resolve {} participants for tournament '{}'. Resolved {}.{}",
+               cup.GetParticipantCount(), cup.GetDisplayName(), participants.size(),
+               listsTeams ? " Teams: " + JoinClubNames(participants, "\n") : "");
     return false;
 }
 
@@ -35,7 +36,8 @@ Stage PairSlots(ParticipantSlots slots) {
         const ParticipantSlot& second = slots[i + 1];
         if (!first.IsBye && !second.IsBye) {
             stage.ties.emplace_back(first, second);
-            stage.advancing.push_back({.ParticipantKey = GetKnockoutWinnerKey(stage.name, static_cast<int>(stage.ties.size()))});
+            stage.advancing.push_back(
+                {.ParticipantKey = GetKnockoutWinnerKey(stage.name, static_cast<int>(stage.ties.size()))});
         } else if (!first.IsBye || !second.IsBye) {
             stage.advancing.push_back(first.IsBye ? second : first);
         }
@@ -43,7 +45,8 @@ Stage PairSlots(ParticipantSlots slots) {
     return stage;
 }
 
-ScheduleRoundState BuildSingleLeg(const TournamentDefinitionSO& owner, const Stage& stage, int number, int week, bool neutralVenue) {
+ScheduleRoundState BuildSingleLeg(const TournamentDefinitionSO& owner, const Stage& stage, int number, int week,
+                                  bool neutralVenue) {
     ScheduleRoundState round(number, week, owner.GetPreferredSlot(), stage.name);
     for (const auto& [home, away] : stage.ties) {
         Factory::AddStageFixture(owner.GetTournamentId(), stage.name, round, home, away, neutralVenue);
@@ -51,14 +54,17 @@ ScheduleRoundState BuildSingleLeg(const TournamentDefinitionSO& owner, const Sta
     return round;
 }
 
-std::pair<ScheduleRoundState, ScheduleRoundState> BuildTwoLegs(const TournamentDefinitionSO& owner, const Stage& stage, int number,
-                                                               int week, bool neutralVenue) {
+std::pair<ScheduleRoundState, ScheduleRoundState> BuildTwoLegs(const TournamentDefinitionSO& owner, const Stage& stage,
+                                                               int number, int week, bool neutralVenue) {
     ScheduleRoundState firstLegs(number, week, owner.GetPreferredSlot(), stage.name + std::string(kFirstLegSuffix));
-    ScheduleRoundState secondLegs(number, week + owner.GetWeekInterval(), owner.GetPreferredSlot(), stage.name + std::string(kSecondLegSuffix));
+    ScheduleRoundState secondLegs(number, week + owner.GetWeekInterval(), owner.GetPreferredSlot(),
+                                  stage.name + std::string(kSecondLegSuffix));
     for (const auto& [first, second] : stage.ties) {
         const std::string tieKey = fmt::format("{}_{}", stage.name, firstLegs.GetFixtures().size() + 1);
-        auto& firstLeg = Factory::AddStageFixture(owner.GetTournamentId(), tieKey + "_L1", firstLegs, first, second, neutralVenue);
-        auto& secondLeg = Factory::AddStageFixture(owner.GetTournamentId(), tieKey + "_L2", secondLegs, second, first, neutralVenue);
+        auto& firstLeg =
+            Factory::AddStageFixture(owner.GetTournamentId(), tieKey + "_L1", firstLegs, first, second, neutralVenue);
+        auto& secondLeg =
+            Factory::AddStageFixture(owner.GetTournamentId(), tieKey + "_L2", secondLegs, second, first, neutralVenue);
         firstLeg.SetLinkedFixtureId(secondLeg.GetFixtureId());
         secondLeg.SetLinkedFixtureId(firstLeg.GetFixtureId());
     }
@@ -71,23 +77,25 @@ ClubList ScheduleTournamentBuilder::ResolveParticipants(const EntryTournamentDef
     return _participantResolver.ResolveParticipants(cup, cup.GetEntryRules(), cup.GetParticipantCount());
 }
 
-TournamentScheduleState ScheduleTournamentBuilder::GenerateKnockoutSchedule(const KnockoutTournamentDefinitionSO& cup) const {
+TournamentScheduleState ScheduleTournamentBuilder::GenerateKnockoutSchedule(
+    const KnockoutTournamentDefinitionSO& cup) const {
     return GenerateResolvedKnockoutSchedule(cup, ResolveParticipants(cup), cup.GetStartWeek(), /*shuffle=*/true);
 }
 
-TournamentScheduleState ScheduleTournamentBuilder::GenerateResolvedKnockoutSchedule(const KnockoutTournamentDefinitionSO& cup,
-                                                                                    ClubList participants, int startWeek,
-                                                                                    bool shuffle) const {
+TournamentScheduleState ScheduleTournamentBuilder::GenerateResolvedKnockoutSchedule(
+    const KnockoutTournamentDefinitionSO& cup, ClubList participants, int startWeek, bool shuffle) const {
     TournamentScheduleState tournament = CreateTournament(cup);
     if (!CheckParticipantCount(cup, participants)) return tournament;
     if (shuffle) Shuffle(participants, cup.GetTournamentId());
-    BuildKnockoutRounds(cup, tournament, Factory::PadWithByesToNextPowerOfTwo(Factory::CreateKnownParticipantSlots(participants)),
+    BuildKnockoutRounds(cup, tournament,
+                        Factory::PadWithByesToNextPowerOfTwo(Factory::CreateKnownParticipantSlots(participants)),
                         {startWeek, cup.GetTwoLeggedRounds(), cup.GetNeutralVenueMatches()});
     return tournament;
 }
 
-void ScheduleTournamentBuilder::BuildKnockoutRounds(const TournamentDefinitionSO& owner, TournamentScheduleState& tournament,
-                                                    ParticipantSlots slots, Bracket bracket) const {
+void ScheduleTournamentBuilder::BuildKnockoutRounds(const TournamentDefinitionSO& owner,
+                                                    TournamentScheduleState& tournament, ParticipantSlots slots,
+                                                    Bracket bracket) const {
     int week = bracket.startWeek;
     for (int number = 1; slots.size() >= 2; ++number) {
         const bool isFinal = slots.size() == 2;
@@ -108,7 +116,8 @@ void ScheduleTournamentBuilder::BuildKnockoutRounds(const TournamentDefinitionSO
     }
 }
 
-TournamentScheduleState ScheduleTournamentBuilder::GenerateGroupKnockoutSchedule(const GroupKnockoutTournamentDefinitionSO& cup) const {
+TournamentScheduleState ScheduleTournamentBuilder::GenerateGroupKnockoutSchedule(
+    const GroupKnockoutTournamentDefinitionSO& cup) const {
     TournamentScheduleState tournament = CreateTournament(cup);
     ClubList participants = ResolveParticipants(cup);
     if (!CheckParticipantCount(cup, participants)) return tournament;
@@ -119,16 +128,20 @@ TournamentScheduleState ScheduleTournamentBuilder::GenerateGroupKnockoutSchedule
         GenerateLeaguePhaseRounds(cup, tournament, participants);
         slots = Factory::CreateLeaguePhaseKnockoutSlots(cup.GetLeaguePhaseTeamsAdvancing());
     } else {
-        GenerateGroups(cup, tournament, Factory::CreateGroups(participants, cup.GetGroupCount(), cup.GetTeamsPerGroup()),
+        GenerateGroups(cup, tournament,
+                       Factory::CreateGroups(participants, cup.GetGroupCount(), cup.GetTeamsPerGroup()),
                        {cup.GetGenerateGroupReturnLegs(), cup.GetNeutralVenueGroupMatches()});
         slots = Factory::CreateGroupKnockoutSlots(cup.GetGroupCount(), cup.GetTeamsAdvancingPerGroup());
     }
-    const int startWeek = tournament.GetRounds().empty() ? cup.GetStartWeek() : tournament.GetLastWeek() + cup.GetKnockoutWeekGap();
-    BuildKnockoutRounds(cup, tournament, std::move(slots), {startWeek, cup.GetTwoLeggedKnockoutRounds(), cup.GetNeutralVenueKnockoutMatches()});
+    const int startWeek =
+        tournament.GetRounds().empty() ? cup.GetStartWeek() : tournament.GetLastWeek() + cup.GetKnockoutWeekGap();
+    BuildKnockoutRounds(cup, tournament, std::move(slots),
+                        {startWeek, cup.GetTwoLeggedKnockoutRounds(), cup.GetNeutralVenueKnockoutMatches()});
     return tournament;
 }
 
-TournamentScheduleState ScheduleTournamentBuilder::GenerateGroupsOnlySchedule(const GroupTournamentDefinitionSO& cup) const {
+TournamentScheduleState ScheduleTournamentBuilder::GenerateGroupsOnlySchedule(
+    const GroupTournamentDefinitionSO& cup) const {
     TournamentScheduleState tournament = CreateTournament(cup);
     ClubList participants = ResolveParticipants(cup);
     if (!CheckParticipantCount(cup, participants)) return tournament;
@@ -140,24 +153,29 @@ TournamentScheduleState ScheduleTournamentBuilder::GenerateGroupsOnlySchedule(co
 
 void ScheduleTournamentBuilder::GenerateGroups(const TournamentDefinitionSO& owner, TournamentScheduleState& tournament,
                                                const std::vector<ParticipantSlots>& groups, GroupRules rules) const {
-    for (int groupNumber = 1; const auto& group : groups) GenerateGroupStageRounds(owner, tournament, group, groupNumber++, rules);
+    for (int groupNumber = 1; const auto& group : groups)
+        GenerateGroupStageRounds(owner, tournament, group, groupNumber++, rules);
 }
 
-void ScheduleTournamentBuilder::GenerateGroupStageRounds(const TournamentDefinitionSO& owner, TournamentScheduleState& tournament,
-                                                         ParticipantSlots rotation, int groupNumber, GroupRules rules) const {
+void ScheduleTournamentBuilder::GenerateGroupStageRounds(const TournamentDefinitionSO& owner,
+                                                         TournamentScheduleState& tournament, ParticipantSlots rotation,
+                                                         int groupNumber, GroupRules rules) const {
     const std::string& id = owner.GetTournamentId();
     const std::string stageKey = fmt::format("G{}", groupNumber);
     const std::vector<int> clubIds = Factory::GetKnownClubIds(rotation);
     const auto matchday = [&](int number) {
-        return ScheduleRoundState(number, owner.GetStartWeek() + owner.GetWeekInterval() * (number - 1), owner.GetPreferredSlot(),
-                                  GetGroupStageName(groupNumber, number), groupNumber);
+        return ScheduleRoundState(number, owner.GetStartWeek() + owner.GetWeekInterval() * (number - 1),
+                                  owner.GetPreferredSlot(), GetGroupStageName(groupNumber, number), groupNumber);
     };
     if (rotation.size() % 2 != 0) rotation.push_back(Factory::CreateByeSlot());
     const int half = static_cast<int>(rotation.size()) - 1;
     const std::size_t firstRound = tournament.GetRounds().size();
 
     for (int number = 1; number <= half; ++number) {
-        PlaceAndAdd(tournament, Factory::BuildParticipantRoundRobinRound(id, stageKey, rotation, matchday(number), rules.neutralVenue), clubIds);
+        PlaceAndAdd(
+            tournament,
+            Factory::BuildParticipantRoundRobinRound(id, stageKey, rotation, matchday(number), rules.neutralVenue),
+            clubIds);
         Factory::RotateRoundRobin(rotation);
     }
     BalanceHomeAwayAcrossRounds(std::span(tournament.GetRounds()).subspan(firstRound));

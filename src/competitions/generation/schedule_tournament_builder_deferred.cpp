@@ -29,17 +29,19 @@ int GetDeferredStartOffsetWeeks(const TournamentDefinitionSO& definition) {
 
 }  // namespace
 
-std::optional<TournamentScheduleState> ScheduleTournamentBuilder::TryGenerateDeferredTournament(const TournamentDefinitionSO& definition,
-                                                                                                TimePoint now) const {
+std::optional<TournamentScheduleState> ScheduleTournamentBuilder::TryGenerateDeferredTournament(
+    const TournamentDefinitionSO& definition, TimePoint now) const {
     auto tournament = TryGenerateDeferredSchedule(definition);
     // The clock never comes back for a round that lies behind it.
     if (tournament) StartNoEarlierThan(GetStart(*tournament).slot > now.slot ? now.week : now.week + 1, *tournament);
     return tournament;
 }
 
-std::optional<TournamentScheduleState> ScheduleTournamentBuilder::TryGenerateDeferredSchedule(const TournamentDefinitionSO& definition) const {
+std::optional<TournamentScheduleState> ScheduleTournamentBuilder::TryGenerateDeferredSchedule(
+    const TournamentDefinitionSO& definition) const {
     const auto* dependency = definition.GetDeferredDependencyTournament();
-    const auto dependencyWeek = dependency ? TryGetCompletedTournamentLastWeek(dependency) : definition.GetStartWeek() - 1;
+    const auto dependencyWeek =
+        dependency ? TryGetCompletedTournamentLastWeek(dependency) : definition.GetStartWeek() - 1;
     if (!dependencyWeek) return std::nullopt;
 
     const auto* knockout = definition.As<KnockoutTournamentDefinitionSO>();
@@ -49,14 +51,16 @@ std::optional<TournamentScheduleState> ScheduleTournamentBuilder::TryGenerateDef
     if (!sourceWeek) return std::nullopt;
     TournamentScheduleState tournament = GenerateTournamentSchedule(definition);
     if (tournament.GetRounds().empty()) return std::nullopt;
-    const int targetWeek = std::max(definition.GetStartWeek(), GetDeferredStartOffsetWeeks(definition) + std::max(*sourceWeek, *dependencyWeek));
+    const int targetWeek = std::max(definition.GetStartWeek(),
+                                    GetDeferredStartOffsetWeeks(definition) + std::max(*sourceWeek, *dependencyWeek));
     StartNoEarlierThan(targetWeek + kPreparationWeeks, tournament);
     return tournament;
 }
 
-std::optional<TournamentScheduleState> ScheduleTournamentBuilder::TryGeneratePlayoff(const KnockoutTournamentDefinitionSO& playoff,
-                                                                                     int dependencyWeek) const {
-    const auto entrants = TryGetDeferredPlayoffParticipants(_database, _currentSeasonSchedule, playoff, _plan.GetPlayoffFeeders(playoff));
+std::optional<TournamentScheduleState> ScheduleTournamentBuilder::TryGeneratePlayoff(
+    const KnockoutTournamentDefinitionSO& playoff, int dependencyWeek) const {
+    const auto entrants =
+        TryGetDeferredPlayoffParticipants(_database, _currentSeasonSchedule, playoff, _plan.GetPlayoffFeeders(playoff));
     if (!entrants) return std::nullopt;
     const int startWeek = playoff.GetDeferredStartOffsetWeeks() + std::max(entrants->latestSourceWeek, dependencyWeek);
     TournamentScheduleState tournament =
@@ -65,7 +69,8 @@ std::optional<TournamentScheduleState> ScheduleTournamentBuilder::TryGeneratePla
     return tournament;
 }
 
-std::optional<int> ScheduleTournamentBuilder::TryGetLatestDynamicEntrySourceWeek(const TournamentDefinitionSO& definition) const {
+std::optional<int> ScheduleTournamentBuilder::TryGetLatestDynamicEntrySourceWeek(
+    const TournamentDefinitionSO& definition) const {
     int latestWeek = definition.GetStartWeek() - 1;
     const auto* cup = definition.As<EntryTournamentDefinitionSO>();
     if (!cup) return latestWeek;
@@ -85,8 +90,10 @@ std::optional<int> ScheduleTournamentBuilder::TryGetLatestDynamicEntrySourceWeek
     return latestWeek;
 }
 
-std::optional<int> ScheduleTournamentBuilder::TryGetCompletedTournamentLastWeek(const TournamentDefinitionSO* definition) const {
-    const auto* tournament = definition ? _currentSeasonSchedule.GetTournamentById(definition->GetTournamentId()) : nullptr;
+std::optional<int> ScheduleTournamentBuilder::TryGetCompletedTournamentLastWeek(
+    const TournamentDefinitionSO* definition) const {
+    const auto* tournament =
+        definition ? _currentSeasonSchedule.GetTournamentById(definition->GetTournamentId()) : nullptr;
     if (!tournament || !tournament->IsFinished()) return std::nullopt;
     return tournament->GetLastWeek();
 }

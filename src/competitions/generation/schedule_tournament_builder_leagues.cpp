@@ -8,7 +8,8 @@
 
 namespace pitchmoor {
 
-TournamentScheduleState ScheduleTournamentBuilder::GenerateLeagueSchedule(const LeagueTournamentDefinitionSO& league) const {
+TournamentScheduleState ScheduleTournamentBuilder::GenerateLeagueSchedule(
+    const LeagueTournamentDefinitionSO& league) const {
     TournamentScheduleState tournament = CreateTournament(league);
     std::vector<int> clubIds = GetClubIds(DistinctClubs(_rosters.GetLeagueClubsForSchedule(league)));
     if (league.GetShuffleTeams()) Shuffle(clubIds, league.GetTournamentId());
@@ -16,21 +17,24 @@ TournamentScheduleState ScheduleTournamentBuilder::GenerateLeagueSchedule(const 
     if (!league.UsesRandomOpponentsMode()) {
         AddRoundRobinRounds(league, tournament, std::move(clubIds));
         if (league.GetGenerateReturnLegs()) AddLeagueReturnRounds(league, tournament);
-    } else if (const auto failedRound = AddRandomOpponentRounds(league, tournament, std::move(clubIds), "_RandomOpponents",
-                                                                league.GetRandomOpponentRounds(), /*neutralVenue=*/false)) {
-        Log::Error("ScheduleGeneratorV2: Failed to build random-opponent pairings for round {} in league '{}'.", *failedRound,
-                   league.GetDisplayName());
+    } else if (const auto failedRound =
+                   AddRandomOpponentRounds(league, tournament, std::move(clubIds), "_RandomOpponents",
+                                           league.GetRandomOpponentRounds(), /*neutralVenue=*/false)) {
+        Log::Error("ScheduleGeneratorV2: Failed to build random-opponent pairings for round {} in league '{}'.",
+                   *failedRound, league.GetDisplayName());
     }
     return tournament;
 }
 
-void ScheduleTournamentBuilder::AddRoundRobinRounds(const LeagueTournamentDefinitionSO& league, TournamentScheduleState& tournament,
+void ScheduleTournamentBuilder::AddRoundRobinRounds(const LeagueTournamentDefinitionSO& league,
+                                                    TournamentScheduleState& tournament,
                                                     std::vector<int> rotation) const {
     if (rotation.size() % 2 != 0) rotation.push_back(ScheduleRoundFactory::kGap);
     for (int number = 1; number < std::ssize(rotation); ++number) {
         const int week = league.GetStartWeek() + league.GetWeekInterval() * (number - 1);
         PlaceAndAdd(tournament,
-                    ScheduleRoundFactory::BuildLeagueRound(league.GetTournamentId(), rotation, {number, week, league.GetPreferredSlot()},
+                    ScheduleRoundFactory::BuildLeagueRound(league.GetTournamentId(), rotation,
+                                                           {number, week, league.GetPreferredSlot()},
                                                            /*neutralVenue=*/false),
                     rotation);
         ScheduleRoundFactory::RotateRoundRobin(rotation);
@@ -38,16 +42,19 @@ void ScheduleTournamentBuilder::AddRoundRobinRounds(const LeagueTournamentDefini
     BalanceHomeAwayAcrossRounds(tournament.GetRounds());
 }
 
-void ScheduleTournamentBuilder::AddLeagueReturnRounds(const LeagueTournamentDefinitionSO& league, TournamentScheduleState& tournament) const {
+void ScheduleTournamentBuilder::AddLeagueReturnRounds(const LeagueTournamentDefinitionSO& league,
+                                                      TournamentScheduleState& tournament) const {
     const int half = static_cast<int>(tournament.GetRounds().size());
-    const int firstWeek = league.GetSecondPhaseStartWeek() > 0 ? league.GetSecondPhaseStartWeek()
-                                                               : league.GetStartWeek() + half * league.GetWeekInterval();
+    const int firstWeek = league.GetSecondPhaseStartWeek() > 0
+                              ? league.GetSecondPhaseStartWeek()
+                              : league.GetStartWeek() + half * league.GetWeekInterval();
     for (int i = 0; i < half; ++i) {
         ScheduleRoundState round(half + 1 + i, firstWeek + i * league.GetWeekInterval(), league.GetPreferredSlot());
         const auto& firstMeetings = tournament.GetRounds()[i].GetFixtures();
         round.GetFixtures().reserve(firstMeetings.size());
         for (const auto& first : firstMeetings) {
-            ScheduleRoundFactory::AddClubFixture(league.GetTournamentId(), round, first.GetAwayClubId(), first.GetHomeClubId(),
+            ScheduleRoundFactory::AddClubFixture(league.GetTournamentId(), round, first.GetAwayClubId(),
+                                                 first.GetHomeClubId(),
                                                  /*neutralVenue=*/false);
         }
         PlaceAndAdd(tournament, std::move(round));
@@ -55,17 +62,20 @@ void ScheduleTournamentBuilder::AddLeagueReturnRounds(const LeagueTournamentDefi
 }
 
 void ScheduleTournamentBuilder::GenerateLeaguePhaseRounds(const GroupKnockoutTournamentDefinitionSO& cup,
-                                                          TournamentScheduleState& tournament, const ClubList& participants) const {
-    if (const auto failedRound = AddRandomOpponentRounds(cup, tournament, GetClubIds(participants), "_LeaguePhase",
-                                                         cup.GetLeaguePhaseOpponentRounds(), cup.GetNeutralVenueGroupMatches())) {
-        Log::Error("ScheduleGeneratorV2: Failed to build league-phase pairings for round {} in tournament '{}'.", *failedRound,
-                   cup.GetDisplayName());
+                                                          TournamentScheduleState& tournament,
+                                                          const ClubList& participants) const {
+    if (const auto failedRound =
+            AddRandomOpponentRounds(cup, tournament, GetClubIds(participants), "_LeaguePhase",
+                                    cup.GetLeaguePhaseOpponentRounds(), cup.GetNeutralVenueGroupMatches())) {
+        Log::Error("ScheduleGeneratorV2: Failed to build league-phase pairings for round {} in tournament '{}'.",
+                   *failedRound, cup.GetDisplayName());
     }
     BalanceHomeAwayAcrossRounds(tournament.GetRounds());
 }
 
 std::optional<int> ScheduleTournamentBuilder::AddRandomOpponentRounds(const TournamentDefinitionSO& definition,
-                                                                      TournamentScheduleState& tournament, std::vector<int> clubIds,
+                                                                      TournamentScheduleState& tournament,
+                                                                      std::vector<int> clubIds,
                                                                       std::string_view drawName, int roundCount,
                                                                       bool neutralVenue) const {
     RandomGenerator random = CreateTournamentRandom(definition.GetTournamentId() + std::string(drawName));

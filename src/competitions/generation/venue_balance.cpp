@@ -34,7 +34,8 @@ void VenueBalance::ApplyVenueResult(int clubId, bool atHome) {
 void BalanceHomeAwayAcrossRounds(std::span<ScheduleRoundState> rounds) {
     std::vector<ScheduleRoundState*> ordered;
     for (auto& round : rounds) ordered.push_back(&round);
-    std::ranges::stable_sort(ordered, {}, [](const auto* round) { return std::pair(round->GetTimePoint(), round->GetRoundNumber()); });
+    std::ranges::stable_sort(
+        ordered, {}, [](const auto* round) { return std::pair(round->GetTimePoint(), round->GetRoundNumber()); });
 
     VenueBalance balance;
     for (auto* round : ordered) {
@@ -42,7 +43,8 @@ void BalanceHomeAwayAcrossRounds(std::span<ScheduleRoundState> rounds) {
             if (!fixture.HasKnownParticipants()) continue;
             const int home = fixture.GetHomeClubId();
             const int away = fixture.GetAwayClubId();
-            if (balance.EvaluateFixturePenalty(away, home) < balance.EvaluateFixturePenalty(home, away)) fixture.SwapHomeAway();
+            if (balance.EvaluateFixturePenalty(away, home) < balance.EvaluateFixturePenalty(home, away))
+                fixture.SwapHomeAway();
             balance.ApplyVenueResult(fixture.GetHomeClubId(), /*atHome=*/true);
             balance.ApplyVenueResult(fixture.GetAwayClubId(), /*atHome=*/false);
         }

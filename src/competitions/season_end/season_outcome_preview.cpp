@@ -17,13 +17,15 @@ bool IsStronger(const ClubDefinitionSO* a, const ClubDefinitionSO* b) {
 }
 
 bool IsListedBefore(const LeagueTournamentDefinitionSO* a, const LeagueTournamentDefinitionSO* b) {
-    const auto nationName = [](const auto* league) { return league->GetNation() ? league->GetNation()->GetNationName() : ""; };
+    const auto nationName = [](const auto* league) {
+        return league->GetNation() ? league->GetNation()->GetNationName() : "";
+    };
     const int order = CompareNames(nationName(a), nationName(b));
     return order != 0 ? order < 0 : a->GetLeagueTier() < b->GetLeagueTier();
 }
 
-std::vector<NextSeasonLeagueMembershipPreview> BuildLeagueMembershipPreview(const SeasonOutcomePreviewContext& context,
-                                                                            const ClubListsByTournamentId& leagueClubs) {
+std::vector<NextSeasonLeagueMembershipPreview> BuildLeagueMembershipPreview(
+    const SeasonOutcomePreviewContext& context, const ClubListsByTournamentId& leagueClubs) {
     LeagueList leagues;
     for (const auto& [league, clubs] : context.NextSeasonLeagueClubs) leagues.push_back(league);
     std::ranges::stable_sort(leagues, IsListedBefore);
@@ -35,14 +37,16 @@ std::vector<NextSeasonLeagueMembershipPreview> BuildLeagueMembershipPreview(cons
                 const auto entry = byClubId.find(club->GetClubId());
                 return entry == byClubId.end() ? fallback : entry->second;
             };
-            lines.push_back({league->GetDisplayName(), club->GetClubName(), entryOr(context.PreviousLeagueByClubId, league->GetDisplayName()),
+            lines.push_back({league->GetDisplayName(), club->GetClubName(),
+                             entryOr(context.PreviousLeagueByClubId, league->GetDisplayName()),
                              entryOr(context.LeagueReasonByClubId, "Stayed")});
         }
     }
     return lines;
 }
 
-std::vector<NextSeasonTournamentQualificationPreview> BuildQualificationPreview(const SeasonOutcomePreviewContext& context) {
+std::vector<NextSeasonTournamentQualificationPreview> BuildQualificationPreview(
+    const SeasonOutcomePreviewContext& context) {
     auto lines = context.TournamentQualificationPreview;
     std::ranges::stable_sort(lines, [](const auto& a, const auto& b) {
         const int order = CompareNames(a._tournamentName, b._tournamentName);
@@ -53,17 +57,19 @@ std::vector<NextSeasonTournamentQualificationPreview> BuildQualificationPreview(
 
 }  // namespace
 
-SeasonOutcomePreview::SeasonOutcomePreview(const SeasonOutcomePreviewContext& context, const ClubListsByTournamentId& leagueClubs)
-    : _leagueMemberships(BuildLeagueMembershipPreview(context, leagueClubs)), _qualifications(BuildQualificationPreview(context)) {}
+SeasonOutcomePreview::SeasonOutcomePreview(const SeasonOutcomePreviewContext& context,
+                                           const ClubListsByTournamentId& leagueClubs)
+    : _leagueMemberships(BuildLeagueMembershipPreview(context, leagueClubs)),
+      _qualifications(BuildQualificationPreview(context)) {}
 
 void SeasonOutcomePreview::LogLines() const {
     for (const auto& line : _leagueMemberships) {
-        Log::Info("NEXT LEAGUE | Club='{}' | League='{}' | Previous='{}' | Reason='{}'", line._clubName, line._leagueName,
-                  line._previousLeagueName, line._reason);
+        Log::Info("NEXT LEAGUE | Club='{}' | League='{}' | Previous='{}' | Reason='{}'", line._clubName,
+                  line._leagueName, line._previousLeagueName, line._reason);
     }
     for (const auto& line : _qualifications) {
-        Log::Info("NEXT TOURNAMENT | Club='{}' | Tournament='{}' | Source='{}' | Reason='{}'", line._clubName, line._tournamentName,
-                  line._sourceName, line._reason);
+        Log::Info("NEXT TOURNAMENT | Club='{}' | Tournament='{}' | Source='{}' | Reason='{}'", line._clubName,
+                  line._tournamentName, line._sourceName, line._reason);
     }
 }
 
@@ -85,8 +91,8 @@ void LogQualificationAllocations(const SeasonOutcomePreviewContext& context) {
             Log::Info("SEASON QUALIFICATION DEBUG | Tournament='{}' | TeamCount={}", *heading,
                       std::ranges::count(lines, *heading, &NextSeasonTournamentQualificationPreview::_tournamentName));
         }
-        Log::Info("SEASON QUALIFICATION DEBUG | Tournament='{}' | Club='{}' | Source='{}' | Reason='{}'", *heading, line._clubName,
-                  line._sourceName, line._reason);
+        Log::Info("SEASON QUALIFICATION DEBUG | Tournament='{}' | Club='{}' | Source='{}' | Reason='{}'", *heading,
+                  line._clubName, line._sourceName, line._reason);
     }
     Log::Info("SEASON QUALIFICATION DEBUG | END");
 }
