@@ -1,0 +1,108 @@
+#include "driver/bot.h"
+
+#include <fstream>
+
+#include "career/game_manager.h"
+#include "career/time_controller.h"
+#include "competitions/schedule_generator_v2.h"
+#include "driver/season_report.h"
+
+namespace pitchmoor {
+namespace {
+
+constexpr double kPauseSeconds = 0.25;
+/// Longer than any match lasts.
+constexpr double kPatienceSeconds = 1800;
+
+std::pair<int, TimePoint> CareerTime() {
+    return {TimeController::Instance->GetSeason(), TimeController::Instance->GetCurrentTimePoint()};
+}
+
+/// Times the driver's steps for as long as it lives.
+struct StepTimer {
+    StepTimer(Driver& driver, StepTimes& times) : driver(driver) {
+        driver.onStepTimed = [&times](double milliseconds) { times.Add(milliseconds); };
+    }
+    ~StepTimer() { driver.onStepTimed = nullptr; }
+
+    Driver& driver;
+};
+
+}  // namespace
+
+void ContinueCareer(Driver& driver) {
+    driver.WaitUntil([&] { return driver.GetScreen() == "MAIN_MENU"; }, 1);
+    if (driver.GetScreen() != "MAIN_MENU") throw DriverError(fmt::format("{} is not the title screen.", driver.GetScreen()));
+    driver.TapWhenReady("continue", 1);
+    if (!GameManager::Instance->IsCareerRunning()) throw DriverError("No career was loaded.");
+}
+
+Bot::Report Bot::PlaySeasons(int seasons, const std::string& reportFile) {
+    if (!GameManager::Instance->IsCareerRunning()) throw DriverError(fmt::format("No career is running on {}.", _driver.GetScreen()));
+    std::ofstream file;
+    if (!reportFile.empty()) file.open(reportFile, std::ios::app);
+    if (!file) throw DriverError(fmt::format("Cannot write '{}'.", reportFile));
+
+    _report = {};
+    const StepTimer timer(_driver, _report.stepMs);
+    // The finished schedule is only held here, so that writing it out does not count as the game's time.
+    std::vector<std::pair<int, std::shared_ptr<const SeasonScheduleState>>> finished;
+    const Subscription seasonEnd = TimeController::OnSeasonEnded.Subscribe([&] {
+        ++_report.seasons;
+        if (file.is_open()) finished.emplace_back(CareerTime().first - 1, ScheduleGeneratorV2::Instance->GetCurrentSeasonSchedule());
+    });
+
+    PlayUntil([&] {
+        for (const auto& [season, schedule] : std::exchange(finished, {})) file << ReportSeason(season, *schedule) << std::endl;
+        return _report.seasons >= seasons;
+    });
+    _driver.Wait(kPauseSeconds);
+    return _report;
+}
+
+void Bot::PlayUntil(const std::function<bool()>& done) {
+    auto lastTime = CareerTime();
+    double stuckSince = Time::RealNow();
+    while (!done() && !_report.retired) {
+        if (!Move()) _driver.Wait(kPauseSeconds);
+        _report.retired = !GameManager::Instance->IsCareerRunning();
+
+        if (std::exchange(lastTime, CareerTime()) != CareerTime()) stuckSince = Time::RealNow();
+        if (Time::RealNow() - stuckSince > kPatienceSeconds) {
+            throw DriverError(fmt::format("The bot finds no way on from {}.", _driver.GetScreen()));
+        }
+    }
+}
+
+bool Bot::Move() {
+    if (AnswerPopUp()) return true;
+    if (TimeController::Instance->IsAdvancing()) return false;
+
+    const std::string screen = _driver.GetScreen();
+    if (screen == "PlayerMenu") return MoveOnHub();
+    if (screen == "Retirement") return TapAny({"retire_confirm", "retire"});
+    if (screen == "Prematch" && (_playsMatches ? TapAny({"play", "simulate", "skip"}) : TapAny({"simulate", "skip"}))) {
+        ++_report.matches;
+        return true;
+    }
+    return TapAny({"continue", "menu_player", "back"});
+}
+
+bool Bot::AnswerPopUp() {
+    return TapAny({"tutorial_continue"});
+}
+
+bool Bot::MoveOnHub() {
+    return TapAny({"advance"});
+}
+
+bool Bot::TapAny(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (!_driver.CanTap(name)) continue;
+        _driver.Tap(name);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace pitchmoor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "driver/driver.h"
+#include "driver/step_times.h"
+
+namespace pitchmoor {
+
+/// From the title screen into the saved career.
+void ContinueCareer(Driver& driver);
+
+/// Lives the running career by taps, as a sensible player would who spends no gems. It may look at the model to decide,
+/// but changes it only through the screen.
+class Bot {
+public:
+    struct Moments {
+        int goal = 0;
+        int assist = 0;
+        int save = 0;
+        int lost = 0;
+    };
+    struct Report {
+        int seasons = 0;
+        bool retired = false;
+        int matches = 0;
+        Moments moments;
+        StepTimes stepMs;
+    };
+
+    Bot(Driver& driver, bool playsMatches) : _driver(driver), _playsMatches(playsMatches) {}
+
+    /// Until that many more seasons have ended or he has retired. With a file, each season is appended to it.
+    Report PlaySeasons(int seasons, const std::string& reportFile = {});
+    /// Until the condition holds, which is tested between moves.
+    void PlayUntil(const std::function<bool()>& done);
+
+private:
+    /// One move; false when there is nothing to do but wait.
+    bool Move();
+    bool AnswerPopUp();
+    bool MoveOnHub();
+    /// Taps the first of these that can be tapped.
+    bool TapAny(std::initializer_list<std::string_view> names);
+
+    Driver& _driver;
+    bool _playsMatches;
+    Report _report;
+};
+
+}  // namespace pitchmoor
