@@ -78,8 +78,8 @@ public:
     void InitializeFootballWorld(const Player* user);
 
     // A loaded career. The `Ensure` operations create whoever is missing.
-    /// Takes what `GetPersons` gave.
-    void LoadData(std::vector<SavedPerson> persons);
+    /// Takes what `GetPersons` gave. With the saved history, those created next avoid the ids of the retired.
+    void LoadData(std::vector<SavedPerson> persons, const FootballWorldState* savedHistory = nullptr);
     void LoadFootballWorldState(std::optional<FootballWorldState> state, const Player* user);
     void EnsureManagerForLoadedSave(int clubID);
     void EnsureNationalTeamManager(int nationID, bool newSave);
