@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "app/areas.h"
+#include "career/add_career.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/scene.h"
 #include "services/services.h"
@@ -12,7 +14,11 @@ Game::Game(const EngineOptions& options) : _engine(options) {
     // order in which components are created and subscribe to events.
     Node& scene = Scene::Root().AddChild("Game", /*active=*/false);
     AddServices(scene);
-    AddShell(scene);
+    AddCareer(scene);
+
+    Frame& frame = AddShell(scene);
+    AddHubsAndBars(frame);
+    AddStartUp(frame);
     scene.SetActive(true);
 }
 

@@ -4,7 +4,9 @@
 
 namespace pitchmoor {
 
-ICareerQueries* ICareerQueries::Find() { return Scene::Find<ICareerQueries>(Inactive::Include); }
+ICareerQueries* ICareerQueries::Find() {
+    return Scene::Find<ICareerQueries>(Inactive::Include);
+}
 
 Player* FindUserPlayer() {
     const auto* career = ICareerQueries::Find();

@@ -1,6 +1,7 @@
 #include "world/club.h"
 
 #include <utility>
+
 #include "engine/core/random.h"
 #include "engine/text/localization.h"
 #include "world/career_queries.h"
@@ -24,8 +25,11 @@ constexpr int kMaxGrownRating = 94;
 
 }  // namespace
 
-Club::Club(int clubID, std::string clubName, std::string clubAbbreviation, KitStyle kitStyle, int teamRating, int nationID, int leagueLevel, Color primaryColor, Color secondaryColor, InternationalCompetition internationalCompetition)
-    : Club(clubID, std::move(clubName), std::move(clubAbbreviation), primaryColor, secondaryColor, kitStyle, teamRating, Continent::None) {
+Club::Club(int clubID, std::string clubName, std::string clubAbbreviation, KitStyle kitStyle, int teamRating,
+           int nationID, int leagueLevel, Color primaryColor, Color secondaryColor,
+           InternationalCompetition internationalCompetition)
+    : Club(clubID, std::move(clubName), std::move(clubAbbreviation), primaryColor, secondaryColor, kitStyle, teamRating,
+           Continent::None) {
     _nationID = nationID;
     _leagueLevel = _nextSeasonLeagueLevel = leagueLevel;
     _internationalCompetition = internationalCompetition;
@@ -33,16 +37,28 @@ Club::Club(int clubID, std::string clubName, std::string clubAbbreviation, KitSt
     _matchdayPlayed = IMatchday::OnMatchdayPlayed.Subscribe(this, &Club::UpdateSeasonResults);
 }
 
-Club::Club(int clubID, std::string clubName, std::string clubAbbreviation, Color primaryColor, Color secondaryColor, KitStyle kitStyle, int teamRating, Continent continent)
-    : _clubID(clubID), _clubName(std::move(clubName)), _clubAbbreviation(std::move(clubAbbreviation)), _primaryClubColor(primaryColor), _secondaryClubColor(secondaryColor), _kitStyle(kitStyle), _teamRating(teamRating), _continent(continent) {}
+Club::Club(int clubID, std::string clubName, std::string clubAbbreviation, Color primaryColor, Color secondaryColor,
+           KitStyle kitStyle, int teamRating, Continent continent)
+    : _clubID(clubID),
+      _clubName(std::move(clubName)),
+      _clubAbbreviation(std::move(clubAbbreviation)),
+      _primaryClubColor(primaryColor),
+      _secondaryClubColor(secondaryColor),
+      _kitStyle(kitStyle),
+      _teamRating(teamRating),
+      _continent(continent) {}
 
 std::string Club::GetClubName() const {
     return _continent == Continent::None ? _clubName : Localization::Translate("NT_" + _clubName);
 }
 
-void Club::SetRating(int rating) { _teamRating = Clamp(rating, kMinClubRating, kMaxClubRating); }
+void Club::SetRating(int rating) {
+    _teamRating = Clamp(rating, kMinClubRating, kMaxClubRating);
+}
 
-void Club::ChangeRating(int delta) { SetRating(SaturatingAdd(_teamRating, delta)); }
+void Club::ChangeRating(int delta) {
+    SetRating(SaturatingAdd(_teamRating, delta));
+}
 
 InternationalSeason* Club::GetCurrentInternationalSeason() {
     return _internationalSeasonResults.empty() ? nullptr : &_internationalSeasonResults.back();
@@ -80,7 +96,13 @@ void Club::RandomizeRating() {
 }
 
 ClubSaveWrapper Club::GetSaveData() const {
-    ClubSaveWrapper data{.ClubID = _clubID, .Rating = _teamRating, .LeagueLevel = _leagueLevel, .NextSeasonLeagueLevel = _nextSeasonLeagueLevel, .InternationalCompetition = _internationalCompetition, .CupSeason = _cupSeason, .SeasonResult = _seasonResults.back()};
+    ClubSaveWrapper data{.ClubID = _clubID,
+                         .Rating = _teamRating,
+                         .LeagueLevel = _leagueLevel,
+                         .NextSeasonLeagueLevel = _nextSeasonLeagueLevel,
+                         .InternationalCompetition = _internationalCompetition,
+                         .CupSeason = _cupSeason,
+                         .SeasonResult = _seasonResults.back()};
     if (!_internationalSeasonResults.empty()) data.InternationalSeason = _internationalSeasonResults.back();
     return data;
 }

@@ -5,7 +5,8 @@
 namespace pitchmoor {
 
 std::string CupSeason::GetRoundString() const {
-    static constexpr std::array kRounds{"Round 1", "Round 2", "Round 3", "Round 4", "Quarter final", "Semi-final", "Final"};
+    static constexpr std::array kRounds{"Round 1",       "Round 2",    "Round 3", "Round 4",
+                                        "Quarter final", "Semi-final", "Final"};
     return _round >= 1 && _round <= std::ssize(kRounds) ? kRounds[_round - 1] : "Undefined";
 }
 

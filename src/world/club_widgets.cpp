@@ -17,6 +17,15 @@ void ShowShirt(KitView& kit, const ClubDefinitionSO* club, std::string_view name
     kit.SetPrint(name, std::to_string(number), print);
 }
 
+Paint ClubGlow(const ClubDefinitionSO* club) {
+    if (!club) return {Theme::kRaised, Theme::kCard, Paint::Direction::Right};
+
+    // A bright shirt gives less of itself, so that text stays readable.
+    const Color shirt = club->GetPrimaryColor();
+    const float strength = Lerp(0.5f, 0.16f, Extensions::GetColorBrightness(shirt));
+    return {Lerp(Theme::kCard, shirt, strength), Theme::kCard, Paint::Direction::Right};
+}
+
 void ShowFlag(Image& flag, const NationDefinitionSO* nation) {
     flag.SetShown(nation != nullptr);
     if (nation) flag.picture = nation->GetFlag();

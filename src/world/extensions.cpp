@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/core/node.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
@@ -31,7 +32,9 @@ const char* OrdinalTerm(int number) {
     }
 }
 
-const PlayerStatNames& NamesOf(PlayerStatType stat) { return kPlayerStatNames[static_cast<std::size_t>(stat)]; }
+const PlayerStatNames& NamesOf(PlayerStatType stat) {
+    return kPlayerStatNames[static_cast<std::size_t>(stat)];
+}
 
 const PlayerStatNames* FindStatNames(std::string_view field) {
     if (field == kStrengthNames.field) return &kStrengthNames;
@@ -39,7 +42,9 @@ const PlayerStatNames* FindStatNames(std::string_view field) {
     return found == kPlayerStatNames.end() ? nullptr : &*found;
 }
 
-Color NumberColorOn(Color shirt) { return Extensions::GetColorBrightness(shirt) >= kBrightShirt ? Color::Black() : Color::White(); }
+Color NumberColorOn(Color shirt) {
+    return Extensions::GetColorBrightness(shirt) >= kBrightShirt ? Color::Black() : Color::White();
+}
 
 }  // namespace
 
@@ -87,31 +92,43 @@ std::string Extensions::ToPrizeString(PersonalPrize prize) {
     return {};
 }
 
-std::string Extensions::GetCurrencyString(std::string_view code) { return code == "GM" ? "gems" : "null"; }
+std::string Extensions::GetCurrencyString(std::string_view code) {
+    return code == "GM" ? "gems" : "null";
+}
 
-float Extensions::GetColorBrightness(Color color) { return kRedLuma * color.r + kGreenLuma * color.g + kBlueLuma * color.b; }
+float Extensions::GetColorBrightness(Color color) {
+    return kRedLuma * color.r + kGreenLuma * color.g + kBlueLuma * color.b;
+}
 
 float Extensions::GetKitContrastScore(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + kBrightnessContrastWeight * std::abs(GetColorBrightness(a) - GetColorBrightness(b));
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) +
+           kBrightnessContrastWeight * std::abs(GetColorBrightness(a) - GetColorBrightness(b));
 }
 
 Color Extensions::DecideShirtTextColor(Color primary, Color secondary, bool useSecondary) {
     return NumberColorOn(useSecondary ? secondary : primary);
 }
 
-MatchKitColors Extensions::DecideMatchKitColors(Color homePrimary, Color homeSecondary, Color awayPrimary, Color awaySecondary) {
+MatchKitColors Extensions::DecideMatchKitColors(Color homePrimary, Color homeSecondary, Color awayPrimary,
+                                                Color awaySecondary) {
     struct Candidate {
         Color home;
         Color away;
         float preference;
     };
-    const Candidate best = std::ranges::max({Candidate{homePrimary, awayPrimary, 1.0f}, Candidate{homePrimary, awaySecondary, 0.92f}, Candidate{homeSecondary, awayPrimary, 0.9f}, Candidate{homeSecondary, awaySecondary, 0.82f}}, {},
-        [](const Candidate& pair) { return pair.preference + GetKitContrastScore(pair.home, pair.away); });
+    const Candidate best = std::ranges::max(
+        {Candidate{homePrimary, awayPrimary, 1.0f}, Candidate{homePrimary, awaySecondary, 0.92f},
+         Candidate{homeSecondary, awayPrimary, 0.9f}, Candidate{homeSecondary, awaySecondary, 0.82f}},
+        {}, [](const Candidate& pair) { return pair.preference + GetKitContrastScore(pair.home, pair.away); });
     return {best.home, best.away, NumberColorOn(best.home), NumberColorOn(best.away)};
 }
 
-void Extensions::DestroyChildren(Node& node) { node.DestroyChildren(); }
+void Extensions::DestroyChildren(Node& node) {
+    node.DestroyChildren();
+}
 
-std::string Extensions::TranslateName(std::string_view name) { return Localization::Translate(name); }
+std::string Extensions::TranslateName(std::string_view name) {
+    return Localization::Translate(name);
+}
 
 }  // namespace pitchmoor

@@ -1,6 +1,6 @@
 #include "world/player_season.h"
 
-#include "services/cloud_connection.h"
+#include "services/analytics.h"
 #include "world/career_queries.h"
 #include "world/club.h"
 #include "world/people/player.h"
@@ -8,7 +8,8 @@
 
 namespace pitchmoor {
 
-PlayerSeason::PlayerSeason(bool freeTransfer, int transferSum) : _leagueTier(GetCurrentLeagueTier()), _freeTransfer(freeTransfer), _transferSum(transferSum) {
+PlayerSeason::PlayerSeason(bool freeTransfer, int transferSum)
+    : _leagueTier(GetCurrentLeagueTier()), _freeTransfer(freeTransfer), _transferSum(transferSum) {
     if (const Player* user = FindUserPlayer()) _clubID = user->GetCurrentClubID();
     if (const auto* career = ICareerQueries::Find()) _season = career->GetSeasonNumber();
 }
@@ -42,17 +43,17 @@ void PlayerSeason::AddRating(float rating, bool nationalTeam) {
 
 void PlayerSeason::AddLeagueTitle() {
     ++_leagueTitles;
-    CloudConnection::LogEvent("league_title_won");
+    Analytics::LogEvent("league_title_won");
 }
 
 void PlayerSeason::AddCupTitle() {
     ++_cupTitles;
-    CloudConnection::LogEvent("cup_title_won");
+    Analytics::LogEvent("cup_title_won");
 }
 
 void PlayerSeason::AddInternationalTrophy() {
     ++_internationalTrophies;
-    CloudConnection::LogEvent("international_trophy_won");
+    Analytics::LogEvent("international_trophy_won");
 }
 
 }  // namespace pitchmoor

@@ -32,13 +32,15 @@ struct StepTimer {
 
 void ContinueCareer(Driver& driver) {
     driver.WaitUntil([&] { return driver.GetScreen() == "MAIN_MENU"; }, 1);
-    if (driver.GetScreen() != "MAIN_MENU") throw DriverError(fmt::format("{} is not the title screen.", driver.GetScreen()));
+    if (driver.GetScreen() != "MAIN_MENU")
+        throw DriverError(fmt::format("{} is not the title screen.", driver.GetScreen()));
     driver.TapWhenReady("continue", 1);
     if (!GameManager::Instance->IsCareerRunning()) throw DriverError("No career was loaded.");
 }
 
 Bot::Report Bot::PlaySeasons(int seasons, const std::string& reportFile) {
-    if (!GameManager::Instance->IsCareerRunning()) throw DriverError(fmt::format("No career is running on {}.", _driver.GetScreen()));
+    if (!GameManager::Instance->IsCareerRunning())
+        throw DriverError(fmt::format("No career is running on {}.", _driver.GetScreen()));
     std::ofstream file;
     if (!reportFile.empty()) file.open(reportFile, std::ios::app);
     if (!file) throw DriverError(fmt::format("Cannot write '{}'.", reportFile));
@@ -49,11 +51,13 @@ Bot::Report Bot::PlaySeasons(int seasons, const std::string& reportFile) {
     std::vector<std::pair<int, std::shared_ptr<const SeasonScheduleState>>> finished;
     const Subscription seasonEnd = TimeController::OnSeasonEnded.Subscribe([&] {
         ++_report.seasons;
-        if (file.is_open()) finished.emplace_back(CareerTime().first - 1, ScheduleGeneratorV2::Instance->GetCurrentSeasonSchedule());
+        if (file.is_open())
+            finished.emplace_back(CareerTime().first - 1, ScheduleGeneratorV2::Instance->GetCurrentSeasonSchedule());
     });
 
     PlayUntil([&] {
-        for (const auto& [season, schedule] : std::exchange(finished, {})) file << ReportSeason(season, *schedule) << std::endl;
+        for (const auto& [season, schedule] : std::exchange(finished, {}))
+            file << ReportSeason(season, *schedule) << std::endl;
         return _report.seasons >= seasons;
     });
     _driver.Wait(kPauseSeconds);

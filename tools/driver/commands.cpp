@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "career/game_manager.h"
+#include "career/time_controller.h"
+#include "driver/bot.h"
 #include "driver/driver.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
@@ -59,9 +62,38 @@ void Drag(Driver& driver, Arguments& arguments, Json&) {
 }
 
 void State(Driver&, Arguments&, Json& answer) {
-    answer["career"] = false;
+    GameManager& career = *GameManager::Instance;
+    const TimeController& clock = *TimeController::Instance;
+    answer["career"] = career.IsCareerRunning();
+    answer["season"] = clock.GetSeason();
+    answer["week"] = clock.GetWeek();
+    answer["slot"] = static_cast<int>(clock.GetCurrentSlot());
+    answer["money"] = career.GetBalance().GetBalance(BalanceType::Money);
+    answer["gems"] = career.GetBalance().GetBalance(BalanceType::Gem);
+    answer["player"] = nullptr;
+    if (const Player* player = career.GetMyPlayer()) {
+        answer["player"] = {{"name", player->GetFullName()},
+                            {"age", player->GetAge()},
+                            {"overall", player->GetPlayerStats().GetAverageRating()},
+                            {"clubId", player->GetCurrentClubID()}};
+    }
     answer["errors"] = Log::ErrorCount();
     answer["missingTerms"] = Localization::GetMissingTerms();
+}
+
+void Autoplay(Driver& driver, Arguments& arguments, Json& answer) {
+    const int seasons = FloorToInt(arguments.Number());
+    const std::string mode = arguments.Word();
+    if (mode != "simulate" && mode != "play") throw DriverError("Expected 'simulate' or 'play'.");
+
+    const Bot::Report report = Bot(driver, mode == "play").PlaySeasons(seasons, Trim(arguments.Rest()));
+    const auto& [goal, assist, save, lost] = report.moments;
+    answer["seasons"] = report.seasons;
+    answer["retired"] = report.retired;
+    answer["matches"] = report.matches;
+    answer["moments"] = {{"goal", goal}, {"assist", assist}, {"save", save}, {"lost", lost}};
+    answer["stepMs"] = {
+        {"p50", report.stepMs.Percentile(50)}, {"p99", report.stepMs.Percentile(99)}, {"max", report.stepMs.GetMax()}};
 }
 
 const std::map<std::string, void (*)(Driver&, Arguments&, Json&)> kCommands = {
@@ -74,6 +106,8 @@ const std::map<std::string, void (*)(Driver&, Arguments&, Json&)> kCommands = {
     {"stick", [](Driver& driver, Arguments& arguments, Json&) { driver.Stick(arguments.Point()); }},
     {"shot", [](Driver& driver, Arguments& arguments, Json&) { driver.Shot(Trim(arguments.Rest())); }},
     {"state", State},
+    {"continue", [](Driver& driver, Arguments&, Json&) { ContinueCareer(driver); }},
+    {"autoplay", Autoplay},
 };
 
 }  // namespace

@@ -17,8 +17,9 @@ Json Report(const TournamentScheduleState& tournament, const TournamentDatabaseS
     std::vector<const ScheduledFixtureState*> played;
     for (const ScheduleRoundState& round : tournament.GetRounds()) {
         for (const ScheduledFixtureState& fixture : round.GetFixtures()) {
-            fixtures.push_back({fixture.GetWeek(), static_cast<int>(fixture.GetSlot()), fixture.GetHomeClubId(), fixture.GetAwayClubId(),
-                                fixture.GetHomeGoals(), fixture.GetAwayGoals(), fixture.GetWinnerClubId()});
+            fixtures.push_back({fixture.GetWeek(), static_cast<int>(fixture.GetSlot()), fixture.GetHomeClubId(),
+                                fixture.GetAwayClubId(), fixture.GetHomeGoals(), fixture.GetAwayGoals(),
+                                fixture.GetWinnerClubId()});
             if (fixture.HasResult()) played.push_back(&fixture);
         }
     }
@@ -29,7 +30,8 @@ Json Report(const TournamentScheduleState& tournament, const TournamentDatabaseS
     const NationDefinitionSO* nation = league ? league->GetNation() : cup ? cup->GetNation() : nullptr;
     Json table = Json::array();
     if (league) {
-        for (const GroupStandingRow& row : ScheduleStandingsService::BuildStandings(played, database)) table.push_back(row.ClubId);
+        for (const GroupStandingRow& row : ScheduleStandingsService::BuildStandings(played, database))
+            table.push_back(row.ClubId);
     }
 
     return {{"id", tournament.GetTournamentId()},

@@ -31,7 +31,8 @@ void BalanceUI::Show(int amount) {
 }
 
 BalanceView::BalanceView(Node& node) : Component(node) {
-    Mount(node, Row(Embed<BalanceUI>(BalanceType::Money).Ref(_salaryBalance), Embed<BalanceUI>(BalanceType::Gem).Ref(_gemBalance))
+    Mount(node, Row(Embed<BalanceUI>(BalanceType::Money).Ref(_salaryBalance),
+                    Embed<BalanceUI>(BalanceType::Gem).Ref(_gemBalance))
                     .Gap(kSmallGap));
 }
 

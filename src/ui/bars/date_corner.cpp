@@ -27,7 +27,8 @@ void DateCorner::LateUpdate() {
 void DateCorner::Refresh() {
     _date->SetActive(GameManager::Instance->IsCareerRunning());
     _shown = TimeController::Instance->GetSeasonWeek();
-    _week->SetText(Localization::Translate(_shown.week > 0 ? "bar_week" : "bar_preseason", {{"WEEK", std::to_string(_shown.week)}}));
+    _week->SetText(Localization::Translate(_shown.week > 0 ? "bar_week" : "bar_preseason",
+                                           {{"WEEK", std::to_string(_shown.week)}}));
     _season->SetText(Localization::Translate("bar_season", {{"SEASON", std::to_string(_shown.season)}}));
 }
 

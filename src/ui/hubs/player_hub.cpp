@@ -13,8 +13,8 @@ using namespace Theme;
 
 PlayerHub::PlayerHub(Node& root) : Hub(root, "player_hub", {"arrow_forward", "fitness_center", "flag"}) {
     Page(root, {}, BuildPlayerCard(),
-         Card(Row(Figure(Term("hub_games"), _games), Figure(Term("hub_goals"), _goals), Figure(Term("hub_assists"), _assists),
-                  Figure(Term("hub_rating"), _rating))),
+         Card(Row(Figure(Term("hub_games"), _games), Figure(Term("hub_goals"), _goals),
+                  Figure(Term("hub_assists"), _assists), Figure(Term("hub_rating"), _rating))),
          TileGrid(HubTile("training", "fitness_center", CanvasKey::PlayerTraining),
                   HubTile("objectives", "flag", CanvasKey::PlayerObjectives),
                   HubTile("stats", "bar_chart", CanvasKey::PlayerStats),

@@ -6,7 +6,8 @@ namespace pitchmoor {
 
 using namespace Theme;
 
-LanguageSelectObject::LanguageSelectObject(Node& node, const Language& language) : Component(node), _language(language.name) {
+LanguageSelectObject::LanguageSelectObject(Node& node, const Language& language)
+    : Component(node), _language(language.name) {
     const std::string name = "language_" + language.code;
     Mount(node, ListRow(name, Label(Term(name), kSmall.Bold().In(kText).Centered().OneLine()).Grow())
                     .Height(kTouchSize)

@@ -19,7 +19,8 @@ constexpr Color kNeutral = Colors::NeutralEffectColor;
 
 Element LoadGameButton::BuildPreview() {
     return HeroCard(Kit(_shirt, kShirtSize).SelfX(Align::Center),
-                    Lines(Label(_name, kHeading.Centered().OneLine()).Named("saved_player"), Label(_club, kSmall.Centered().Lines(2))));
+                    Lines(Label(_name, kHeading.Centered().OneLine()).Named("saved_player"),
+                          Label(_club, kSmall.Centered().Lines(2))));
 }
 
 Element LoadGameButton::BuildButton() {

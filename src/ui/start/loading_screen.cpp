@@ -26,7 +26,8 @@ constexpr Stage kStages[] = {
 
 LoadingScreen::LoadingScreen(Node& node) : Component(node) {
     Mount(node, Column(Spacer(), Kit(_shirt, kHugeKit).SelfX(Align::Center), Wordmark(), Spacer(),
-                       Line(Label(_descriptionText, kSmall.OneLine()).Grow(), Label(_percentageText, kSmall.Bold())), Bar(_fillAmount))
+                       Line(Label(_descriptionText, kSmall.OneLine()).Grow(), Label(_percentageText, kSmall.Bold())),
+                       Bar(_fillAmount))
                     .OnLayer(Layer::Loading)
                     .BlocksInput()
                     .Fill(kBackground)

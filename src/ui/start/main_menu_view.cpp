@@ -25,12 +25,13 @@ void ContinueCareer() {
 }  // namespace
 
 MainMenuView::MainMenuView(Node& root) : Component(root) {
-    Page(root, {}, Spacer(), Wordmark(), _loadGameButton.BuildPreview(), Spacer(), OutgoingLinkButtons(), BuildLanguages(),
+    Page(root, {}, Spacer(), Wordmark(), _loadGameButton.BuildPreview(), Spacer(), OutgoingLinkButtons(),
+         BuildLanguages(),
          Footer(_loadGameButton.BuildButton(), SecondaryButton("new_career", Term("title_new_career"), "add")
                                                    .OnClick([this] { AskForNewCareer(); })
                                                    .Ref(_newCareerButton)),
-         ConfirmSheet("replace", Term("title_replace_title"), Term("title_replace_question"), Term("title_replace_confirm"),
-                      ButtonLook::Danger, OpenCreation)
+         ConfirmSheet("replace", Term("title_replace_title"), Term("title_replace_question"),
+                      Term("title_replace_confirm"), ButtonLook::Danger, OpenCreation)
              .Ref(_replaceQuestion));
 }
 
@@ -76,7 +77,8 @@ Element MainMenuView::BuildLanguages() {
 void MainMenuView::SetLoadGame() {
     const auto player = SaveManager::Instance->LoadPreview(0);
     _newCareerButton->SetLook(player ? ButtonLook::Secondary : ButtonLook::Primary);
-    player ? _loadGameButton.SetData(*player, RuntimeClubs::GetTournamentDatabase(), ContinueCareer) : _loadGameButton.SetEmpty();
+    player ? _loadGameButton.SetData(*player, RuntimeClubs::GetTournamentDatabase(), ContinueCareer)
+           : _loadGameButton.SetEmpty();
 }
 
 void MainMenuView::AskForNewCareer() {

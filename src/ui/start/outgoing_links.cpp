@@ -31,12 +31,15 @@ Element OutgoingLinkButtons() {
     bool any = false;
     const auto add = [&](const char* term, const char* icon, const std::string& address) {
         if (IsBlank(address)) return;
-        row.Append(SmallButton(term, Term(term), ButtonLook::Quiet, icon).Grow().OnClick([address] { Application::OpenUrl(address); }));
+        row.Append(SmallButton(term, Term(term), ButtonLook::Quiet, icon).Grow().OnClick([address] {
+            Application::OpenUrl(address);
+        }));
         any = true;
     };
     add("link_chat", "forum", links.chatServer);
     add("link_social", "campaign", links.socialProfile);
-    add("link_dugmire", "sports_esports", Application::GetPlatformName() == "iOS" ? links.dugmireApple : links.dugmireAndroid);
+    add("link_dugmire", "sports_esports",
+        Application::GetPlatformName() == "iOS" ? links.dugmireApple : links.dugmireAndroid);
     return any ? std::move(row) : std::move(row).Hidden();
 }
 

@@ -1,8 +1,8 @@
-#include "world/history/football_world_state.h"
-
 #include <algorithm>
 #include <map>
 #include <tuple>
+
+#include "world/history/football_world_state.h"
 
 namespace pitchmoor {
 namespace {
@@ -14,7 +14,12 @@ using Records = std::vector<const FootballerCompetitionRecord*>;
 Row MakeRow(const FootballerProfile* profile, const Records& records) {
     Row row;
     if (profile) {
-        row = {._footballerId = profile->GetFootballerId(), ._footballerName = profile->GetFullName(), ._nationalityId = profile->GetNationalityId(), ._currentClubId = profile->GetCurrentClubId(), ._careerStatus = profile->GetCareerStatus(), ._retirementSeason = profile->GetRetirementSeason()};
+        row = {._footballerId = profile->GetFootballerId(),
+               ._footballerName = profile->GetFullName(),
+               ._nationalityId = profile->GetNationalityId(),
+               ._currentClubId = profile->GetCurrentClubId(),
+               ._careerStatus = profile->GetCareerStatus(),
+               ._retirementSeason = profile->GetRetirementSeason()};
     }
     float totalRating = 0;
     int ratedAppearances = 0;
@@ -33,11 +38,18 @@ Row MakeRow(const FootballerProfile* profile, const Records& records) {
 
 // The row with the higher key ranks first.
 auto GoatKey(const Row& row) {
-    return std::tuple(row._goals + row._assists, row._goals, row._assists, -row._appearances, row._retirementSeason, -row._footballerId);
+    return std::tuple(row._goals + row._assists, row._goals, row._assists, -row._appearances, row._retirementSeason,
+                      -row._footballerId);
 }
-auto ScorerKey(const Row& row) { return std::tuple(row._goals, row._assists, row._averageRating, -row._appearances, -row._footballerId); }
-auto AssisterKey(const Row& row) { return std::tuple(row._assists, row._goals, row._averageRating, -row._appearances, -row._footballerId); }
-auto BestPlayerKey(const Row& row) { return std::tuple(row._rankingScore, row._averageRating, row._goals + row._assists, -row._footballerId); }
+auto ScorerKey(const Row& row) {
+    return std::tuple(row._goals, row._assists, row._averageRating, -row._appearances, -row._footballerId);
+}
+auto AssisterKey(const Row& row) {
+    return std::tuple(row._assists, row._goals, row._averageRating, -row._appearances, -row._footballerId);
+}
+auto BestPlayerKey(const Row& row) {
+    return std::tuple(row._rankingScore, row._averageRating, row._goals + row._assists, -row._footballerId);
+}
 
 template <class Key>
 Ranking Best(Ranking rows, int limit, Key key) {
@@ -48,8 +60,11 @@ Ranking Best(Ranking rows, int limit, Key key) {
 
 }  // namespace
 
-float FootballBestPlayerFormula::Calculate(int appearances, int goals, int assists, float averageRating, int trophies) const {
-    return _averageRatingWeight * averageRating + _goalWeight * static_cast<float>(goals) + _assistWeight * static_cast<float>(assists) + _appearanceWeight * static_cast<float>(appearances) + _trophyWeight * static_cast<float>(trophies);
+float FootballBestPlayerFormula::Calculate(int appearances, int goals, int assists, float averageRating,
+                                           int trophies) const {
+    return _averageRatingWeight * averageRating + _goalWeight * static_cast<float>(goals) +
+           _assistWeight * static_cast<float>(assists) + _appearanceWeight * static_cast<float>(appearances) +
+           _trophyWeight * static_cast<float>(trophies);
 }
 
 Ranking FootballWorldState::GetGoatRanking(int limit) const {
@@ -64,16 +79,19 @@ Ranking FootballWorldState::GetGoatRanking(int limit) const {
     return Best(std::move(rows), limit, GoatKey);
 }
 
-Ranking FootballWorldState::GetCompetitionRanking(int season, const std::string& tournamentId, FootballRankingType type, int limit, const FootballBestPlayerFormula& formula) const {
+Ranking FootballWorldState::GetCompetitionRanking(int season, const std::string& tournamentId, FootballRankingType type,
+                                                  int limit, const FootballBestPlayerFormula& formula) const {
     std::map<int, Records> seasons;
     for (const auto& record : _competitionRecords) {
-        if (record._season == season && record._tournamentId == tournamentId) seasons[record._footballerId].push_back(&record);
+        if (record._season == season && record._tournamentId == tournamentId)
+            seasons[record._footballerId].push_back(&record);
     }
 
     Ranking rows;
     for (const auto& [id, records] : seasons) {
         Row& row = rows.emplace_back(MakeRow(GetFootballer(id), records));
-        row._rankingScore = formula.Calculate(row._appearances, row._goals, row._assists, row._averageRating, row._trophies);
+        row._rankingScore =
+            formula.Calculate(row._appearances, row._goals, row._assists, row._averageRating, row._trophies);
     }
 
     if (type == FootballRankingType::TopAssister) return Best(std::move(rows), limit, AssisterKey);

@@ -1,6 +1,7 @@
 #include "world/history/football_world_state.h"
 
 #include <algorithm>
+
 #include "engine/text/strings.h"
 #include "world/people/player.h"
 
@@ -29,13 +30,17 @@ void FootballWorldState::MarkFixtureProcessed(const std::string& id) {
     if (!IsBlank(id) && _processedFixtureIdSet.insert(id).second) _processedFixtureIds.push_back(id);
 }
 
-FootballerCompetitionRecord& FootballWorldState::GetOrCreateCompetitionRecord(int season, const std::string& tournamentId, int footballerId, int clubId) {
+FootballerCompetitionRecord& FootballWorldState::GetOrCreateCompetitionRecord(int season,
+                                                                              const std::string& tournamentId,
+                                                                              int footballerId, int clubId) {
     for (auto& record : _competitionRecords) {
-        if (record._season == season && record._footballerId == footballerId && record._clubId == clubId && record._tournamentId == tournamentId) {
+        if (record._season == season && record._footballerId == footballerId && record._clubId == clubId &&
+            record._tournamentId == tournamentId) {
             return record;
         }
     }
-    _competitionRecords.push_back({._season = season, ._tournamentId = tournamentId, ._footballerId = footballerId, ._clubId = clubId});
+    _competitionRecords.push_back(
+        {._season = season, ._tournamentId = tournamentId, ._footballerId = footballerId, ._clubId = clubId});
     return _competitionRecords.back();
 }
 

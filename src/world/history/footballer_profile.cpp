@@ -1,6 +1,7 @@
 #include "world/history/footballer_profile.h"
 
 #include <algorithm>
+
 #include "engine/math/scalar.h"
 #include "world/people/player.h"
 

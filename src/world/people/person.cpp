@@ -1,6 +1,7 @@
 #include "world/people/person.h"
 
 #include <utility>
+
 #include "engine/core/random.h"
 #include "world/career_queries.h"
 #include "world/clock_events.h"
@@ -21,7 +22,12 @@ constexpr float kBestMood = 1.1f;
 }  // namespace
 
 Person::Person(int personID, std::string firstName, std::string lastName, int nationalityID, int age)
-    : _personID(personID), _firstName(std::move(firstName)), _lastName(std::move(lastName)), _nationalityID(nationalityID), _age(age), _traits(kTraitsEach) {
+    : _personID(personID),
+      _firstName(std::move(firstName)),
+      _lastName(std::move(lastName)),
+      _nationalityID(nationalityID),
+      _age(age),
+      _traits(kTraitsEach) {
     for (auto& trait : _traits) trait = static_cast<PersonalityTrait>(Random::Range(0, kPersonalityTraitCount));
     Person::Attach();
 }
@@ -51,8 +57,12 @@ void Person::Age(bool canAge) {
     if (canAge) ++_age;
 }
 
-void Person::Attach() { _seasonEnded = ClockEvents::OnSeasonEnded.Subscribe(this, &Person::Age); }
+void Person::Attach() {
+    _seasonEnded = ClockEvents::OnSeasonEnded.Subscribe(this, &Person::Age);
+}
 
-void Person::Reset() { _seasonEnded.Reset(); }
+void Person::Reset() {
+    _seasonEnded.Reset();
+}
 
 }  // namespace pitchmoor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "engine/core/random.h"
 #include "engine/math/scalar.h"
 #include "world/career_queries.h"
@@ -89,7 +90,9 @@ void PersonDatabase::ResetForNewSave() {
     _footballWorldState = {};
 }
 
-void PersonDatabase::InitializeFootballWorld(const Player* user) { LoadFootballWorldState(std::nullopt, user); }
+void PersonDatabase::InitializeFootballWorld(const Player* user) {
+    LoadFootballWorldState(std::nullopt, user);
+}
 
 void PersonDatabase::LoadData(std::vector<SavedPerson> persons, const FootballWorldState* savedHistory) {
     RemoveEveryone();
@@ -132,7 +135,9 @@ void PersonDatabase::ImpactOnManagerRelationship(float rating) {
 }
 
 void PersonDatabase::RetirePlayers() {
-    const auto retires = [this](const SavedPerson& each) { return each.player && each.player->GetAge() >= _settings.retirementAge; };
+    const auto retires = [this](const SavedPerson& each) {
+        return each.player && each.player->GetAge() >= _settings.retirementAge;
+    };
     for (const SavedPerson& person : _persons) {
         if (retires(person)) person.player->Reset();
     }

@@ -1,6 +1,5 @@
-#include "world/people/person_database.h"
-
 #include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -8,6 +7,7 @@
 #include "engine/text/formats.h"
 #include "engine/text/strings.h"
 #include "world/career_queries.h"
+#include "world/people/person_database.h"
 #include "world/reference/tournament_database.h"
 #include "world/table_club_ratings.h"
 
@@ -36,7 +36,9 @@ bool RanksHigher(const RankedClub& a, const RankedClub& b) {
 
 }  // namespace
 
-const TournamentDatabaseSO* PersonDatabase::GetTournamentDatabase() { return FindTournamentDatabase(); }
+const TournamentDatabaseSO* PersonDatabase::GetTournamentDatabase() {
+    return FindTournamentDatabase();
+}
 
 const ClubDefinitionSO* PersonDatabase::GetClubDefinition(int clubId) {
     const auto* database = GetTournamentDatabase();
@@ -87,7 +89,8 @@ std::string PersonDatabase::GetRandomNameFromCountry(int nationID, int nameIndex
         file = first ? nation->GetFirstNamesFile() : nation->GetLastNamesFile();
     }
     if (!file) {
-        const auto resource = Resources::TryRead(fmt::format("Names/{} names/{}.txt", first ? "First" : "Last", nationID));
+        const auto resource =
+            Resources::TryRead(fmt::format("Names/{} names/{}.txt", first ? "First" : "Last", nationID));
         if (resource) file = std::make_shared<std::string>(*resource);
     }
     return GetRandomNameFromFile(file, nationID, nameIndex);
@@ -112,7 +115,8 @@ Player& PersonDatabase::CreateGeneratedPlayer(const ClubDefinitionSO& club, int 
     const std::string lastName = GetRandomNameFromCountry(nationality, kLastName);
     const PlayerStats stats = PlayerStats::DrawAround(rating);
 
-    Player& player = Add(std::make_shared<Player>(GetNextPersonID(), firstName, lastName, nationality, age, club.GetClubId(), position, stats, /*maxRelation=*/false));
+    Player& player = Add(std::make_shared<Player>(GetNextPersonID(), firstName, lastName, nationality, age,
+                                                  club.GetClubId(), position, stats, /*maxRelation=*/false));
     _footballWorldState.RegisterOrUpdateFootballer(player, /*isUserPlayer=*/false);
     return player;
 }
@@ -130,7 +134,9 @@ void PersonDatabase::InitializeNpcPlayersForNewSave() {
     if (!HasGeneratedNpcPlayers()) GenerateForTopClubs(_settings.initialPlayersPerTopClub, _settings.initialAgeRange);
 }
 
-void PersonDatabase::GenerateSeasonPlayers() { GenerateForTopClubs(_settings.playersPerClubPerSeason, _settings.seasonalAgeRange); }
+void PersonDatabase::GenerateSeasonPlayers() {
+    GenerateForTopClubs(_settings.playersPerClubPerSeason, _settings.seasonalAgeRange);
+}
 
 void PersonDatabase::GenerateForTopClubs(int playersPerClub, PopulationSettings::AgeRange ages) {
     for (const auto* club : GetTopRankedClubs()) {
@@ -141,7 +147,8 @@ void PersonDatabase::GenerateForTopClubs(int playersPerClub, PopulationSettings:
 void PersonDatabase::EnsureManagerForLoadedSave(int clubID) {
     const auto* club = GetClubDefinition(clubID);
     if (clubID < 0 || !club || GetManagerFromClub(clubID)) return;
-    CreateManager(clubID, GetRandomNationalityWithBias(GetClubNationId(club)), /*newSave=*/true, /*isNationalTeamManager=*/false);
+    CreateManager(clubID, GetRandomNationalityWithBias(GetClubNationId(club)), /*newSave=*/true,
+                  /*isNationalTeamManager=*/false);
 }
 
 void PersonDatabase::EnsureNationalTeamManager(int nationID, bool newSave) {
@@ -154,7 +161,8 @@ void PersonDatabase::EnsureNationalTeamManager(int nationID, bool newSave) {
 void PersonDatabase::CreateManager(int clubID, int nationality, bool newSave, bool isNationalTeamManager) {
     const std::string firstName = GetRandomNameFromCountry(nationality, kFirstName);
     const std::string lastName = GetRandomNameFromCountry(nationality, kLastName);
-    Add(std::make_shared<Manager>(clubID, GetNextPersonID(), firstName, lastName, nationality, kNewManagerAge, newSave, isNationalTeamManager, isNationalTeamManager ? nationality : -1));
+    Add(std::make_shared<Manager>(clubID, GetNextPersonID(), firstName, lastName, nationality, kNewManagerAge, newSave,
+                                  isNationalTeamManager, isNationalTeamManager ? nationality : -1));
 }
 
 void PersonDatabase::EnsureNpcPlayersForLoadedSave() {

@@ -1,6 +1,7 @@
 #include "world/people/player.h"
 
 #include <utility>
+
 #include "engine/core/random.h"
 #include "engine/math/scalar.h"
 #include "world/career_queries.h"
@@ -27,12 +28,18 @@ constexpr float kNoviceInterest = 0.8f;
 constexpr float kExperienceInterest = 0.4f;
 constexpr float kFameInterest = 15;
 
-PlayerStatType RandomStat() { return static_cast<PlayerStatType>(Random::Range(0, kPlayerStatCount)); }
+PlayerStatType RandomStat() {
+    return static_cast<PlayerStatType>(Random::Range(0, kPlayerStatCount));
+}
 
 }  // namespace
 
-Player::Player(int personID, std::string firstName, std::string lastName, int nationalityID, int age, int clubID, Position position, const PlayerStats& stats, bool maxRelation)
-    : Person(personID, std::move(firstName), std::move(lastName), nationalityID, age), _currentClubID(clubID), _position(position), _playerStats(stats) {
+Player::Player(int personID, std::string firstName, std::string lastName, int nationalityID, int age, int clubID,
+               Position position, const PlayerStats& stats, bool maxRelation)
+    : Person(personID, std::move(firstName), std::move(lastName), nationalityID, age),
+      _currentClubID(clubID),
+      _position(position),
+      _playerStats(stats) {
     SetRandomShirtNumber();
     if (maxRelation) {
         SetMaxRelationshipLevel();

@@ -1,6 +1,7 @@
 #include "world/people/player_stats.h"
 
 #include <numeric>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/math/scalar.h"
@@ -10,13 +11,18 @@ namespace {
 
 constexpr int kSpread = 5;
 
-int ClampStat(int value) { return Clamp(value, 0, PlayerStats::kMaxValue); }
+int ClampStat(int value) {
+    return Clamp(value, 0, PlayerStats::kMaxValue);
+}
 
 }  // namespace
 
-PlayerStats::PlayerStats(int rating) { _values.fill(ClampStat(rating)); }
+PlayerStats::PlayerStats(int rating) {
+    _values.fill(ClampStat(rating));
+}
 
-PlayerStats::PlayerStats(int passingPower, int passingAccuracy, int shotPower, int shotAccuracy, int speed, int leadership, int dribbling, int curve)
+PlayerStats::PlayerStats(int passingPower, int passingAccuracy, int shotPower, int shotAccuracy, int speed,
+                         int leadership, int dribbling, int curve)
     : _values{passingPower, passingAccuracy, shotPower, shotAccuracy, speed, leadership, dribbling, curve} {
     for (int& value : _values) value = ClampStat(value);
 }
@@ -46,9 +52,13 @@ int PlayerStats::GetAverageRating() const {
     return RoundHalfEven(static_cast<float>(sum) / static_cast<float>(values.size()));
 }
 
-int PlayerStats::GetStatValue(PlayerStatType type) const { return IsKnownStat(type) ? _values[static_cast<std::size_t>(type)] : -1; }
+int PlayerStats::GetStatValue(PlayerStatType type) const {
+    return IsKnownStat(type) ? _values[static_cast<std::size_t>(type)] : -1;
+}
 
-int PlayerStats::GetStatValueWithItemBoost(PlayerStatType type) const { return IsKnownStat(type) ? ClampStat(GetStatValue(type)) : -1; }
+int PlayerStats::GetStatValueWithItemBoost(PlayerStatType type) const {
+    return IsKnownStat(type) ? ClampStat(GetStatValue(type)) : -1;
+}
 
 void PlayerStats::UpgradeStat(PlayerStatType type, int amount) {
     if (IsKnownStat(type)) At(type) = ClampStat(SaturatingAdd(At(type), amount));

@@ -32,6 +32,8 @@ int ShirtNumberManager::PickRandomNumber() {
     return PickAnyNumber();
 }
 
-int ShirtNumberManager::PickAnyNumber() { return Random::Range(kLowest, kHighest + 1); }
+int ShirtNumberManager::PickAnyNumber() {
+    return Random::Range(kLowest, kHighest + 1);
+}
 
 }  // namespace pitchmoor

@@ -1,9 +1,9 @@
-#include "world/reference/tournament_database.h"
-
 #include <optional>
 #include <unordered_set>
+
 #include "engine/core/log.h"
 #include "world/reference/findings.h"
+#include "world/reference/tournament_database.h"
 
 namespace pitchmoor {
 namespace {
@@ -14,7 +14,9 @@ constexpr const char* kDatabaseName = "TournamentDatabase";
 class DatabaseCheck {
 public:
     explicit DatabaseCheck(const TournamentDatabaseSO& database)
-        : _database(database), _nations(database.GetNations().begin(), database.GetNations().end()), _clubs(database.GetClubs().begin(), database.GetClubs().end()) {}
+        : _database(database),
+          _nations(database.GetNations().begin(), database.GetNations().end()),
+          _clubs(database.GetClubs().begin(), database.GetClubs().end()) {}
 
     ValidationMessages Run() {
         CheckNations();
@@ -67,20 +69,26 @@ private:
 
         const NationAndTier key{nation ? std::optional(nation->GetNationId()) : std::nullopt, league.GetLeagueTier()};
         const auto [earlier, isFirst] = _leaguesByTier.try_emplace(key, &league);
-        _report.If(!isFirst, "Multiple leagues share the same nation/tier combination: '{}' and '{}'.", earlier->second->GetDisplayName(), league.GetDisplayName());
+        _report.If(!isFirst, "Multiple leagues share the same nation/tier combination: '{}' and '{}'.",
+                   earlier->second->GetDisplayName(), league.GetDisplayName());
 
         for (const auto* club : league.GetClubs()) CheckMember(league, *club);
     }
 
     void CheckMember(const League& league, const ClubDefinitionSO& club) {
-        _report.If(!club.GetIsNationalTeam() && !_clubs.contains(&club), "League '{}' contains club '{}' which is not registered in the database.", league.GetDisplayName(), club.GetAssetName());
+        _report.If(!club.GetIsNationalTeam() && !_clubs.contains(&club),
+                   "League '{}' contains club '{}' which is not registered in the database.", league.GetDisplayName(),
+                   club.GetAssetName());
         const auto [earlier, isFirst] = _leaguesByClub.try_emplace(club.GetClubId(), &league);
-        _report.If(!isFirst, "Club '{}' is assigned to multiple leagues: '{}' and '{}'.", club.GetClubName(), earlier->second->GetDisplayName(), league.GetDisplayName());
+        _report.If(!isFirst, "Club '{}' is assigned to multiple leagues: '{}' and '{}'.", club.GetClubName(),
+                   earlier->second->GetDisplayName(), league.GetDisplayName());
     }
 
     void CheckRegistered(const char* kind, const std::string& name, const NationDefinitionSO* nation) {
         if (!nation) return;
-        _report.If(!_nations.contains(nation), "{} '{}' references nation '{}' which is not registered in the database.", kind, name, nation->GetAssetName());
+        _report.If(!_nations.contains(nation),
+                   "{} '{}' references nation '{}' which is not registered in the database.", kind, name,
+                   nation->GetAssetName());
     }
 
     void WarnOfUnassignedClubs() const {

@@ -1,6 +1,5 @@
 #include "world/reference/definition_reader.h"
 
-
 namespace pitchmoor {
 namespace {
 
@@ -12,7 +11,8 @@ Id ReadId(const json_fields::Entry& entry) {
 }
 
 template <class Format>
-const Format* ReadTournament(const json_fields::Entry& entry, const TournamentDatabaseSO& database, std::string_view expectation) {
+const Format* ReadTournament(const json_fields::Entry& entry, const TournamentDatabaseSO& database,
+                             std::string_view expectation) {
     const auto* match = dynamic_cast<const Format*>(database.GetTournamentById(ReadId<std::string>(entry)));
     entry.Expect(match, expectation);
     return match;
@@ -20,7 +20,8 @@ const Format* ReadTournament(const json_fields::Entry& entry, const TournamentDa
 
 }  // namespace
 
-DefinitionReader::DefinitionReader(const Entry& object, const TournamentDatabaseSO& database) : _object(object), _database(database) {
+DefinitionReader::DefinitionReader(const Entry& object, const TournamentDatabaseSO& database)
+    : _object(object), _database(database) {
     object.Expect(object.json.is_object(), "an object");
 }
 

@@ -37,7 +37,9 @@ public:
 
 private:
     template <class Value>
-    void Read(const Entry& entry, Value& value) const { json_fields::Read(entry, value); }
+    void Read(const Entry& entry, Value& value) const {
+        json_fields::Read(entry, value);
+    }
     template <class Element>
     void Read(const Entry& entry, std::vector<Element>& list) const {
         ForEach(entry, [&](const Entry& element) { Read(element, list.emplace_back()); });

@@ -1,24 +1,28 @@
-#include "world/reference/tournament_definition.h"
-
 #include <bit>
 #include <cstdint>
 #include <unordered_set>
+
 #include "engine/text/strings.h"
 #include "world/reference/findings.h"
+#include "world/reference/tournament_definition.h"
 
 namespace pitchmoor {
 namespace {
 
 enum class Slots { MayFallShort, MustMatch };
 
-bool FillsBracket(std::int64_t teams) { return teams >= 2 && std::has_single_bit(static_cast<std::uint64_t>(teams)); }
+bool FillsBracket(std::int64_t teams) {
+    return teams >= 2 && std::has_single_bit(static_cast<std::uint64_t>(teams));
+}
 
 void CheckMembers(const LeagueTournamentDefinitionSO& league, Findings& report) {
     report.If(league.GetClubs().size() < 2, "A league needs at least 2 clubs.");
     std::unordered_set<int> ids;
     for (const auto* club : league.GetClubs()) {
-        report.If(club->GetIsNationalTeam(), "{} is marked as a national team and cannot be in a league.", club->GetClubName());
-        report.If(league.GetNation() && club->GetNation() != league.GetNation(), "{} belongs to a different nation asset.", club->GetClubName());
+        report.If(club->GetIsNationalTeam(), "{} is marked as a national team and cannot be in a league.",
+                  club->GetClubName());
+        report.If(league.GetNation() && club->GetNation() != league.GetNation(),
+                  "{} belongs to a different nation asset.", club->GetClubName());
         report.If(!ids.insert(club->GetClubId()).second, "Duplicate club ID {} in league.", club->GetClubId());
     }
 }
@@ -26,7 +30,8 @@ void CheckMembers(const LeagueTournamentDefinitionSO& league, Findings& report) 
 void CheckSchedule(const LeagueTournamentDefinitionSO& league, Findings& report) {
     if (!league.UsesRandomOpponentsMode()) {
         const int week = league.GetSecondPhaseStartWeek();
-        report.If(week != -1 && week <= league.GetStartWeek(), "Second phase start week must be after the first phase start week.");
+        report.If(week != -1 && week <= league.GetStartWeek(),
+                  "Second phase start week must be after the first phase start week.");
         return;
     }
     const auto clubs = std::ssize(league.GetClubs());
@@ -53,8 +58,10 @@ void CheckGroups(const GroupKnockoutTournamentDefinitionSO& tournament, Findings
     report.If(groups < 1, "Group count must be at least 1.");
     report.If(tournament.GetTeamsPerGroup() < 2, "Teams per group must be at least 2.");
     report.If(tournament.GetTeamsAdvancingPerGroup() < 1, "Teams advancing per group must be at least 1.");
-    report.If(groups * tournament.GetTeamsPerGroup() != tournament.GetParticipantCount(), "Group count multiplied by teams per group must equal participant count.");
-    report.If(!FillsBracket(groups * tournament.GetTeamsAdvancingPerGroup()), "Advancing teams must result in a power-of-two knockout bracket.");
+    report.If(groups * tournament.GetTeamsPerGroup() != tournament.GetParticipantCount(),
+              "Group count multiplied by teams per group must equal participant count.");
+    report.If(!FillsBracket(groups * tournament.GetTeamsAdvancingPerGroup()),
+              "Advancing teams must result in a power-of-two knockout bracket.");
 }
 
 void CheckEntries(const EntryTournamentDefinitionSO& tournament, Slots demand, Findings& report) {
@@ -105,14 +112,16 @@ ValidationMessages TournamentDefinitionSO::ValidateDefinition() const {
     report.If(_weekInterval < 1, "Week interval must be at least 1.");
     report.If(_seasonFrequency < 1, "Season frequency must be at least 1.");
     report.If(_firstActiveSeason < 1, "First active season must be at least 1.");
-    report.If(IsDeferredGenerationMode() && _deferredDependencyTournament == this, "Deferred dependency tournament cannot reference itself.");
+    report.If(IsDeferredGenerationMode() && _deferredDependencyTournament == this,
+              "Deferred dependency tournament cannot reference itself.");
     report.CheckRules(_resultRules);
     return report.Take();
 }
 
 ValidationMessages LeagueTournamentDefinitionSO::ValidateDefinition() const {
     Findings report(GetAssetName(), TournamentDefinitionSO::ValidateDefinition());
-    report.If(_scope != TournamentScope::DomesticLeague, "League tournaments must use scope {}.", NameOf(TournamentScope::DomesticLeague));
+    report.If(_scope != TournamentScope::DomesticLeague, "League tournaments must use scope {}.",
+              NameOf(TournamentScope::DomesticLeague));
     report.If(_participantType != TournamentParticipantType::Club, "League tournaments must use Club participants.");
     report.If(!_nation, "Nation is required.");
     report.If(_leagueTier < 0, "League tier must be 0 or higher.");
@@ -148,7 +157,8 @@ ValidationMessages GroupTournamentDefinitionSO::ValidateDefinition() const {
     Findings report(GetAssetName(), TournamentDefinitionSO::ValidateDefinition());
     report.If(_participantCount < 2, "Participant count must be at least 2.");
     report.If(_groupCount < 1, "Group count must be at least 1.");
-    report.If(_groupCount > _participantCount / 2, "Group count is too high for participant count. Each group needs at least 2 teams.");
+    report.If(_groupCount > _participantCount / 2,
+              "Group count is too high for participant count. Each group needs at least 2 teams.");
     CheckEntries(*this, Slots::MustMatch, report);
     return report.Take();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+
 #include "engine/text/formats.h"
 #include "engine/text/strings.h"
 
@@ -36,7 +37,9 @@ List Sorted(List list, Order order) {
     return list;
 }
 
-bool IsEnabled(const TournamentDefinitionSO* tournament) { return tournament->GetEnabled(); }
+bool IsEnabled(const TournamentDefinitionSO* tournament) {
+    return tournament->GetEnabled();
+}
 
 /// Nothing belongs to a null nation.
 auto BelongsTo(const NationDefinitionSO* nation) {
@@ -51,7 +54,9 @@ bool ByStartWeek(const TournamentDefinitionSO* a, const TournamentDefinitionSO* 
     return a->GetStartWeek() != b->GetStartWeek() ? a->GetStartWeek() < b->GetStartWeek() : ByDisplayName(a, b);
 }
 
-bool ByClubName(const ClubDefinitionSO* a, const ClubDefinitionSO* b) { return NameLess(a->GetClubName(), b->GetClubName()); }
+bool ByClubName(const ClubDefinitionSO* a, const ClubDefinitionSO* b) {
+    return NameLess(a->GetClubName(), b->GetClubName());
+}
 
 bool ByRating(const ClubDefinitionSO* a, const ClubDefinitionSO* b) {
     return a->GetRating() != b->GetRating() ? a->GetRating() > b->GetRating() : ByClubName(a, b);
@@ -105,7 +110,8 @@ LeagueList TournamentDatabaseSO::GetLeagueTournamentsForNationId(int nationId) c
     return GetLeagueTournamentsForNation(GetNationById(nationId));
 }
 
-std::vector<const KnockoutTournamentDefinitionSO*> TournamentDatabaseSO::GetDomesticCupsForNation(const NationDefinitionSO* nation) const {
+std::vector<const KnockoutTournamentDefinitionSO*> TournamentDatabaseSO::GetDomesticCupsForNation(
+    const NationDefinitionSO* nation) const {
     auto cups = Select<KnockoutTournamentDefinitionSO>(_tournaments, BelongsTo(nation));
     std::erase_if(cups, [](const auto* cup) { return !cup->IsDomesticCup(); });
     return Sorted(std::move(cups), ByDisplayName);
@@ -130,11 +136,13 @@ ClubList TournamentDatabaseSO::GetNationalTeamsForNation(const NationDefinitionS
     return Sorted(SelectClubs(_clubs, isWanted), ByRating);
 }
 
-ClubList TournamentDatabaseSO::GetParticipantsForContinent(Continent continent, TournamentParticipantType participantType) const {
+ClubList TournamentDatabaseSO::GetParticipantsForContinent(Continent continent,
+                                                           TournamentParticipantType participantType) const {
     if (continent == Continent::None) return {};
     const bool nationalTeams = participantType == TournamentParticipantType::NationalTeam;
     const auto isWanted = [&](const auto* club) {
-        return club->GetIsNationalTeam() == nationalTeams && club->GetNation() && club->GetNation()->GetContinent() == continent;
+        return club->GetIsNationalTeam() == nationalTeams && club->GetNation() &&
+               club->GetNation()->GetContinent() == continent;
     };
     return Sorted(SelectClubs(_clubs, isWanted), ByRating);
 }

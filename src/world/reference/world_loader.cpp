@@ -1,6 +1,7 @@
 #include "world/reference/world_loader.h"
 
 #include <variant>
+
 #include "engine/io/resources.h"
 #include "world/reference/definition_reader.h"
 
@@ -8,7 +9,8 @@ namespace pitchmoor {
 namespace {
 
 using Entry = DefinitionReader::Entry;
-using AnyFormat = std::variant<LeagueTournamentDefinitionSO*, KnockoutTournamentDefinitionSO*, GroupKnockoutTournamentDefinitionSO*, GroupTournamentDefinitionSO*>;
+using AnyFormat = std::variant<LeagueTournamentDefinitionSO*, KnockoutTournamentDefinitionSO*,
+                               GroupKnockoutTournamentDefinitionSO*, GroupTournamentDefinitionSO*>;
 
 constexpr const char* kWorldFolder = "world/";
 constexpr const char* kIndexFile = "world.json";
@@ -46,7 +48,8 @@ void ReadEntries(const DefinitionReader& field, EntryTournamentDefinitionSO& tou
     field("entryRules", tournament._entryRules);
 }
 
-void ReadFormat(const DefinitionReader& field, LeagueTournamentDefinitionSO& league, const NationDefinitionSO* fileNation) {
+void ReadFormat(const DefinitionReader& field, LeagueTournamentDefinitionSO& league,
+                const NationDefinitionSO* fileNation) {
     league._nation = fileNation;
     field("nation", league._nation);
     field("leagueTier", league._leagueTier);
@@ -59,7 +62,8 @@ void ReadFormat(const DefinitionReader& field, LeagueTournamentDefinitionSO& lea
     field("positionRules", league._positionRules);
 }
 
-void ReadFormat(const DefinitionReader& field, KnockoutTournamentDefinitionSO& cup, const NationDefinitionSO* fileNation) {
+void ReadFormat(const DefinitionReader& field, KnockoutTournamentDefinitionSO& cup,
+                const NationDefinitionSO* fileNation) {
     if (cup.IsDomesticCup()) cup._nation = fileNation;
     ReadEntries(field, cup);
     field("nation", cup._nation);
@@ -69,7 +73,8 @@ void ReadFormat(const DefinitionReader& field, KnockoutTournamentDefinitionSO& c
     field("shuffleDeferredParticipants", cup._shuffleDeferredParticipants);
 }
 
-void ReadFormat(const DefinitionReader& field, GroupKnockoutTournamentDefinitionSO& tournament, const NationDefinitionSO*) {
+void ReadFormat(const DefinitionReader& field, GroupKnockoutTournamentDefinitionSO& tournament,
+                const NationDefinitionSO*) {
     ReadEntries(field, tournament);
     field("initialStageMode", tournament._initialStageMode);
     field("groupCount", tournament._groupCount);
@@ -179,7 +184,8 @@ private:
         switch (format) {
             case TournamentFormat::League: return &_database->AddTournament<LeagueTournamentDefinitionSO>();
             case TournamentFormat::Knockout: return &_database->AddTournament<KnockoutTournamentDefinitionSO>();
-            case TournamentFormat::GroupKnockout: return &_database->AddTournament<GroupKnockoutTournamentDefinitionSO>();
+            case TournamentFormat::GroupKnockout:
+                return &_database->AddTournament<GroupKnockoutTournamentDefinitionSO>();
             case TournamentFormat::GroupsOnly: break;
         }
         return &_database->AddTournament<GroupTournamentDefinitionSO>();
