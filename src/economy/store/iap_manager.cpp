@@ -1,0 +1,52 @@
+#include "economy/store/iap_manager.h"
+
+#include "economy/store/entitlement_service.h"
+#include "economy/store/iap_purchase_backend.h"
+#include "economy/store/reward_granter.h"
+#include "economy/store/store_layout_provider.h"
+#include "economy/store/store_layout_source.h"
+#include "engine/core/log.h"
+
+namespace pitchmoor {
+
+/// The store service and all that it stands on, in order of creation.
+struct IAPManager::Store {
+    Store(const StoreCatalog& catalog, const std::string& defaultLayout)
+        : layoutProvider(catalog, &layoutSource, defaultLayout),
+          manager(catalog, backend, entitlements, layoutProvider, granter, std::make_unique<StoreAnalytics>()) {}
+
+    PrefsStoreStatePersistence persistence;
+    EntitlementService entitlements{persistence};
+    RemoteConfigStoreLayoutSource layoutSource;
+    StoreLayoutProvider layoutProvider;
+    IapPurchaseBackend backend;
+    PitchmoorStoreRewardGranter granter;
+    StoreManager manager;
+};
+
+IAPManager::IAPManager(Node& node, std::unique_ptr<const StoreCatalog> catalog, std::string defaultLayout)
+    : Component(node), _catalog(std::move(catalog)), _defaultLayout(std::move(defaultLayout)) {}
+
+IAPManager::~IAPManager() = default;
+
+void IAPManager::OnCreate() {
+    if (!_catalog) return Log::Error("IAPManager requires an authored StoreCatalog.");
+    _store = std::make_unique<Store>(*_catalog, _defaultLayout);
+    Service = &_store->manager;
+    StartRoutine(Initialize());
+}
+
+Routine IAPManager::Initialize() {
+    co_await _store->manager.InitializeAsync();
+    OnServiceReady.Raise(_store->manager);
+}
+
+void IAPManager::OnDestroy() {
+    if (_store && Service == &_store->manager) Service = nullptr;
+}
+
+void IAPManager::RestorePurchases() {
+    if (Service) Service->RestorePurchases();
+}
+
+}  // namespace pitchmoor

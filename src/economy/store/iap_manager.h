@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "economy/store/store_service.h"
+#include "engine/core/component.h"
+#include "engine/core/singleton.h"
+
+namespace pitchmoor {
+
+class StoreCatalog;
+
+/// Composes the store and publishes it to the screens.
+class IAPManager : public Component, public Singleton<IAPManager> {
+public:
+    /// Set from the component's creation, before there are prices. It stays null without a catalog.
+    static inline IStoreService* Service = nullptr;
+    /// Once, when the service has been initialized.
+    static inline Signal<IStoreService&> OnServiceReady;
+
+    IAPManager(Node& node, std::unique_ptr<const StoreCatalog> catalog, std::string defaultLayout);
+    ~IAPManager() override;
+
+    /// Null when the catalog could not be loaded.
+    const StoreCatalog* GetCatalog() const { return _catalog.get(); }
+    void RestorePurchases();
+
+private:
+    struct Store;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Routine Initialize();
+
+    std::unique_ptr<const StoreCatalog> _catalog;
+    std::string _defaultLayout;
+    std::unique_ptr<Store> _store;
+};
+
+}  // namespace pitchmoor
