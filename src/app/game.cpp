@@ -2,6 +2,7 @@
 
 #include "app/areas.h"
 #include "career/add_career.h"
+#include "economy/add_economy.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/scene.h"
 #include "services/services.h"
@@ -15,6 +16,7 @@ Game::Game(const EngineOptions& options) : _engine(options) {
     Node& scene = Scene::Root().AddChild("Game", /*active=*/false);
     AddServices(scene);
     AddCareer(scene);
+    AddEconomy(scene);
 
     Frame& frame = AddShell(scene);
     AddHubsAndBars(frame);

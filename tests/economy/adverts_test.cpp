@@ -51,7 +51,8 @@ TEST_F(AdvertsTest, OnlyAnAdvertWatchedToTheEndPays) {
     EXPECT_EQ(Gems(), before + 10);
     EXPECT_EQ(ended.count, 2);
     EXPECT_LE(Adverts().GetAdFreeUntil().value(), Clock::LocalNow() + 3min);
-    EXPECT_THAT(Files::Read(LocalAnalytics::kFileName).value(), testing::AllOf(HasSubstr("ad_impression"), HasSubstr("ad_reward_earned")));
+    EXPECT_THAT(Files::Read(LocalAnalytics::kFileName).value(),
+                testing::AllOf(HasSubstr("ad_impression"), HasSubstr("ad_reward_earned")));
 }
 
 TEST_F(AdvertsTest, ARewardIsDroppedWhenNoAdvertCanBeShown) {
@@ -71,7 +72,9 @@ TEST_F(AdvertsTest, ARewardIsDroppedWhenNoAdvertCanBeShown) {
 }
 
 TEST_F(AdvertsTest, TheFirstManagerStaysAndKeepsTheAdFreeTimeUntilTheSeasonEnds) {
-    const auto spawnManager = [this] { return &Spawn<AdmobAdManager>(AdmobAdManager::Settings{._initializeOnAwake = false}); };
+    const auto spawnManager = [this] {
+        return &Spawn<AdmobAdManager>(AdmobAdManager::Settings{._initializeOnAwake = false});
+    };
     spawnManager()->SetAdFreeMinutes(30);
     const LocalTime until = Clock::LocalNow() + 30min;
 

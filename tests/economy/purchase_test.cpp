@@ -51,7 +51,9 @@ protected:
         fs::remove_all(options.dataFolder);
         fs::copy(_pristine.options.dataFolder, options.dataFolder, fs::copy_options::recursive);
         Launch();
-        if (GetParam().career == Career::Running) { EXPECT_TRUE(SaveManager::Instance->LoadGame(0)); }
+        if (GetParam().career == Career::Running) {
+            EXPECT_TRUE(SaveManager::Instance->LoadGame(0));
+        }
         EXPECT_TRUE(Store().TryBuy(GetParam().itemId, "test"));
 
         _charged = false;
@@ -75,7 +77,8 @@ protected:
         const int expected = _gemsBefore + (_charged ? GetParam().gems : 0);
         EXPECT_EQ(Gems(), expected);
         EXPECT_TRUE(OrderLedger::Load().Orders().pending.empty());
-        EXPECT_EQ(Store().GetItem("starter_pack").has_value(), !_charged || GetParam().itemId != std::string("starter_pack"));
+        EXPECT_EQ(Store().GetItem("starter_pack").has_value(),
+                  !_charged || GetParam().itemId != std::string("starter_pack"));
 
         ASSERT_EQ(SaveManager::Instance->HasSaveGame(0), GetParam().career != Career::None);
         if (GetParam().career == Career::None) return;
@@ -103,7 +106,7 @@ TEST_P(InterruptedPurchaseTest, PaysExactlyOnce) {
     EXPECT_TRUE(WasCharged());
 }
 
-INSTANTIATE_TEST_SUITE_P(Long, InterruptedPurchaseTest,
+INSTANTIATE_TEST_SUITE_P(Store, InterruptedPurchaseTest,
                          testing::Values(Interruption{"BeforeAnyCareer", Career::None, "gems_600", 600},
                                          Interruption{"AtTheTitleScreen", Career::Saved, "gems_80", 80},
                                          Interruption{"DuringACareer", Career::Running, "starter_pack", 500}),

@@ -66,7 +66,8 @@ TEST_F(ShippedStoreTest, TheRemoteFileChangesTheLayout) {
     Files::Replace(LocalRemoteConfig::kFileName, R"({"store_layout_v1": {"version": 1, "tabs": [{"id": "default"}],
         "items": [{"id": "daily_gift", "tabId": "default"}]}})");
     std::string firstCard;
-    const Subscription ready = IAPManager::OnServiceReady.Subscribe([&](IStoreService& store) { firstCard = store.GetItems("default").at(0).Id; });
+    const Subscription ready = IAPManager::OnServiceReady.Subscribe(
+        [&](IStoreService& store) { firstCard = store.GetItems("default").at(0).Id; });
     Launch();
     EXPECT_EQ(firstCard, "daily_gift");
     EXPECT_FALSE(Store().TryGetPopup("special_offer_gems", 0));

@@ -42,7 +42,8 @@ void AdmobAdManager::Initialize() {
         auto* service = Scene::Find<IAdMediation>();
         if (!service) throw std::runtime_error("This device has none.");
         _platformName = service->GetPlatformName();
-        service->Build(_settings._managerIdIndex, Guard([this](const AdConfiguration* result) { HandleServiceStarted(result); }));
+        service->Build(_settings._managerIdIndex,
+                       Guard([this](const AdConfiguration* result) { HandleServiceStarted(result); }));
     } catch (const std::exception& error) {
         _isInitializing = false;
         Log::Error("Adverts: The mediation service could not be built. {}", error.what());
@@ -100,8 +101,11 @@ void AdmobAdManager::HandleImpression(const AdImpression& impression) {
     Log::Info("Adverts: A {} advert paid {} {} through {}.", kAdFormat, impression.revenue, kRevenueCurrency, network);
     AttributionManager::TrackAdRevenue(kAdFormat, impression.revenue, impression.source);
     _pendingImpression = impression;
-    Analytics::LogEvent("ad_impression", {{"ad_platform", _platformName}, {"ad_source", network}, {"ad_format", kAdFormat},
-                                          {"currency", kRevenueCurrency}, {"value", impression.revenue}});
+    Analytics::LogEvent("ad_impression", {{"ad_platform", _platformName},
+                                          {"ad_source", network},
+                                          {"ad_format", kAdFormat},
+                                          {"currency", kRevenueCurrency},
+                                          {"value", impression.revenue}});
 }
 
 void AdmobAdManager::HandleCompleted() {

@@ -101,7 +101,9 @@ bool PitchmoorStoreRewardGranter::TryGrant(const std::string& transactionId, con
     if (journal.targets.empty()) {
         if (!std::ranges::all_of(rewards.others, hasHandler)) return false;
         journal.transactionId = transactionId;
-        if (rewards.gems) journal.targets.push_back({BalanceType::Gem, Saturate(wallet.GetBalance(BalanceType::Gem) + *rewards.gems)});
+        if (rewards.gems)
+            journal.targets.push_back(
+                {BalanceType::Gem, Saturate(wallet.GetBalance(BalanceType::Gem) + *rewards.gems)});
         if (!TryStorePreference(key, ToText(WriteJson(journal)))) return false;
     }
 
