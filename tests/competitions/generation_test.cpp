@@ -23,15 +23,17 @@ protected:
         for (const auto& round : Tournament(id).GetRounds()) {
             std::string& line = lines.emplace_back();
             for (const auto& fixture : round.GetFixtures()) {
-                line += fmt::format("{}{}-{}", line.empty() ? "" : " ", fixture.GetHomeClubId(), fixture.GetAwayClubId());
+                line +=
+                    fmt::format("{}{}-{}", line.empty() ? "" : " ", fixture.GetHomeClubId(), fixture.GetAwayClubId());
             }
         }
         return lines;
     }
 
     GroupKnockoutTournamentDefinitionSO& Continental(int clubCount) {
-        return world.Entered<GroupKnockoutTournamentDefinitionSO>("europe", TournamentScope::ContinentalClub,
-                                                                  {WorldBuilder::Positions(League("league", clubCount), 1, clubCount)});
+        return world.Entered<GroupKnockoutTournamentDefinitionSO>(
+            "europe", TournamentScope::ContinentalClub,
+            {WorldBuilder::Positions(League("league", clubCount), 1, clubCount)});
     }
 };
 
@@ -80,8 +82,9 @@ TEST_F(Generation, ACupGivesByesAndPlaysItsFirstRoundsOverTwoLegs) {
     Cup("cup", League("league", 6), 5)._twoLeggedRounds = 1;
     engine.GenerateSeasonSchedule();
 
-    EXPECT_THAT(Outline("cup"), ElementsAre("Quarter-final - First Leg, week 1: 1", "Quarter-final - Second Leg, week 2: 1",
-                                            "Semi-final, week 3: 2", "Final, week 4: 1"));
+    EXPECT_THAT(Outline("cup"),
+                ElementsAre("Quarter-final - First Leg, week 1: 1", "Quarter-final - Second Leg, week 2: 1",
+                            "Semi-final, week 3: 2", "Final, week 4: 1"));
     EXPECT_EQ(Context("cup", 0).GetFixture().GetFixtureId(), "cup_Quarter_final_1_L1_1_0");
     EXPECT_EQ(Context("cup", 0).GetLinkedFixture(), engine.FindFixtureById("cup_Quarter_final_1_L2_1_0"));
     EXPECT_EQ(Context("cup", 0).GetHomeClub(), Context("cup", 1).GetAwayClub());
@@ -97,7 +100,8 @@ TEST_F(Generation, LegsThatGiveWayToAHigherPriorityLandInDifferentWeeks) {
     cup._twoLeggedRounds = 1;
     engine.GenerateSeasonSchedule();
 
-    EXPECT_THAT(Outline("cup"), ElementsAre("Semi-final - First Leg, week 7: 2", "Semi-final - Second Leg, week 8: 2", "Final, week 9: 1"));
+    EXPECT_THAT(Outline("cup"), ElementsAre("Semi-final - First Leg, week 7: 2", "Semi-final - Second Leg, week 8: 2",
+                                            "Final, week 9: 1"));
     EXPECT_EQ(Context("cup", 1).GetFixture().GetWeek(), 8);
 }
 
@@ -125,7 +129,8 @@ TEST_F(Generation, ALeaguePhaseSendsTheTopOfItsTableOn) {
     engine.GenerateSeasonSchedule();
     runner.PlaySeason();
 
-    EXPECT_THAT(Outline("europe"), ElementsAre("League Phase - Matchday 1, week 1: 4", "League Phase - Matchday 2, week 2: 4", "Final, week 3: 1"));
+    EXPECT_THAT(Outline("europe"), ElementsAre("League Phase - Matchday 1, week 1: 4",
+                                               "League Phase - Matchday 2, week 2: 4", "Final, week 3: 1"));
     auto fixtures = engine.GetCurrentSeasonSchedule()->GetFixturesForWeek(1, Midweek);
     std::ranges::copy(engine.GetCurrentSeasonSchedule()->GetFixturesForWeek(2, Midweek), std::back_inserter(fixtures));
     const auto table = ScheduleStandingsService::BuildStandings(fixtures, *world.database);
@@ -138,8 +143,10 @@ TEST_F(Generation, ACupWithTooFewClubsIsReportedAndHoldsNothingUp) {
     world.Cup("cup", nation, {WorldBuilder::Positions(league, 1, 2), WorldBuilder::Positions(league, 2, 2)});
     engine.GenerateSeasonSchedule();
 
-    EXPECT_THAT(warnings, ElementsAre("ScheduleGeneratorV2: Tournament 'cup' expected 4 participants but resolved 3. Teams: Club 0, Club 1, Club 2"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not resolve 4 participants for tournament 'cup'. Resolved 3.")));
+    EXPECT_THAT(warnings, ElementsAre("ScheduleGeneratorV2: Tournament 'cup' expected 4 participants but resolved 3. "
+                                      "Teams: Club 0, Club 1, Club 2"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Could not resolve 4 participants for tournament 'cup'. Resolved 3.")));
     EXPECT_THAT(Outline("cup"), IsEmpty());
     runner.PlaySeason();
     EXPECT_FALSE(engine.HasAnyUnplayedFixtures());
@@ -163,16 +170,24 @@ TEST_F(Generation, APlayoffWaitsForAllItsLeaguesAndPairsBySeed) {
     auto& top = League("top", 4);
     auto& lower = League("lower", 6, 1);
     using enum LeaguePositionOutcomeType;
-    top._positionRules = {{._startPosition = 4, ._endPosition = 4, ._outcomeType = RelegationPlayoffEntry, ._targetTournament = &playoff}};
-    lower._positionRules = {{._endPosition = 3, ._outcomeType = PromotionPlayoffEntry, ._targetTournament = &playoff, ._playoffSeedStart = 1}};
+    top._positionRules = {{._startPosition = 4,
+                           ._endPosition = 4,
+                           ._outcomeType = RelegationPlayoffEntry,
+                           ._targetTournament = &playoff}};
+    lower._positionRules = {{._endPosition = 3,
+                             ._outcomeType = PromotionPlayoffEntry,
+                             ._targetTournament = &playoff,
+                             ._playoffSeedStart = 1}};
     engine.GenerateSeasonSchedule();
 
     while (runner.now.week < 9) runner.PlayNextTimePoint();
     EXPECT_FALSE(engine.GetCurrentSeasonSchedule()->ContainsTournament("playoff"));
     runner.PlaySeason();
     EXPECT_THAT(Outline("playoff"), ElementsAre("Semi-final, week 11: 2", "Final, week 12: 1"));
-    EXPECT_EQ(Context("playoff", 0, 0).GetHomeClub(), TryGetTournamentPlacings(*world.database, Tournament("lower"))->at(0));
-    EXPECT_EQ(Context("playoff", 0, 1).GetAwayClub(), TryGetTournamentPlacings(*world.database, Tournament("top"))->at(3));
+    EXPECT_EQ(Context("playoff", 0, 0).GetHomeClub(),
+              TryGetTournamentPlacings(*world.database, Tournament("lower"))->at(0));
+    EXPECT_EQ(Context("playoff", 0, 1).GetAwayClub(),
+              TryGetTournamentPlacings(*world.database, Tournament("top"))->at(3));
 }
 
 TEST_F(Generation, ADeferredCupFollowsItsSourcesAndNeverStartsInThePast) {

@@ -17,7 +17,8 @@ std::vector<std::string> KeysOf(const ParticipantSlots& slots) {
 }
 
 TEST(ParticipantKeys, AreReadBackAndMalformedOnesAreNot) {
-    EXPECT_THAT(KeysOf(ScheduleRoundFactory::CreateGroupKnockoutSlots(1, 3)), ElementsAre("Winner Group A", "Runner-up Group A", "3 Group A"));
+    EXPECT_THAT(KeysOf(ScheduleRoundFactory::CreateGroupKnockoutSlots(1, 3)),
+                ElementsAre("Winner Group A", "Runner-up Group A", "3 Group A"));
     for (const GroupPlace place : {GroupPlace{1, 1}, {2, 26}, {3, 27}}) {
         EXPECT_EQ(TryParseGroupParticipantKey(GetGroupParticipantKey(place.position, place.groupNumber)), place);
     }
@@ -26,9 +27,11 @@ TEST(ParticipantKeys, AreReadBackAndMalformedOnesAreNot) {
     EXPECT_EQ(TryParseLeaguePhaseParticipantKey("5 League Phase"), 5);
     EXPECT_EQ(TryParseKnockoutWinnerKey("Winner Round of 16 2"), (KnockoutTie{"Round of 16", 2}));
 
-    for (const char* key : {"", "-1", "BYE", "Club 7", "Winner Final", "Winner  1", "Winner Final 0", "Winner Group 0", " Group A", "0 League Phase"}) {
-        EXPECT_FALSE(TryParseClubIdKey(key) || TryParseGroupParticipantKey(key) || TryParseLeaguePhaseParticipantKey(key) ||
-                     TryParseKnockoutWinnerKey(key)) << key;
+    for (const char* key : {"", "-1", "BYE", "Club 7", "Winner Final", "Winner  1", "Winner Final 0", "Winner Group 0",
+                            " Group A", "0 League Phase"}) {
+        EXPECT_FALSE(TryParseClubIdKey(key) || TryParseGroupParticipantKey(key) ||
+                     TryParseLeaguePhaseParticipantKey(key) || TryParseKnockoutWinnerKey(key))
+            << key;
     }
 }
 
@@ -39,19 +42,23 @@ TEST_F(Entrants, QualifiersComeFirstThenEachRuleUntilTheFieldIsFull) {
     const ClubList& clubs = league.GetClubs();
     const auto& host = world.NationalTeam(nation);
     const auto& source = Cup("source", league, 4);
-    const auto& cup = world.Cup("cup", nation,
-                                {WorldBuilder::Positions(league, 2, 2), WorldBuilder::Host(nation), WorldBuilder::Winner(source),
-                                 WorldBuilder::Placings(source, 1, 2, {clubs[0], clubs[0], clubs[3], clubs[4]}),
-                                 WorldBuilder::Quota(Continent::Europe, 2)});
+    const auto& cup =
+        world.Cup("cup", nation,
+                  {WorldBuilder::Positions(league, 2, 2), WorldBuilder::Host(nation), WorldBuilder::Winner(source),
+                   WorldBuilder::Placings(source, 1, 2, {clubs[0], clubs[0], clubs[3], clubs[4]}),
+                   WorldBuilder::Quota(Continent::Europe, 2)});
     SeasonRosters rosters;
     rosters.Replace(*world.database, {{"cup", {clubs[2]}}}, {});
     const SeasonScheduleState schedule;
 
-    EXPECT_THAT(ScheduleParticipantResolver(*world.database, schedule, rosters).ResolveParticipants(cup, cup.GetEntryRules(), 6),
+    EXPECT_THAT(ScheduleParticipantResolver(*world.database, schedule, rosters)
+                    .ResolveParticipants(cup, cup.GetEntryRules(), 6),
                 ElementsAre(clubs[2], clubs[1], &host, clubs[0], clubs[3], clubs[5]));
-    EXPECT_THAT(warnings, ElementsAre("ScheduleGeneratorV2: Cup winner could not be resolved yet for rule '' in 'cup'.",
-                                      EndsWith("Previous tournament unresolved for rule '' in 'cup'. Using fallback clubs.")));
-    EXPECT_THAT(ScheduleRoundFactory::CreateBalancedGroups(clubs, 4), ElementsAre(SizeIs(2), SizeIs(2), SizeIs(1), SizeIs(1)));
+    EXPECT_THAT(warnings,
+                ElementsAre("ScheduleGeneratorV2: Cup winner could not be resolved yet for rule '' in 'cup'.",
+                            EndsWith("Previous tournament unresolved for rule '' in 'cup'. Using fallback clubs.")));
+    EXPECT_THAT(ScheduleRoundFactory::CreateBalancedGroups(clubs, 4),
+                ElementsAre(SizeIs(2), SizeIs(2), SizeIs(1), SizeIs(1)));
 }
 
 }  // namespace

@@ -57,8 +57,9 @@ TEST_F(ScheduleEngine, GoalsFollowTheRatingLeadWithinBounds) {
         bool atHome;
         float luck, draw;
         int goals;
-    } cases[] = {{0, true, 0, 0.32f, 0},  {0, true, 0, 0.33f, 1},    {0, false, 0, 0.40f, 0}, {0, false, 1, 0.23f, 1}, {18, false, 0, 0.15f, 1},
-                 {-90, true, 1, 0.95f, 0}, {-90, true, 1, 0.96f, 1}, {90, true, 1, 0.53f, 4}, {90, true, 1, 1, 5}};
+    } cases[] = {{0, true, 0, 0.32f, 0},   {0, true, 0, 0.33f, 1},   {0, false, 0, 0.40f, 0},
+                 {0, false, 1, 0.23f, 1},  {18, false, 0, 0.15f, 1}, {-90, true, 1, 0.95f, 0},
+                 {-90, true, 1, 0.96f, 1}, {90, true, 1, 0.53f, 4},  {90, true, 1, 1, 5}};
     for (const auto& [lead, atHome, luck, draw, goals] : cases) {
         Random::Generator().Script({luck, draw});
         EXPECT_EQ(ScheduleSimulationService::RollGoals(lead, 0, atHome), goals) << lead << " " << draw;
@@ -96,7 +97,8 @@ TEST_F(ScheduleEngine, ListenersHearOfAResultAfterItsResolutionAndALevelDeciderI
     engine.SetFixtureResult(Context("cup", 1, 1), 1, 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Score=1-0, LinkedPlayed=True")));
     EXPECT_EQ(engine.GetBlockedFixtureCount(), 1);
-    EXPECT_THAT(engine.GetBlockingFixtureDebugLines(), Contains(HasSubstr("Away=[Winner Semi-final 2] | Reason=UnknownParticipants")));
+    EXPECT_THAT(engine.GetBlockingFixtureDebugLines(),
+                Contains(HasSubstr("Away=[Winner Semi-final 2] | Reason=UnknownParticipants")));
 }
 
 TEST_F(ScheduleEngine, ATimePointIsSimulatedBehindTheOverlayExceptForTheUsersFixture) {
@@ -104,7 +106,8 @@ TEST_F(ScheduleEngine, ATimePointIsSimulatedBehindTheOverlayExceptForTheUsersFix
     Spawn<AwayWinOverride>();
     const auto mine = engine.GetNextFixtureForPlayer(0, 0, 1, Weekend);
     for (int repeat = 0; repeat < 2; ++repeat) {
-        engine.StartRoutine(engine.SimulateUnplayedFixturesForSlotAsync(1, Weekend, mine, /*manageProcessingScreen=*/true));
+        engine.StartRoutine(
+            engine.SimulateUnplayedFixturesForSlotAsync(1, Weekend, mine, /*manageProcessingScreen=*/true));
         EXPECT_EQ(engine.GetPlayedFixtureCount(), repeat);
         Step(2);
     }
@@ -119,8 +122,8 @@ TEST_F(ScheduleEngine, ATimePointIsSimulatedBehindTheOverlayExceptForTheUsersFix
 TEST_F(ScheduleEngine, TheUsersFixturesIncludeHisNationsOnlyWhileHeIsSelected) {
     const auto& team = world.NationalTeam(nation);
     const auto& rival = world.NationalTeam(world.Nation("Gaul"));
-    auto& friendly = world.Entered<KnockoutTournamentDefinitionSO>("world", TournamentScope::WorldTournament,
-                                                                   {WorldBuilder::Manual(team), WorldBuilder::Manual(rival)});
+    auto& friendly = world.Entered<KnockoutTournamentDefinitionSO>(
+        "world", TournamentScope::WorldTournament, {WorldBuilder::Manual(team), WorldBuilder::Manual(rival)});
     friendly._preferredSlot = Weekend;
     friendly._startWeek = 2;
     engine.GenerateSeasonSchedule();

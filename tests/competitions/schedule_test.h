@@ -23,7 +23,8 @@ protected:
         league._shuffleTeams = false;
         return league;
     }
-    KnockoutTournamentDefinitionSO& Cup(const std::string& id, const LeagueTournamentDefinitionSO& league, int clubCount) {
+    KnockoutTournamentDefinitionSO& Cup(const std::string& id, const LeagueTournamentDefinitionSO& league,
+                                        int clubCount) {
         return world.Cup(id, nation, {WorldBuilder::Positions(league, 1, clubCount)});
     }
 
@@ -36,7 +37,8 @@ protected:
     Lines Outline(const std::string& id) const {
         Lines lines;
         for (const auto& round : Tournament(id).GetRounds()) {
-            lines.push_back(fmt::format("{}, week {}: {}", round.GetStageName(), round.GetWeek(), round.GetFixtures().size()));
+            lines.push_back(
+                fmt::format("{}, week {}: {}", round.GetStageName(), round.GetWeek(), round.GetFixtures().size()));
         }
         return lines;
     }

@@ -20,7 +20,8 @@ using testing::IsEmpty;
 using testing::Le;
 
 constexpr int kSeasons = 10;
-constexpr std::array kStrongestLeagues = {"england_league_1", "spain_league_1", "germany_league_1", "italy_league_1", "france_league_1"};
+constexpr std::array kStrongestLeagues = {"england_league_1", "spain_league_1", "germany_league_1", "italy_league_1",
+                                          "france_league_1"};
 
 std::vector<const ScheduledFixtureState*> FixturesOf(const TournamentScheduleState& tournament) {
     std::vector<const ScheduledFixtureState*> fixtures;
@@ -42,7 +43,8 @@ protected:
     void ExpectEveryDueCompetitionFinished() const {
         for (const auto* definition : world->GetTournaments()) {
             const auto* tournament = Schedule().GetTournamentById(definition->GetTournamentId());
-            EXPECT_EQ(tournament && tournament->IsFinished(), definition->IsActiveInSeason(runner.season)) << definition->GetTournamentId();
+            EXPECT_EQ(tournament && tournament->IsFinished(), definition->IsActiveInSeason(runner.season))
+                << definition->GetTournamentId();
         }
     }
 
@@ -63,11 +65,13 @@ protected:
             const auto fixtures = FixturesOf(*Schedule().GetTournamentById(league->GetTournamentId()));
             const auto table = ScheduleStandingsService::BuildStandings(fixtures, *world);
             EXPECT_EQ(table.size(), league->GetClubs().size()) << league->GetTournamentId();
-            for (const auto* fixture : fixtures) homeSides.UpdateStats(fixture->GetHomeGoals(), fixture->GetAwayGoals());
+            for (const auto* fixture : fixtures)
+                homeSides.UpdateStats(fixture->GetHomeGoals(), fixture->GetAwayGoals());
             const double gamesEach = 2.0 * static_cast<double>(fixtures.size()) / static_cast<double>(table.size());
             championsPointsPerGame[league->GetTournamentId()] += table.front().Points / gamesEach / kSeasons;
 
-            for (const auto& outcome : LeagueOutcomeService::EvaluateLeagueOutcomes(*league, GetClubsOfTable(*world, table))) {
+            for (const auto& outcome :
+                 LeagueOutcomeService::EvaluateLeagueOutcomes(*league, GetClubsOfTable(*world, table))) {
                 if (outcome.Rule->UsesTargetLeagueTier()) {
                     dueTiers.emplace_back(outcome.Club, outcome.Rule->GetTargetLeagueTier());
                 } else if (!outcome.Rule->IsPlayoffEntryRule()) {
@@ -81,26 +85,30 @@ protected:
         for (const auto& tournament : Schedule().GetTournaments()) {
             for (const auto& rule : world->GetTournamentById(tournament->GetTournamentId())->GetResultRules()) {
                 if (!rule.UsesTargetLeagueTier()) continue;
-                dueTiers.emplace_back(TryGetTournamentPlacings(*world, *tournament).value().at(rule.GetFinalPosition() - 1),
-                                      rule.GetTargetLeagueTier());
+                dueTiers.emplace_back(
+                    TryGetTournamentPlacings(*world, *tournament).value().at(rule.GetFinalPosition() - 1),
+                    rule.GetTargetLeagueTier());
             }
         }
     }
 
     void ExpectClubsWhereTheyAreDue() {
         for (const auto& [club, tier] : std::exchange(dueTiers, {})) {
-            EXPECT_TRUE(PlaysIn(*club, *world->GetLeagueTournamentsForNation(club->GetNation()).at(tier))) << club->GetClubName();
+            EXPECT_TRUE(PlaysIn(*club, *world->GetLeagueTournamentsForNation(club->GetNation()).at(tier)))
+                << club->GetClubName();
         }
         // A club that earned two places takes the better.
         for (const auto& [club, target] : std::exchange(duePlaces, {})) {
             const auto isAsGood = [&, &club = club, &target = target](const TournamentDefinitionSO* other) {
-                return other->GetScope() == target->GetScope() && other->GetPriority() >= target->GetPriority() && PlaysIn(*club, *other);
+                return other->GetScope() == target->GetScope() && other->GetPriority() >= target->GetPriority() &&
+                       PlaysIn(*club, *other);
             };
             EXPECT_TRUE(std::ranges::any_of(world->GetTournaments(), isAsGood)) << club->GetClubName();
         }
         for (const auto* tournament : world->GetTournaments()) {
             for (const auto* club : runner.engine.GetRuntimeQualifiedClubs(tournament->GetTournamentId())) {
-                EXPECT_TRUE(PlaysIn(*club, *tournament)) << club->GetClubName() << " in " << tournament->GetTournamentId();
+                EXPECT_TRUE(PlaysIn(*club, *tournament))
+                    << club->GetClubName() << " in " << tournament->GetTournamentId();
             }
         }
     }

@@ -20,8 +20,8 @@ public:
     SeasonRunner(Node& node, std::shared_ptr<const TournamentDatabaseSO> database)
         : Component(node),
           engine(node.AddChild().Add<ScheduleGeneratorV2>(
-              std::move(database),
-              ScheduleSettings{.debugLogSeasonQualificationAllocations = false, .debugLogSeasonTournamentWinners = false})) {}
+              std::move(database), ScheduleSettings{.debugLogSeasonQualificationAllocations = false,
+                                                    .debugLogSeasonTournamentWinners = false})) {}
 
     void PlayNextTimePoint() {
         using enum CalendarSlotType;

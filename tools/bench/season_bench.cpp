@@ -22,8 +22,17 @@ constexpr int kTwinIdOffset = 1'000'000;
 
 /// Changes every id in a world file, and every reference to one.
 void GiveNewIds(Json& value, bool holdsIds = false) {
-    static const std::set<std::string> kIdKeys = {"id", "nation", "clubs", "manualClub", "fallbackClubs", "sourceNation",
-        "sourceLeague", "sourceCup", "sourceTournament", "targetTournament", "deferredDependencyTournament"};
+    static const std::set<std::string> kIdKeys = {"id",
+                                                  "nation",
+                                                  "clubs",
+                                                  "manualClub",
+                                                  "fallbackClubs",
+                                                  "sourceNation",
+                                                  "sourceLeague",
+                                                  "sourceCup",
+                                                  "sourceTournament",
+                                                  "targetTournament",
+                                                  "deferredDependencyTournament"};
     if (value.is_object()) {
         for (auto& [key, member] : value.items()) GiveNewIds(member, kIdKeys.contains(key));
     } else if (value.is_array()) {
@@ -36,7 +45,7 @@ void GiveNewIds(Json& value, bool holdsIds = false) {
 /// The files of the shipped world with a twin of it alongside.
 std::string ReadDoubledWorld(const std::string& path) {
     const bool isTwin = path.starts_with(kTwinPrefix);
-    const std::string text = Resources::ReadText("world/" + path.substr(isTwin ? kTwinPrefix.size() : 0));
+    const std::string text = Resources::Read("world/" + path.substr(isTwin ? kTwinPrefix.size() : 0));
     if (!isTwin && path != "world.json") return text;
     Json file = Json::parse(text);
     if (isTwin) {
