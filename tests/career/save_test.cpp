@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include "career/career_observer.h"
+#include "career/save/career_snapshot.h"
+#include "career/save/save_file.h"
+#include "career/save/save_participant.h"
+#include "engine/io/files.h"
+#include "engine/io/packed_fields.h"
+#include "engine/io/preferences.h"
+#include "support/career_test.h"
+#include "world/club.h"
+#include "world/people/person_database.h"
+
+namespace pitchmoor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kSave = "career0.pm";
+constexpr const char* kPreview = "preview0.pm";
+
+class SaveTest : public CareerShellTest {
+protected:
+    static SaveData Saved() { return *DeserializeFromFile(kSave); }
+    void SaveAndQuit() {
+        Saves().SaveData(false);
+        Reboot();
+    }
+};
+
+TEST_F(SaveTest, TheSameCareerComesBackAndGoesOn) {
+    StartCareer();
+    PlaySeason();
+    PlayUntilWeek(4);
+    Career().SignContract(*Career().GetCompatibilityClub(kTopClub), {4, 900, 1, 1, 1, 2}, 500);
+    Career().AddClubToInterestedClubs(3, false);
+    Career().MakeCaptain();
+    Career().SetInjury(2);
+    Career().AddToSkillsTrainedAmount();
+    Career().ToggleNationalTeamStatus();
+    Career().GetStanding().ChangeReputation(7);
+    Career().GetCompatibilityClub(5)->SetRating(33);
+    Career().AddTrophy(CompetitionType::League, InternationalCompetition::None, PersonalPrize::GoldenBoot);
+    SaveAndQuit();
+    ASSERT_TRUE(Saves().LoadGame(0));
+    EXPECT_FALSE(Saves().GetCanSave());
+    EXPECT_EQ(Career().GetClubRatingById(5), 33);
+
+    // The player is built anew, with new traits, and the history takes note of everyone again.
+    SaveData before = Saved();
+    SaveData after = CaptureCareer();
+    EXPECT_EQ(Pack(User().GetPlayerStats()), Pack(before.Player->GetPlayerStats()));
+    EXPECT_EQ(User().GetShirtNumber(), before.Player->GetShirtNumber());
+    before.Player = after.Player;
+    before.FootballWorld = after.FootballWorld;
+    EXPECT_TRUE(Pack(after) == Pack(before));
+
+    const auto interest = Career().GetInterestedClubIDs().front();
+    const int weeks = interest->GetWeeksRemaining();
+    PlayUntilWeek(11);
+    EXPECT_LT(interest->GetWeeksRemaining(), weeks);
+    EXPECT_EQ(User().GetCurrentClubID(), kTopClub);
+    PlaySeason();
+    EXPECT_EQ(User().GetAge(), 19);
+}
+
+TEST_F(SaveTest, NothingIsWrittenOverACareerThatIsNotRunning) {
+    StartCareer();
+    SaveAndQuit();
+    const auto file = Files::Read(kSave);
+    Wallet().MakeGemPurchase(5);
+    Saves().SaveData(true);
+    RunFor(1);
+    EXPECT_EQ(Files::Read(kSave), file);
+}
+
+TEST_F(SaveTest, WhatGemsBoughtIsSavedWithTheirLossAndGemsStayWithTheDevice) {
+    StartCareer();
+    Wallet().MakeGemPurchase(20);
+    Career().MakeCaptain();
+    Step();
+    EXPECT_TRUE(Saved().IsCaptain);
+    EXPECT_THAT(*Files::Read(Preferences::kFileName), testing::ContainsRegex("CACHED_GEMS\": ?30"));
+
+    Wallet().AddToGemBalance(100);
+    Reboot();
+    Saves().LoadGame(0);
+    EXPECT_EQ(Gems(), 130);
+}
+
+TEST_F(SaveTest, TheRolloverIsSavedAgainWithTheNewIntake) {
+    StartCareer();
+    Calendar().EndSeason();
+    const auto atRollover = Pack(Saved().People);
+    Step();
+    EXPECT_NE(Pack(Saved().People), atRollover);
+    EXPECT_EQ(Pack(Saved().People), Pack(PersonDatabase::Instance->GetPersons()));
+}
+
+TEST_F(SaveTest, AFailureAtAnyFileOperationLeavesALoadableCareer) {
+    StartCareer();
+    Saves().SaveData(false);
+    constexpr int kOperationsPerFile = 4;
+    for (int failing = 0; failing < 2 * kOperationsPerFile; ++failing) {
+        const int money = Money();
+        Wallet().AddToSalaryBalance(1);
+        Calendar().LoadData(1, Calendar().GetWeek() + 1);
+        int operation = 0;
+        Files::InjectFaults(
+            [&](auto, std::string_view name) { return name.find(".pm") != name.npos && operation++ == failing; });
+        Saves().SaveData(true);
+        EXPECT_EQ(TakeErrors().size(), 1u) << failing;
+        EXPECT_TRUE(Saves().GetCanSave());
+        Files::InjectFaults({});
+
+        Reboot();
+        ASSERT_TRUE(Saves().LoadGame(0)) << failing;
+        EXPECT_EQ(Money(), failing < kOperationsPerFile ? money : money + 1) << failing;
+    }
+    Files::InjectFaults([](auto, std::string_view name) { return name.starts_with(kSave); });
+    Saves().SaveData(true);
+    TakeErrors();
+    EXPECT_TRUE(Announces("could not be saved"));
+}
+
+TEST_F(SaveTest, ATruncatedOrFlippedSaveIsRefusedAndLeftAlone) {
+    StartCareer();
+    SaveAndQuit();
+    const std::string good = *Files::Read(kSave);
+    for (std::size_t at = 0; at < good.size(); at += at < 12 ? 1 : good.size() / 40) {
+        std::string flipped = good;
+        flipped[at] ^= 1;
+        for (const std::string& damaged : {good.substr(0, at), flipped}) {
+            Files::Replace(kSave, damaged);
+            ASSERT_FALSE(Saves().LoadGame(0)) << at;
+            EXPECT_EQ(Files::Read(kSave), damaged);
+        }
+    }
+    EXPECT_FALSE(Career().GetMyPlayer());
+    EXPECT_EQ(Calendar().GetWeek(), 0);
+    EXPECT_TRUE(Announces("is damaged"));
+    EXPECT_TRUE(Announces("newer version")) << "from a flip in the version number";
+}
+
+TEST_F(SaveTest, AnIntactFileWithoutACareerRestoresNothing) {
+    StartCareer();
+    SaveAndQuit();
+    const std::string good = *Files::Read(kSave);
+    const std::function<void(SaveData&)> flaws[] = {
+        [](SaveData& save) { save.Player.reset(); },
+        [](SaveData& save) { save.PlayerSeasons.clear(); },
+        [](SaveData& save) { save.Week = -1; },
+        [](SaveData& save) { save.InterestedClubs.emplace_back(); },
+        [](SaveData& save) { save.People.emplace_back(); },
+    };
+    for (const auto& spoil : flaws) {
+        Files::Replace(kSave, good);
+        SaveData save = Saved();
+        spoil(save);
+        SerializeToFile(save, kSave);
+        EXPECT_FALSE(Saves().LoadGame(0));
+        EXPECT_EQ(Calendar().GetWeek(), 0);
+    }
+}
+
+TEST_F(SaveTest, ASparseOldSaveIsCompleted) {
+    StartCareer();
+    SaveData sparse;
+    sparse.Season = 3;
+    sparse.PlayerSeasons = Career().GetSeasons();
+    sparse.Player = CaptureCareer().Player;
+    User().GetPlayerStats().UpgradeStat(PlayerStatType::Curve, -99);
+    User().GetPlayerStats().UpgradeStat(PlayerStatType::ShotAccuracy, 11);
+    SerializeToFile(sparse, kSave);
+    Reboot();
+    ASSERT_TRUE(Saves().LoadGame(0));
+    EXPECT_EQ(User().GetPlayerStats().GetStatValue(PlayerStatType::Curve), 61);
+    EXPECT_TRUE(PersonDatabase::Instance->GetManagerFromClub(kSecondTierClub));
+    PlayOn();
+    EXPECT_TRUE(Schedule().HasAnyUnplayedFixtures());
+}
+
+TEST_F(SaveTest, ThePreviewFallsBackToTheSave) {
+    Boot();
+    EXPECT_FALSE(Saves().LoadPreview(0));
+    StartCareer();
+    SaveAndQuit();
+    const int listeners = TimeController::OnAdvance.ListenerCount();
+    const auto preview = Saves().LoadPreview(0);
+    EXPECT_EQ(preview->GetLastName(), "Bloggs");
+    EXPECT_EQ(TimeController::OnAdvance.ListenerCount(), listeners);
+    Files::Replace(kPreview, "rubbish");
+    EXPECT_TRUE(Saves().LoadPreview(0));
+    Files::Remove(kPreview);
+    EXPECT_TRUE(Saves().LoadPreview(0));
+}
+
+struct Participant : Component, ISaveParticipant, ICareerObserver {
+    Participant(Node& node, LoadStep step, std::vector<std::string>& calls)
+        : Component(node), step(step), calls(calls) {}
+
+    LoadStep GetLoadStep() const override { return step; }
+    void WriteTo(SaveData&) override { Note("write"); }
+    void RestoreFrom(SaveData&) override {
+        Note("restore");
+        SaveManager::Instance->SaveData(false);  // Half a career must not be written.
+    }
+    void ResetForNewCareer() override { Note("reset"); }
+    void OnCareerLoaded() override { Note("loaded"); }
+    void Note(std::string_view call) { calls.push_back(fmt::format("{} {}", call, static_cast<int>(step))); }
+
+    LoadStep step;
+    std::vector<std::string>& calls;
+};
+
+TEST_F(SaveTest, HiddenParticipantsTakePartInLoadOrder) {
+    Boot();
+    std::vector<std::string> calls;
+    Node& hidden = Scene::Root().AddChild("Hidden", /*active=*/false);
+    hidden.Add<Participant>(LoadStep::AwardLists, calls);
+    hidden.Add<Participant>(LoadStep::Objectives, calls);
+    StartCareer();
+    Saves().SaveData(false);
+    Saves().LoadGame(0);
+    EXPECT_THAT(calls, ElementsAre("reset 1", "reset 2", "write 1", "write 2", "restore 1", "restore 2", "loaded 2",
+                                   "loaded 1"));
+}
+
+}  // namespace
+}  // namespace pitchmoor
