@@ -7,5 +7,6 @@ class Frame;
 
 void AddHubsAndBars(Frame& frame);
 void AddStartUp(Frame& frame);
+void AddCreationScreens();
 
 }  // namespace pitchmoor

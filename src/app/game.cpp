@@ -21,6 +21,7 @@ Game::Game(const EngineOptions& options) : _engine(options) {
     Frame& frame = AddShell(scene);
     AddHubsAndBars(frame);
     AddStartUp(frame);
+    AddCreationScreens();
     scene.SetActive(true);
 }
 

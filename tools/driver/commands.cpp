@@ -7,6 +7,7 @@
 #include "career/game_manager.h"
 #include "career/time_controller.h"
 #include "driver/bot.h"
+#include "driver/creation_bot.h"
 #include "driver/driver.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
@@ -106,6 +107,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&, Json&)> kCommands = {
     {"stick", [](Driver& driver, Arguments& arguments, Json&) { driver.Stick(arguments.Point()); }},
     {"shot", [](Driver& driver, Arguments& arguments, Json&) { driver.Shot(Trim(arguments.Rest())); }},
     {"state", State},
+    {"new", [](Driver& driver, Arguments&, Json&) { CreateCareer(driver); }},
     {"continue", [](Driver& driver, Arguments&, Json&) { ContinueCareer(driver); }},
     {"autoplay", Autoplay},
 };

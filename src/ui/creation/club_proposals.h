@@ -1,0 +1,18 @@
+#pragma once
+
+#include "world/reference/tournament_database.h"
+
+namespace pitchmoor {
+
+/// What a newcomer can expect to be at a club.
+enum class CreatePlayerSquadRole { StarPlayer, Starter, Rotation, Backup, Prospect };
+
+CreatePlayerSquadRole GetSquadRole(int playerRating, int clubRating);
+/// 1 to 5.
+int GetStarCount(int clubRating);
+
+/// Up to three different clubs of a country, drawn anew at each call: one of its lowest league, one in between, and
+/// the best of its top league.
+ClubList ProposeClubs(const TournamentDatabaseSO& database, const NationDefinitionSO& nation);
+
+}  // namespace pitchmoor
