@@ -7,6 +7,7 @@
 #include "ui/hubs/club_hub.h"
 #include "ui/hubs/player_hub.h"
 #include "ui/hubs/world_hub.h"
+#include "ui/overlay/processing_screen.h"
 
 namespace pitchmoor {
 
@@ -20,6 +21,7 @@ void AddHubsAndBars(Frame& frame) {
     Embed<DateCorner>().Into(frame.GetCorner());
     Embed<BalanceView>().Into(frame.GetCurrencySlot());
     Embed<MainMenuManager>().Into(frame.GetMenuSlot());
+    Embed<ProcessingScreen>().Into(frame.GetOverlays());
 }
 
 }  // namespace pitchmoor

@@ -61,9 +61,14 @@ constexpr TextStyle kHeading{{.font = Font::DisplayBold, .size = 50}, kText};
 constexpr TextStyle kTitle{{.font = Font::DisplayExtraBold, .size = 72}, kText};
 constexpr TextStyle kScore{{.font = Font::DisplayExtraBold, .size = 120}, kText};
 
+/// ITU-R BT.601 luma.
+constexpr float Brightness(Color color) {
+    return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+}
+
 /// Ink on a bright ground, the text colour on a dark one.
 constexpr Color TextOn(Color ground) {
-    return 0.299f * ground.r + 0.587f * ground.g + 0.114f * ground.b > 0.52f ? kInk : kText;
+    return Brightness(ground) > 0.52f ? kInk : kText;
 }
 
 }  // namespace pitchmoor::Theme

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/theme.h"
 #include "engine/core/node.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
@@ -13,11 +14,6 @@ namespace {
 constexpr const char* kNoStringFound = "noStringFound";
 /// Has a name but is no attribute.
 constexpr PlayerStatNames kStrengthNames{"strength", "Strength", "stat_strength", ""};
-
-// ITU-R BT.601
-constexpr float kRedLuma = 0.299f;
-constexpr float kGreenLuma = 0.587f;
-constexpr float kBlueLuma = 0.114f;
 
 constexpr float kBrightShirt = 0.6f;
 constexpr float kBrightnessContrastWeight = 0.75f;
@@ -97,7 +93,7 @@ std::string Extensions::GetCurrencyString(std::string_view code) {
 }
 
 float Extensions::GetColorBrightness(Color color) {
-    return kRedLuma * color.r + kGreenLuma * color.g + kBlueLuma * color.b;
+    return Theme::Brightness(color);
 }
 
 float Extensions::GetKitContrastScore(Color a, Color b) {

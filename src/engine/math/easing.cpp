@@ -28,6 +28,11 @@ float InOutSine(float t) {
     return (1 - std::cos(kPi * t)) / 2;
 }
 
+float SmoothStep(float t) {
+    t = Clamp01(t);
+    return t * t * (3 - 2 * t);
+}
+
 float OutBack(float t) {
     constexpr float kOvershoot = 1.70158f;
     const float left = t - 1;

@@ -15,6 +15,8 @@ float OutQuad(float t);
 float InOutQuad(float t);
 float OutCubic(float t);
 float InOutSine(float t);
+/// Level at both ends, and beyond them.
+float SmoothStep(float t);
 /// Overshoots a little and settles.
 float OutBack(float t);
 /// Swings to the goal, as far to the other side, and back to the start.
