@@ -11,6 +11,10 @@ struct TimePoint {
     int week = 0;
     CalendarSlotType slot = CalendarSlotType::Weekend;
 
+    /// Its number among the season's time points, from 0.
+    int Order() const { return week * 2 + static_cast<int>(slot); }
+    static TimePoint FromOrder(int order) { return {order / 2, static_cast<CalendarSlotType>(order % 2)}; }
+
     auto operator<=>(const TimePoint&) const = default;
 };
 
