@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/theme.h"
 #include "engine/core/node.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
+#include "shell/theme.h"
 
 namespace pitchmoor {
 namespace {

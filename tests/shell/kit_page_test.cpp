@@ -17,11 +17,12 @@ Element PlayerCard() {
     KitView* kit;
     BadgeView* badge;
     Image* flag;
-    Element card = HeroCard(Row(Kit(kit, kHugeKit),
-                                Lines(Label("Tomás\nDuarte", kTitle), Line(Flag(flag), Label("Porto Velho SC", kSmall))).Grow(),
-                                Badge(badge).SelfY(Align::Start))
-                                .Gap(kGap))
-                       .Fill({Color::Rgb(0x5a1526), kCard, Paint::Direction::Right});
+    Element card =
+        HeroCard(Row(Kit(kit, kHugeKit),
+                     Lines(Label("Tomás\nDuarte", kTitle), Line(Flag(flag), Label("Porto Velho SC", kSmall))).Grow(),
+                     Badge(badge).SelfY(Align::Start))
+                     .Gap(kGap))
+            .Fill({Color::Rgb(0x5a1526), kCard, Paint::Direction::Right});
     kit->SetKit(Color::Rgb(0xd7263d), Color::Rgb(0x7d1128), "Kit styles/Kit_1");
     kit->SetPrint("Duarte", "9", Color::White());
     badge->SetRating(71);
@@ -31,7 +32,8 @@ Element PlayerCard() {
 
 Element Figures() {
     Element row = Row();
-    for (const auto& [caption, value] : {std::pair("Games", "13"), {"Goals", "9"}, {"Assists", "4"}, {"Rating", "7.6"}}) {
+    for (const auto& [caption, value] :
+         {std::pair("Games", "13"), {"Goals", "9"}, {"Assists", "4"}, {"Rating", "7.6"}}) {
         Text* text;
         row.Append(Figure(caption, text));
         text->SetText(value);
@@ -60,9 +62,10 @@ TEST_F(KitPageTest, AHubBuiltFromTheKitFitsEveryScreenShape) {
     Node* dot;
     Button* advance;
     Page(Navigation::Instance->AddScreen(CanvasKey::PlayerMenu), {}, PlayerCard(), Figures(),
-         TileGrid(Tile("training", "fitness_center", "Training").Holding(AlertDot(dot)), Tile("objectives", "flag", "Objectives"),
-                  Tile("stats", "bar_chart", "Stats"), Tile("trophies", "emoji_events", "Trophies"),
-                  Tile("relations", "groups", "Relations"), Tile("sponsors", "handshake", "Sponsors")),
+         TileGrid(Tile("training", "fitness_center", "Training").Holding(AlertDot(dot)),
+                  Tile("objectives", "flag", "Objectives"), Tile("stats", "bar_chart", "Stats"),
+                  Tile("trophies", "emoji_events", "Trophies"), Tile("relations", "groups", "Relations"),
+                  Tile("sponsors", "handshake", "Sponsors")),
          LastResults(), Footer(PrimaryButton("advance", "Advance", "arrow_forward").Ref(advance)));
     dot->SetActive(true);
     Navigation::Instance->OpenMenu(CanvasKey::PlayerMenu);
@@ -74,7 +77,8 @@ TEST_F(KitPageTest, AHubBuiltFromTheKitFitsEveryScreenShape) {
         const auto paint = [&](Painter& painter) { canvas.Render(painter); };
         canvas.Resize(display->GetCanvasSize());
         display->Draw(paint);
-        if (const char* folder = std::getenv("PITCHMOOR_SHOTS")) display->SavePng(fmt::format("{}/kit_{}.png", folder, width), paint);
+        if (const char* folder = std::getenv("PITCHMOOR_SHOTS"))
+            display->SavePng(fmt::format("{}/kit_{}.png", folder, width), paint);
 
         EXPECT_EQ(advance->GetCanvasRect().Max().y, canvas.GetCanvasSize().y - kGap);
         for (Text* text : Scene::FindAll<Text>()) EXPECT_FALSE(text->IsTruncated()) << text->GetText();

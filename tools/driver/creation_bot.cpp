@@ -25,7 +25,8 @@ void EnterName(Driver& driver) {
 void CreateCareer(Driver& driver) {
     ReachCreationScreen(driver);
     EnterName(driver);
-    for (const char* name : {"continue", "continue", "club_0", "continue", "playerstyle_allrounder", "continue"}) driver.Tap(name);
+    for (const char* name : {"continue", "continue", "club_0", "continue", "playerstyle_allrounder", "continue"})
+        driver.Tap(name);
     if (!GameManager::Instance->IsCareerRunning()) throw DriverError("No career was created.");
 
     driver.Wait(0.1);

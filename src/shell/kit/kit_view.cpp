@@ -39,9 +39,12 @@ void KitView::DrawContent(Painter& painter) {
     if (!_pattern.empty()) painter.DrawPicture(_pattern, rect, _secondary);
     if (_number && !_number->GetText().empty()) {
         // A panel in the colour that sets the print off, as real striped shirts have.
-        const auto contrast = [ink = Brightness(_number->color)](Color cloth) { return std::abs(Brightness(cloth) - ink); };
+        const auto contrast = [ink = Brightness(_number->color)](Color cloth) {
+            return std::abs(Brightness(cloth) - ink);
+        };
         const bool primaryServes = contrast(_primary) >= std::fmin(contrast(_secondary), kEnoughContrast);
-        painter.FillRect({_size * 0.26f, _size * 0.22f, _size * 0.48f, _size * 0.57f}, primaryServes ? _primary : _secondary, _size * 0.04f);
+        painter.FillRect({_size * 0.26f, _size * 0.22f, _size * 0.48f, _size * 0.57f},
+                         primaryServes ? _primary : _secondary, _size * 0.04f);
     }
     painter.DrawPicture("Kit styles/Outline", rect);
 }

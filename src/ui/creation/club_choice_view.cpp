@@ -15,8 +15,8 @@ using namespace Theme;
 namespace {
 
 constexpr float kDotSize = 18;
-constexpr const char* kRoleTerms[] = {"squadrole_starplayer", "squadrole_starter", "squadrole_rotation", "squadrole_backup",
-                                      "squadrole_prospect"};
+constexpr const char* kRoleTerms[] = {"squadrole_starplayer", "squadrole_starter", "squadrole_rotation",
+                                      "squadrole_backup", "squadrole_prospect"};
 
 std::string DescribeLeague(const ClubDefinitionSO& club) {
     const auto* league = RuntimeClubs::GetTournamentDatabase()->GetLeagueForClub(&club);
@@ -31,13 +31,18 @@ ClubChoiceView::ClubChoiceView(Node& node) : Component(node), _playingTimeDots(s
     Element dots = Row().Gap(kTinyGap);
     for (Widget*& dot : _playingTimeDots) dots.Append(Stack().Size(kDotSize).Radius(kRound).Ref(dot));
 
-    Element club = Row(Kit(_shirt, kLargeKit),
-                       Lines(Label(_clubName, kHeading.OneLine()), Line(Flag(_countryFlag, kSmallIcon), Label(_competitionAndLevel, kSmall.OneLine())),
-                             Stars(_stars), Line(Label(_squadRole, kLabel.In(kAccent).OneLine()).Grow(), std::move(dots)))
-                           .Grow(),
-                       IconButton("change_club", "search").Ref(_changeSelectedClubButton));
+    Element club =
+        Row(Kit(_shirt, kLargeKit),
+            Lines(Label(_clubName, kHeading.OneLine()),
+                  Line(Flag(_countryFlag, kSmallIcon), Label(_competitionAndLevel, kSmall.OneLine())), Stars(_stars),
+                  Line(Label(_squadRole, kLabel.In(kAccent).OneLine()).Grow(), std::move(dots)))
+                .Grow(),
+            IconButton("change_club", "search").Ref(_changeSelectedClubButton));
     Mount(node, ListRow({}, std::move(club).Gap(kGap).Grow().Ref(_clubSelectedObject),
-                        Line(Icon("search"), Label(Term("createplayer_another_club"), kStrong)).Centered().Grow().Ref(_noClubSelectedObject))
+                        Line(Icon("search"), Label(Term("createplayer_another_club"), kStrong))
+                            .Centered()
+                            .Grow()
+                            .Ref(_noClubSelectedObject))
                     .Padding({kCardPadding, kGap})
                     .Ref(_button));
 }
@@ -57,7 +62,8 @@ void ClubChoiceView::Bind(std::string name, const ClubDefinitionSO& club, int pl
     const auto role = static_cast<std::size_t>(GetSquadRole(playerRating, club.GetRating()));
     _squadRole->SetText(Localization::Translate("squadrole_label") + ": " + Localization::Translate(kRoleTerms[role]));
     const std::size_t lit = _playingTimeDots.size() - role;
-    for (std::size_t i = 0; i < _playingTimeDots.size(); ++i) _playingTimeDots[i]->background = i < lit ? kAccent : kRaised;
+    for (std::size_t i = 0; i < _playingTimeDots.size(); ++i)
+        _playingTimeDots[i]->background = i < lit ? kAccent : kRaised;
 }
 
 void ClubChoiceView::BindNoClubSelected(std::string name, Button::Action onSelectClub) {

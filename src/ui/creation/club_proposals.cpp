@@ -28,7 +28,8 @@ public:
         const int high = std::max(first->GetRating(), third->GetRating());
         std::erase_if(clubs, [=](ClubRef club) { return club->GetRating() < low || club->GetRating() > high; });
         const float middle = static_cast<float>(low + high) / 2;
-        return PickLowest(clubs, [middle](ClubRef club) { return std::abs(static_cast<float>(club->GetRating()) - middle); });
+        return PickLowest(clubs,
+                          [middle](ClubRef club) { return std::abs(static_cast<float>(club->GetRating()) - middle); });
     }
 
 private:
@@ -54,7 +55,8 @@ private:
 
 CreatePlayerSquadRole GetSquadRole(int playerRating, int clubRating) {
     using enum CreatePlayerSquadRole;
-    constexpr std::pair<int, CreatePlayerSquadRole> kLargestGaps[] = {{-5, StarPlayer}, {5, Starter}, {15, Rotation}, {25, Backup}};
+    constexpr std::pair<int, CreatePlayerSquadRole> kLargestGaps[] = {
+        {-5, StarPlayer}, {5, Starter}, {15, Rotation}, {25, Backup}};
     for (const auto& [gap, role] : kLargestGaps) {
         if (clubRating - playerRating <= gap) return role;
     }

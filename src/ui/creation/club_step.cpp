@@ -20,7 +20,8 @@ constexpr const char* kCustomChoiceName = "another_club";
 }  // namespace
 
 CreatePlayerClubChoice::CreatePlayerClubChoice(Node& node) : Component(node) {
-    Mount(node, Sheet("clubs", Term("createplayer_another_club"), _choices.In(Scroll().Gap(kSmallGap).Ref(_scroll))).Ref(_sheet));
+    Mount(node, Sheet("clubs", Term("createplayer_another_club"), _choices.In(Scroll().Gap(kSmallGap).Ref(_scroll)))
+                    .Ref(_sheet));
 }
 
 void CreatePlayerClubChoice::Open(const TournamentDatabaseSO& database, const NationDefinitionSO& nation,
@@ -54,7 +55,9 @@ Routine CreatePlayerClubChoice::Populate(ClubList clubs, int playerRating, Callb
 CreatePlayerClubStep::CreatePlayerClubStep(Node& node, CreatePlayerFlow& flow) : CreatePlayerFlowStep(node, flow) {
     Mount(node, Column(Intro(Term("createplayer_club_title"), Term("createplayer_club_hint")),
                        Line(DropdownRow("country", Term("createplayer_country"), _countryDropdown).Grow(),
-                            IconButton("redraw", "casino").Size(kTouchSize + kSmallGap).Radius(kCorner).OnClick([this] { RedrawTeams(); })),
+                            IconButton("redraw", "casino").Size(kTouchSize + kSmallGap).Radius(kCorner).OnClick([this] {
+                                RedrawTeams();
+                            })),
                        _choices.In(List()), Embed<CreatePlayerClubChoice>().Overlay().Ref(_clubChoiceMenu))
                     .Gap(kGap));
     Listen(_countryDropdown->OnValueChanged, [this](int index) {
@@ -82,24 +85,28 @@ void CreatePlayerClubStep::PopulateChoices() {
     _choices.Clear();
     _clubChoiceMenu->Close();
     Flow.StartingClub = nullptr;
-    _generatedClubs = _selectedCountry ? ProposeClubs(*RuntimeClubs::GetTournamentDatabase(), *_selectedCountry) : ClubList();
+    _generatedClubs =
+        _selectedCountry ? ProposeClubs(*RuntimeClubs::GetTournamentDatabase(), *_selectedCountry) : ClubList();
 
     for (const ClubDefinitionSO* club : _generatedClubs) {
         ClubChoiceView& card = _choices.Add();
-        card.Bind(fmt::format("club_{}", _choices.size() - 1), *club, Flow.StartingRating, [this, club, &card] { Select(*club, card); });
+        card.Bind(fmt::format("club_{}", _choices.size() - 1), *club, Flow.StartingRating,
+                  [this, club, &card] { Select(*club, card); });
     }
     if (!_choices.empty()) _choices.Add().BindNoClubSelected(kCustomChoiceName, [this] { OpenClubChoiceMenu(); });
     NotifyChanged();
 }
 
 void CreatePlayerClubStep::OpenClubChoiceMenu() {
-    _clubChoiceMenu->Open(*RuntimeClubs::GetTournamentDatabase(), *_selectedCountry, _generatedClubs, Flow.StartingRating,
-                          [this](const ClubDefinitionSO& club) { SetCustomClub(club); });
+    _clubChoiceMenu->Open(*RuntimeClubs::GetTournamentDatabase(), *_selectedCountry, _generatedClubs,
+                          Flow.StartingRating, [this](const ClubDefinitionSO& club) { SetCustomClub(club); });
 }
 
 void CreatePlayerClubStep::SetCustomClub(const ClubDefinitionSO& club) {
     ClubChoiceView& card = _choices[_choices.size() - 1];
-    card.Bind(kCustomChoiceName, club, Flow.StartingRating, [this, &club, &card] { Select(club, card); }, [this] { OpenClubChoiceMenu(); });
+    card.Bind(
+        kCustomChoiceName, club, Flow.StartingRating, [this, &club, &card] { Select(club, card); },
+        [this] { OpenClubChoiceMenu(); });
     Select(club, card);
 }
 

@@ -29,12 +29,20 @@ void CreatePlayerFlowStep::NotifyChanged() {
 }
 
 CreatePlayerFlow::CreatePlayerFlow(Node& root) : Component(root) {
-    Element steps = Stack(Embed<CreatePlayerNameStep>(*this).Hidden(), Embed<CreatePlayerNationalityStep>(*this).Hidden(),
-                          Embed<CreatePlayerClubStep>(*this).Hidden(), Embed<CreatePlayerStyleStep>(*this).Hidden().Ref(_styleStep));
+    Element steps = Stack(
+        Embed<CreatePlayerNameStep>(*this).Hidden(), Embed<CreatePlayerNationalityStep>(*this).Hidden(),
+        Embed<CreatePlayerClubStep>(*this).Hidden(), Embed<CreatePlayerStyleStep>(*this).Hidden().Ref(_styleStep));
     Node* bubbles = nullptr;
     _page = &Page(root, {}, Header(Line().Centered().Height(kIcon).Ref(bubbles)), std::move(steps),
-                  Footer(Line(SecondaryButton("step_back", Term("createplayer_back")).Width(kBackWidth).Shortcut("Escape").OnClick([this] { Back(); }),
-                              PrimaryButton("continue", {}).Grow().Shortcut("Return").OnClick([this] { Continue(); }).Ref(_continueButton))));
+                  Footer(Line(SecondaryButton("step_back", Term("createplayer_back"))
+                                  .Width(kBackWidth)
+                                  .Shortcut("Escape")
+                                  .OnClick([this] { Back(); }),
+                              PrimaryButton("continue", {})
+                                  .Grow()
+                                  .Shortcut("Return")
+                                  .OnClick([this] { Continue(); })
+                                  .Ref(_continueButton))));
 
     _steps = root.GetAllInChildren<CreatePlayerFlowStep>(Inactive::Include);
     _stepBubbles.resize(_steps.size());
@@ -42,7 +50,8 @@ CreatePlayerFlow::CreatePlayerFlow(Node& root) : Component(root) {
 }
 
 std::string CreatePlayerFlow::GetDefaultNationName() {
-    constexpr std::pair<const char*, const char*> kHomes[] = {{"Dutch", "Netherlands"}, {"Spanish", "Spain"}, {"Portuguese", "Portugal"}};
+    constexpr std::pair<const char*, const char*> kHomes[] = {
+        {"Dutch", "Netherlands"}, {"Spanish", "Spain"}, {"Portuguese", "Portugal"}};
     for (const auto& [language, nation] : kHomes) {
         if (StartsWithIgnoreCase(Localization::GetCurrentLanguage().name, language)) return nation;
     }
@@ -68,7 +77,8 @@ void CreatePlayerFlow::ShowStep(int index) {
 
     // Gems show only where they are spent.
     auto* currencies = Scene::Find<BalanceView>(Inactive::Include);
-    if (currencies && GetNode().IsActiveInHierarchy()) currencies->ToggleBalance(false, _steps[_currentStepIndex] == _styleStep);
+    if (currencies && GetNode().IsActiveInHierarchy())
+        currencies->ToggleBalance(false, _steps[_currentStepIndex] == _styleStep);
     RefreshNavigation();
 }
 
@@ -102,7 +112,8 @@ void CreatePlayerFlow::Reset() {
 }
 
 void CreatePlayerFlow::CreatePlayer() {
-    if (!GameManager::Instance) return Log::Error("CreatePlayerFlow: Cannot create the player because GameManager is unavailable.");
+    if (!GameManager::Instance)
+        return Log::Error("CreatePlayerFlow: Cannot create the player because GameManager is unavailable.");
 
     CloudConnection::LogCreatePlayerFlowEvent("create_player_flow_completed", CloudConnection::kStepsCreatePlayerFlow);
     if (!GameManager::Instance->CreateMyPlayer(GetCreatePlayerSettings())) return _styleStep->Refund();

@@ -9,9 +9,13 @@ namespace pitchmoor {
 using namespace Theme;
 
 CreatePlayerGemPurchase::CreatePlayerGemPurchase(Node& node) : Component(node) {
-    Mount(node, Sheet("shortfall", Term("notenoughgems_rating_title"), Row(Emblem("diamond", kGem), Label(_description).Grow()).Gap(kGap),
-                      List(PrimaryButton("shortfall_buy", Term("notenoughgems_rating_buy")).OnClick([this] { PurchaseGems(); }).Ref(_purchaseGemsButton),
-                           SecondaryButton("shortfall_revert", Term("notenoughgems_rating_revert")).Ref(_revertToAffordableRatingButton)))
+    Mount(node, Sheet("shortfall", Term("notenoughgems_rating_title"),
+                      Row(Emblem("diamond", kGem), Label(_description).Grow()).Gap(kGap),
+                      List(PrimaryButton("shortfall_buy", Term("notenoughgems_rating_buy"))
+                               .OnClick([this] { PurchaseGems(); })
+                               .Ref(_purchaseGemsButton),
+                           SecondaryButton("shortfall_revert", Term("notenoughgems_rating_revert"))
+                               .Ref(_revertToAffordableRatingButton)))
                     .Ref(_sheet));
 }
 
@@ -31,13 +35,16 @@ std::optional<StorePopupView> CreatePlayerGemPurchase::FindPackage() const {
 
 void CreatePlayerGemPurchase::PurchaseGems() {
     const auto package = FindPackage();
-    if (!package) return Log::Warning("CreatePlayerGemPurchase: No available gem package covers the {}-gem shortfall.", _gemsNeeded);
+    if (!package)
+        return Log::Warning("CreatePlayerGemPurchase: No available gem package covers the {}-gem shortfall.",
+                            _gemsNeeded);
 
-    _pendingPurchase = IAPManager::Service->PurchaseSucceeded.Subscribe([this, itemId = package->Item.Id](const StorePurchaseResult& result) {
-        if (result.ItemId != itemId) return;
-        _pendingPurchase.Reset();
-        Hide();
-    });
+    _pendingPurchase = IAPManager::Service->PurchaseSucceeded.Subscribe(
+        [this, itemId = package->Item.Id](const StorePurchaseResult& result) {
+            if (result.ItemId != itemId) return;
+            _pendingPurchase.Reset();
+            Hide();
+        });
     IAPManager::Service->TryBuy(package->Item.Id, package->Placement);
 }
 

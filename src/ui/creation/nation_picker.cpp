@@ -20,7 +20,8 @@ NationList NationsByName(const std::function<bool(const TournamentDatabaseSO&, c
 }
 
 NationList GetNationalities() {
-    return NationsByName([](const auto& database, const auto& nation) { return database.GetNationalTeamForNation(&nation); });
+    return NationsByName(
+        [](const auto& database, const auto& nation) { return database.GetNationalTeamForNation(&nation); });
 }
 
 NationList GetStartingCountries() {

@@ -8,10 +8,12 @@ namespace pitchmoor {
 
 using namespace Theme;
 
-CreatePlayerNationalityStep::CreatePlayerNationalityStep(Node& node, CreatePlayerFlow& flow) : CreatePlayerFlowStep(node, flow) {
+CreatePlayerNationalityStep::CreatePlayerNationalityStep(Node& node, CreatePlayerFlow& flow)
+    : CreatePlayerFlowStep(node, flow) {
     Mount(node, Column(Intro(Term("createplayer_nationality_title"), Term("createplayer_nationality_hint")),
                        DropdownRow("nationality", Term("createplayer_nationality"), _nationalityDropdown),
-                       HeroCard(Row(Flag(_flag, kHugeKit), Kit(_kit, kHugeKit)).Gap(2 * kGap).Centered().Padding(kGap), Divider(),
+                       HeroCard(Row(Flag(_flag, kHugeKit), Kit(_kit, kHugeKit)).Gap(2 * kGap).Centered().Padding(kGap),
+                                Divider(),
                                 Line(Label(Term("createplayer_national_team"), kStrong).Grow(), Badge(_teamRating))))
                     .Gap(kGap));
     Listen(_nationalityDropdown->OnValueChanged, [this](int index) { SelectNationality(_nations[index]); });

@@ -21,14 +21,15 @@ constexpr const char* kRoleNames[] = {"Star Player", "Starter", "Rotation", "Bac
 
 std::string ProjectRole(const ClubDefinitionSO* club, int rating) {
     if (!club) return {};
-    return fmt::format("Expected role at {} is {}", club->GetClubName(), kRoleNames[static_cast<int>(GetSquadRole(rating, club->GetRating()))]);
+    return fmt::format("Expected role at {} is {}", club->GetClubName(),
+                       kRoleNames[static_cast<int>(GetSquadRole(rating, club->GetRating()))]);
 }
 
 }  // namespace
 
 CreatePlayerStyleStep::CreatePlayerStyleStep(Node& node, CreatePlayerFlow& flow) : CreatePlayerFlowStep(node, flow) {
-    Mount(node, Column(Intro(Term("createplayer_style_title"), Term("createplayer_style_hint")), BuildChoices(), BuildRatingCard(),
-                       Embed<CreatePlayerGemPurchase>().Overlay().Ref(_notEnoughGemsPrompt))
+    Mount(node, Column(Intro(Term("createplayer_style_title"), Term("createplayer_style_hint")), BuildChoices(),
+                       BuildRatingCard(), Embed<CreatePlayerGemPurchase>().Overlay().Ref(_notEnoughGemsPrompt))
                     .Gap(kGap));
 }
 
@@ -54,7 +55,8 @@ bool CreatePlayerStyleStep::TryContinue() {
         return true;
     }
 
-    const int affordable = Clamp(kFreeRating + (gems + _gemsPaid) / GetGemCostPerRating(), kFreeRating, Flow.StartingRating);
+    const int affordable =
+        Clamp(kFreeRating + (gems + _gemsPaid) / GetGemCostPerRating(), kFreeRating, Flow.StartingRating);
     _notEnoughGemsPrompt->Show(owed - gems, Flow.StartingRating, [this, affordable] { SetRating(affordable); });
     return false;
 }
@@ -87,9 +89,12 @@ Element CreatePlayerStyleStep::BuildChoices() {
 
 Element CreatePlayerStyleStep::BuildRatingCard() {
     return Card(Label(Term("createplayer_rating"), kLabel),
-                Line(IconButton("rating_down", "remove").OnClick([this] { DecreaseRating(); }).Ref(_ratingDownButton), Badge(_currentRating),
+                Line(IconButton("rating_down", "remove").OnClick([this] { DecreaseRating(); }).Ref(_ratingDownButton),
+                     Badge(_currentRating),
                      IconButton("rating_up", "add").OnClick([this] { IncreaseRating(); }).Ref(_ratingUpButton),
-                     IconButton("rating_reset", "restart_alt", ButtonLook::Quiet).OnClick([this] { ResetRating(); }).Ref(_resetButton),
+                     IconButton("rating_reset", "restart_alt", ButtonLook::Quiet)
+                         .OnClick([this] { ResetRating(); })
+                         .Ref(_resetButton),
                      Label(_gemCostText, kStrong.RightAligned().Lines(2)).Grow()),
                 Label(_projectedRoleAtClubText, kSmall.Lines(2)));
 }
@@ -110,7 +115,8 @@ void CreatePlayerStyleStep::RefreshRating() {
 
     const int cost = GetGemCost();
     const std::string caption = Localization::Translate("Continue");
-    _gemCostText->SetText(fmt::format("{}:\n{} <sprite name=gem>", Localization::Translate("createplayer_gemcost_label"), cost));
+    _gemCostText->SetText(
+        fmt::format("{}:\n{} <sprite name=gem>", Localization::Translate("createplayer_gemcost_label"), cost));
     Flow.SetContinueCaption(cost > 0 ? fmt::format("{} for {} <sprite name=gem>", caption, cost) : caption);
     _projectedRoleAtClubText->SetPlainText(ProjectRole(Flow.StartingClub, rating));
 }

@@ -24,17 +24,25 @@ std::string Capitalized(const std::string& word) {
 
 SimmingCalendarWeek::SimmingCalendarWeek(Node& node) : Component(node) {
     const TextStyle small = kSmall.Sized(kLabel.format.size).Centered();
-    Mount(node, Card(Row(Column(Label(_currentWeekText, kStrong.OneLine()), Label(_weekendMidweekText, kLabel.OneLine())).Grow(),
-                         Icon("swap_horiz", kGem, kSmallIcon).Ref(_transferWindowIcon)),
-                     Lines(Line(Kit(_opponentKit), Label(_homeAwayText, kHeading.In(kAccent))).Centered(),
-                           Label(_opponentText, small.Bold().In(kText).Lines(2)), Label(_competitionText, small.OneLine()))
-                         .Grow().AlignY(Align::Center).Ref(_gamedayObject),
-                     Lines(Icon("fitness_center", kRaised, kTouchSize).SelfX(Align::Center), Label(Term("overlay_no_match"), small.OneLine()))
-                         .Grow().AlignY(Align::Center).Ref(_noMatchObject))
-                    .Size(kWidth, kHeight)
-                    .Padding(kSmallGap + kTinyGap)
-                    .Radius(kSmallCorner)
-                    .Ref(_weekBackground));
+    Mount(
+        node,
+        Card(
+            Row(Column(Label(_currentWeekText, kStrong.OneLine()), Label(_weekendMidweekText, kLabel.OneLine())).Grow(),
+                Icon("swap_horiz", kGem, kSmallIcon).Ref(_transferWindowIcon)),
+            Lines(Line(Kit(_opponentKit), Label(_homeAwayText, kHeading.In(kAccent))).Centered(),
+                  Label(_opponentText, small.Bold().In(kText).Lines(2)), Label(_competitionText, small.OneLine()))
+                .Grow()
+                .AlignY(Align::Center)
+                .Ref(_gamedayObject),
+            Lines(Icon("fitness_center", kRaised, kTouchSize).SelfX(Align::Center),
+                  Label(Term("overlay_no_match"), small.OneLine()))
+                .Grow()
+                .AlignY(Align::Center)
+                .Ref(_noMatchObject))
+            .Size(kWidth, kHeight)
+            .Padding(kSmallGap + kTinyGap)
+            .Radius(kSmallCorner)
+            .Ref(_weekBackground));
 }
 
 void SimmingCalendarWeek::SetWeekData(const CalendarSlotVisualData& data) {

@@ -22,7 +22,8 @@ constexpr int kSlotsWithoutTarget = 6;
 }  // namespace
 
 SimmingCalendarContentWidget::SimmingCalendarContentWidget(Node& node) : Component(node) {
-    Mount(node, List(Label(_teamNameText, kSmall.OneLine()), Stack(_spawnedWeeks.In(Stack().AlignX(Align::Start).Ref(_content))).Clipped())
+    Mount(node, List(Label(_teamNameText, kSmall.OneLine()),
+                     Stack(_spawnedWeeks.In(Stack().AlignX(Align::Start).Ref(_content))).Clipped())
                     .Hidden()
                     .Ref(_strip));
 }
@@ -74,11 +75,13 @@ void SimmingCalendarContentWidget::BuildFixtureCache() {
 
 bool SimmingCalendarContentWidget::IsPlayerTeam(const ClubDefinitionSO* club) const {
     if (!club) return false;
-    return club->GetClubId() == _playerClubId || (club == RuntimeClubs::GetNationalTeamDefinitionByNationId(_playerNationalityId) &&
-                                                  GameManager::Instance->IsSelectedForNationalTeam());
+    return club->GetClubId() == _playerClubId ||
+           (club == RuntimeClubs::GetNationalTeamDefinitionByNationId(_playerNationalityId) &&
+            GameManager::Instance->IsSelectedForNationalTeam());
 }
 
-const ClubDefinitionSO* SimmingCalendarContentWidget::GetDisplayClub(const std::optional<PlayableFixtureContext>& targetFixture) const {
+const ClubDefinitionSO* SimmingCalendarContentWidget::GetDisplayClub(
+    const std::optional<PlayableFixtureContext>& targetFixture) const {
     if (targetFixture && IsPlayerTeam(targetFixture->GetHomeClub())) return targetFixture->GetHomeClub();
     if (targetFixture && IsPlayerTeam(targetFixture->GetAwayClub())) return targetFixture->GetAwayClub();
     const ClubDefinitionSO* club = RuntimeClubs::GetClubDefinitionById(_playerClubId);
@@ -101,7 +104,8 @@ void SimmingCalendarContentWidget::EnsureBuiltThrough(int order) {
         data.isTransferWindow = TimeController::Instance->IsTransferWindowWeek(data.time.week);
         if (const PlayableFixtureContext* fixture = FindFixture(next)) {
             const bool atHome = IsPlayerTeam(fixture->GetHomeClub());
-            data.game = {atHome ? fixture->GetAwayClub() : fixture->GetHomeClub(), atHome, fixture->GetCompetitionName()};
+            data.game = {atHome ? fixture->GetAwayClub() : fixture->GetHomeClub(), atHome,
+                         fixture->GetCompetitionName()};
         }
 
         SimmingCalendarWeek& card = _spawnedWeeks.Add();
@@ -117,7 +121,8 @@ float SimmingCalendarContentWidget::GetScrollOf(int order) const {
 
 void SimmingCalendarContentWidget::SetCurrentOrder(int order) {
     _currentOrder = order;
-    for (int cardOrder = _firstOrder; SimmingCalendarWeek* card : _spawnedWeeks) card->SetCurrent(cardOrder++ == order);
+    for (int cardOrder = _firstOrder; SimmingCalendarWeek * card : _spawnedWeeks)
+        card->SetCurrent(cardOrder++ == order);
 }
 
 }  // namespace pitchmoor

@@ -14,7 +14,8 @@ class SimmingCalendarContentWidget : public Component {
 public:
     explicit SimmingCalendarContentWidget(Node& node);
 
-    void Prepare(TimePoint now, int playerClubId, int playerNationalityId, const std::optional<PlayableFixtureContext>& targetFixture);
+    void Prepare(TimePoint now, int playerClubId, int playerNationalityId,
+                 const std::optional<PlayableFixtureContext>& targetFixture);
     Routine AnimateToTimePointAsync(TimePoint target);
     void SnapToOrder(int order);
     void ClearWidget();

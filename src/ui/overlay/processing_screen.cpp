@@ -22,7 +22,8 @@ float Fraction(float elapsed, float duration) {
 }  // namespace
 
 ProcessingScreen::ProcessingScreen(Node& node) : Component(node) {
-    Element panel = Card(Line(Icon("sports_soccer", kAccent).With<TurningAnimation>(kBallDegreesPerSecond), Label(_processingText, kHeading.OneLine())),
+    Element panel = Card(Line(Icon("sports_soccer", kAccent).With<TurningAnimation>(kBallDegreesPerSecond),
+                              Label(_processingText, kHeading.OneLine())),
                          Embed<SimmingCalendarContentWidget>().Ref(_calendarWidget));
     Mount(node, Modal(Layer::Processing, std::move(panel).Gap(0).Fill(kBar).Ref(_contentRoot))
                     .AlignY(Align::Start)

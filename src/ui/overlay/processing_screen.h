@@ -10,7 +10,10 @@ namespace pitchmoor {
 class SimmingCalendarContentWidget;
 
 /// Covers the screen while time passes. The clock and the schedule engine drive it; it runs on real time.
-class ProcessingScreen : public Component, public Singleton<ProcessingScreen>, public IProcessingOverlay, public ICalendarOverlay {
+class ProcessingScreen : public Component,
+                         public Singleton<ProcessingScreen>,
+                         public IProcessingOverlay,
+                         public ICalendarOverlay {
 public:
     static constexpr float kVisibleBackgroundAlpha = 0.8f;
     static constexpr float kDefaultFadeDuration = 0.2f;
@@ -18,8 +21,11 @@ public:
     explicit ProcessingScreen(Node& node);
 
     bool IsShowing() const override { return _backgroundToFade->IsShown(); }
-    void Show(const std::string& text, float targetAlpha = kVisibleBackgroundAlpha, float fadeDuration = kDefaultFadeDuration) override;
-    Routine ShowAsync(std::string text) override { return ShowAsync(std::move(text), kVisibleBackgroundAlpha, kDefaultFadeDuration); }
+    void Show(const std::string& text, float targetAlpha = kVisibleBackgroundAlpha,
+              float fadeDuration = kDefaultFadeDuration) override;
+    Routine ShowAsync(std::string text) override {
+        return ShowAsync(std::move(text), kVisibleBackgroundAlpha, kDefaultFadeDuration);
+    }
     Routine ShowAsync(std::string text, float targetAlpha, float fadeDuration);
     Routine HideAsync(float fadeDuration = kDefaultFadeDuration) override;
     void HideImmediate() override;
