@@ -186,7 +186,7 @@ Routine TimeController::SeekNextPlayerMatch(Search& search) {
         } else {
             co_await SimulateAdvanceCoroutine(std::nullopt, /*simAllGames=*/true, /*manageProcessingScreen=*/false);
         }
-        if (search.matchReached || _currentSeason != startSeason) co_return;
+        if (search.matchReached || _currentSeason != startSeason || !FindUser()) co_return;
         if (ShouldStopAutoAdvanceAtCurrentTime(startDay)) co_return;
     }
     Log::Warning("TimeController: AdvanceToNextPlayerMatchCoroutine hit safety limit.");

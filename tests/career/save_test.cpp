@@ -22,6 +22,10 @@ constexpr const char* kPreview = "preview0.pm";
 class SaveTest : public CareerShellTest {
 protected:
     static SaveData Saved() { return *DeserializeFromFile(kSave); }
+    static void Store(const SaveData& save) {
+ std::string scratch;
+ SerializeToFile(save, kSave, scratch);
+}
     void SaveAndQuit() {
         Saves().SaveData(false);
         Reboot();
@@ -157,7 +161,7 @@ TEST_F(SaveTest, AnIntactFileWithoutACareerRestoresNothing) {
         Files::Replace(kSave, good);
         SaveData save = Saved();
         spoil(save);
-        SerializeToFile(save, kSave);
+        Store(save);
         EXPECT_FALSE(Saves().LoadGame(0));
         EXPECT_EQ(Calendar().GetWeek(), 0);
     }
@@ -171,7 +175,7 @@ TEST_F(SaveTest, ASparseOldSaveIsCompleted) {
     sparse.Player = CaptureCareer().Player;
     User().GetPlayerStats().UpgradeStat(PlayerStatType::Curve, -99);
     User().GetPlayerStats().UpgradeStat(PlayerStatType::ShotAccuracy, 11);
-    SerializeToFile(sparse, kSave);
+    Store(sparse);
     Reboot();
     ASSERT_TRUE(Saves().LoadGame(0));
     EXPECT_EQ(User().GetPlayerStats().GetStatValue(PlayerStatType::Curve), 61);

@@ -22,7 +22,7 @@ public:
         TimeController& clock = *TimeController::Instance;
         while (clock.GetSeason() < season || clock.GetWeek() < kLateWeek) {
             _engine.Step();
-            clock.CallOnAdvance(/*simAllGames=*/true);
+            clock.InitializeMatchday(/*simAllGames=*/true);  // No request, so no save after each step.
         }
         SaveManager::Instance->SaveData(/*showNotification=*/false);
     }

@@ -33,8 +33,8 @@ std::uint32_t ReadVersion(std::string_view file) {
 
 }  // namespace
 
-void SerializeToFile(const SaveData& value, std::string_view name) {
-    Files::Replace(name, MakeHeader() + Compress(Pack(value)));
+void SerializeToFile(const SaveData& value, std::string_view name, std::string& scratch) {
+    Files::Replace(name, MakeHeader() + Compress(Pack(value, scratch)));
 }
 
 std::optional<SaveData> DeserializeFromFile(std::string_view name) {

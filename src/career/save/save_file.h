@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "career/save/save_data.h"
@@ -19,7 +20,8 @@ struct NewerSaveError : DataError {
 };
 
 /// Replaces the file in one step. Throws `DataError`, and then the old file is as it was.
-void SerializeToFile(const SaveData& value, std::string_view name);
+/// `scratch` is working memory; a second call with the same is much quicker.
+void SerializeToFile(const SaveData& value, std::string_view name, std::string& scratch);
 
 /// None when there is no such file. Throws `DataError`.
 std::optional<SaveData> DeserializeFromFile(std::string_view name);

@@ -78,8 +78,8 @@ void SaveManager::SaveData(bool showNotification) {
 bool SaveManager::TryWriteCareer() {
     try {
         const pitchmoor::SaveData save = CaptureCareer();
-        SerializeToFile(save, SlotFile(_fileName, kCareerSlot));
-        SerializeToFile(SavePreview(save), SlotFile(_previewFileName, kCareerSlot));
+        SerializeToFile(save, SlotFile(_fileName, kCareerSlot), _scratch);
+        SerializeToFile(SavePreview(save), SlotFile(_previewFileName, kCareerSlot), _scratch);
         _lastSavedSeason = save.Season;
         _lastSavedWeek = save.Week;
         return true;

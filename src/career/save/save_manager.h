@@ -46,6 +46,7 @@ private:
 
     std::string _fileName = "career";
     std::string _previewFileName = "preview";
+    std::string _scratch;
     int _lastSavedSeason = 0;
     int _lastSavedWeek = 0;
     bool _gemsSpent = false;

@@ -20,6 +20,13 @@ Number FiniteOrZero(Number value) {
 
 }  // namespace
 
+void Output::Grow(std::size_t extra) {
+    const std::size_t written = GetWritten().size();
+    _buffer.resize(2 * (written + extra));
+    _next = _buffer.data() + written;
+    _end = _buffer.data() + _buffer.size();
+}
+
 void Refuse(std::string_view expectation) {
     throw DataError(fmt::format("expected {}.", expectation));
 }

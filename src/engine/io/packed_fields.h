@@ -18,22 +18,24 @@
 namespace pitchmoor {
 namespace packed_fields {
 
-/// Where the packer writes.
+/// Where the packer writes: over the start of a buffer, which grows as needed.
 class Output {
 public:
-    void write(const char* bytes, std::size_t size) {
-        if (_size + size > _bytes.size()) _bytes.resize(2 * (_size + size));
-        std::char_traits<char>::copy(_bytes.data() + _size, bytes, size);
-        _size += size;
+    explicit Output(std::string& buffer) : _buffer(buffer), _next(buffer.data()), _end(_next + buffer.size()) {}
+
+    // Inlined, most writes are of a size known at compile time.
+    [[gnu::always_inline]] void write(const char* bytes, std::size_t size) {
+        if (size > static_cast<std::size_t>(_end - _next)) Grow(size);
+        std::char_traits<char>::copy(std::exchange(_next, _next + size), bytes, size);
     }
-    std::string Take() && {
-        _bytes.resize(_size);
-        return std::move(_bytes);
-    }
+    std::string_view GetWritten() const { return {_buffer.data(), _next}; }
 
 private:
-    std::string _bytes;
-    std::size_t _size = 0;
+    void Grow(std::size_t extra);
+
+    std::string& _buffer;
+    char* _next;
+    char* _end;
 };
 
 using Packer = msgpack::packer<Output>;
@@ -174,12 +176,20 @@ void Read(const Object& object, T& value) {
 
 /// Never writes what `Unpack` would refuse: a number that is not finite is logged and written as 0, and a value that
 /// its named enumeration does not have is a `DataError`.
+/// The result lies in `scratch`. Keep that for the next call: for a large record, fresh memory costs more than packing.
 template <class T>
-std::string Pack(const T& record) {
-    packed_fields::Output output;
+std::string_view Pack(const T& record, std::string& scratch) {
+    packed_fields::Output output(scratch);
     packed_fields::Packer packer(output);
     packed_fields::Write(packer, record);
-    return std::move(output).Take();
+    return output.GetWritten();
+}
+
+template <class T>
+std::string Pack(const T& record) {
+    std::string bytes;
+    bytes.resize(Pack(record, bytes).size());
+    return bytes;
 }
 
 /// Throws `DataError` for anything that is damaged or of the wrong type; the record may then be filled in part.
