@@ -23,9 +23,9 @@ class SaveTest : public CareerShellTest {
 protected:
     static SaveData Saved() { return *DeserializeFromFile(kSave); }
     static void Store(const SaveData& save) {
- std::string scratch;
- SerializeToFile(save, kSave, scratch);
-}
+        std::string scratch;
+        SerializeToFile(save, kSave, scratch);
+    }
     void SaveAndQuit() {
         Saves().SaveData(false);
         Reboot();
