@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <unordered_map>
 
 #include "competitions/playable_fixture_context.h"
@@ -37,7 +38,8 @@ public:
     static int SampleGoals(float expectedGoals);
 
 private:
-    std::unordered_map<int, int> _ratingCache;
+    std::pmr::monotonic_buffer_resource _cacheMemory;
+    std::pmr::unordered_map<int, int> _ratingCache{&_cacheMemory};
 };
 
 }  // namespace pitchmoor

@@ -19,6 +19,8 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kTwinPrefix = "twin/";
 constexpr int kTwinIdOffset = 1'000'000;
+/// About a career.
+constexpr int kSeasons = 20;
 
 /// Changes every id in a world file, and every reference to one.
 void GiveNewIds(Json& value, bool holdsIds = false) {
@@ -96,7 +98,13 @@ void WholeSeason(benchmark::State& state) {
     state.counters["bare_loop_ms"] = benchmark::Counter(bareSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["times_bare_loop"] = seasonSeconds / bareSeconds;
 }
-BENCHMARK(WholeSeason)->ArgName("worlds")->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeSeason)
+    ->ArgName("worlds")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(kSeasons)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pitchmoor

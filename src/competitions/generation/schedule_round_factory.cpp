@@ -35,6 +35,14 @@ std::vector<ParticipantSlots> SplitIntoGroups(const ClubList& participants, int 
     return groups;
 }
 
+/// Through a buffer, so that each of a season's many ids is allocated once and at its size.
+template <class Format, class... Args>
+std::string FormatId(const Format& format, const Args&... args) {
+    fmt::memory_buffer id;
+    fmt::format_to(fmt::appender(id), format, args...);
+    return fmt::to_string(id);
+}
+
 int NextFixtureIndex(const ScheduleRoundState& round) {
     return static_cast<int>(round.GetFixtures().size());
 }
@@ -86,12 +94,12 @@ ScheduledFixtureState ScheduleRoundFactory::CreateFixture(std::string fixtureId,
 
 std::string ScheduleRoundFactory::BuildFixtureId(std::string_view tournamentId, int roundNumber, int fixtureIndex,
                                                  int homeClubId, int awayClubId) {
-    return fmt::format(FMT_COMPILE("{}_{}_{}_{}_{}"), tournamentId, roundNumber, fixtureIndex, homeClubId, awayClubId);
+    return FormatId(FMT_COMPILE("{}_{}_{}_{}_{}"), tournamentId, roundNumber, fixtureIndex, homeClubId, awayClubId);
 }
 
 std::string ScheduleRoundFactory::BuildStageFixtureId(std::string_view tournamentId, std::string_view stageKey,
                                                       int roundNumber, int fixtureIndex) {
-    return fmt::format(FMT_COMPILE("{}_{}_{}_{}"), tournamentId, SanitizeKey(stageKey), roundNumber, fixtureIndex);
+    return FormatId(FMT_COMPILE("{}_{}_{}_{}"), tournamentId, SanitizeKey(stageKey), roundNumber, fixtureIndex);
 }
 
 std::string ScheduleRoundFactory::SanitizeKey(std::string_view text) {

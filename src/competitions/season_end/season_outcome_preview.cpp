@@ -11,9 +11,18 @@
 namespace pitchmoor {
 namespace {
 
-bool IsStronger(const ClubDefinitionSO* a, const ClubDefinitionSO* b) {
-    const int lead = GetRuntimeClubRating(*a) - GetRuntimeClubRating(*b);
-    return lead != 0 ? lead > 0 : NameLess(a->GetClubName(), b->GetClubName());
+ClubList Rank(ClubList clubs) {
+    struct Entry {
+        int rating;
+        const ClubDefinitionSO* club;
+    };
+    std::vector<Entry> entries;
+    for (const auto* club : clubs) entries.push_back({GetRuntimeClubRating(*club), club});
+    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
+        return a.rating != b.rating ? a.rating > b.rating : NameLess(a.club->GetClubName(), b.club->GetClubName());
+    });
+    std::ranges::transform(entries, clubs.begin(), &Entry::club);
+    return clubs;
 }
 
 bool IsListedBefore(const LeagueTournamentDefinitionSO* a, const LeagueTournamentDefinitionSO* b) {
@@ -76,7 +85,7 @@ void SeasonOutcomePreview::LogLines() const {
 ClubListsByTournamentId RankNextSeasonLeagueClubs(const SeasonOutcomePreviewContext& context) {
     ClubListsByTournamentId leagueClubs;
     for (const auto& [league, clubs] : context.NextSeasonLeagueClubs) {
-        std::ranges::stable_sort(leagueClubs[league->GetTournamentId()] = DistinctClubs(clubs), IsStronger);
+        leagueClubs[league->GetTournamentId()] = Rank(DistinctClubs(clubs));
     }
     return leagueClubs;
 }

@@ -102,7 +102,14 @@ LeagueList TournamentDatabaseSO::GetLeagueTournaments() const {
 }
 
 LeagueList TournamentDatabaseSO::GetLeagueTournamentsForNation(const NationDefinitionSO* nation) const {
-    return Sorted(Select<LeagueTournamentDefinitionSO>(_tournaments, BelongsTo(nation)),
+    // Asked for every club that changes league, so it spares the dynamic casts.
+    LeagueList leagues;
+    for (const auto* tournament : _tournaments) {
+        if (tournament->GetFormat() != TournamentFormat::League) continue;
+        const auto* league = static_cast<const LeagueTournamentDefinitionSO*>(tournament);
+        if (BelongsTo(nation)(league)) leagues.push_back(league);
+    }
+    return Sorted(std::move(leagues),
                   [](const auto* a, const auto* b) { return a->GetLeagueTier() < b->GetLeagueTier(); });
 }
 
