@@ -4,9 +4,11 @@
 namespace pitchmoor {
 
 class Frame;
+class Node;
 
 void AddHubsAndBars(Frame& frame);
 void AddStartUp(Frame& frame);
 void AddCreationScreens();
+void AddMatchday(Node& scene);
 
 }  // namespace pitchmoor

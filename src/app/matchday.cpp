@@ -1,0 +1,17 @@
+#include "app/areas.h"
+#include "match/highlight_list.h"
+#include "match/views/post_match_view.h"
+#include "match/views/pre_match_view.h"
+#include "shell/navigation.h"
+
+namespace pitchmoor {
+
+void AddMatchday(Node& scene) {
+    scene.AddChild("Highlights").Add<HighlightList>();
+
+    Navigation& navigation = *Navigation::Instance;
+    navigation.AddScreen(CanvasKey::Prematch).Add<PreMatchView>();
+    navigation.AddScreen(CanvasKey::Postmatch, ScreenKind::BaseMenu).Add<PostMatchView>();
+}
+
+}  // namespace pitchmoor

@@ -1,0 +1,24 @@
+#include "match/highlight_list.h"
+
+#include <algorithm>
+
+#include "career/game_manager.h"
+
+namespace pitchmoor {
+
+int HighlightList::Count(HighlightOutcome outcome) const {
+    return static_cast<int>(std::ranges::count(_highlightsInGame, outcome));
+}
+
+void HighlightList::RegisterHighlightOutcome(HighlightOutcome outcome, const PlayableFixtureContext& context) {
+    _highlightsInGame.push_back(outcome);
+    if (outcome == HighlightOutcome::Goal) GameManager::Instance->AddGoal(&context);
+    if (outcome == HighlightOutcome::Assist) GameManager::Instance->AddAssist(&context);
+}
+
+void HighlightList::BeginSimulatedMatch() {
+    ResetHighlights();
+    SetSimmedMatch(true);
+}
+
+}  // namespace pitchmoor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+namespace pitchmoor {
+
+class PlayableFixtureContext;
+
+/// What the user did in the match that has just ended, and what it earned him.
+struct MatchSummary {
+    int minutes = 0;
+    int goals = 0;
+    int assists = 0;
+    /// None when he did not play.
+    std::optional<float> rating;
+
+    int salary = 0;
+    int goalBonus = 0;
+    int assistBonus = 0;
+
+    /// Good until the clock moves on.
+    static MatchSummary Of(const PlayableFixtureContext& context);
+
+    int GetTotalPay() const;
+};
+
+}  // namespace pitchmoor

@@ -1,0 +1,109 @@
+#include "match/views/post_match_view.h"
+
+#include "career/game_manager.h"
+#include "competitions/playable_fixture_context.h"
+#include "economy/adverts/admob_ad_manager.h"
+#include "engine/core/log.h"
+#include "engine/text/formats.h"
+#include "engine/text/localization.h"
+#include "match/match_summary.h"
+#include "match/views/team_banner.h"
+#include "shell/kit.h"
+#include "shell/navigation.h"
+
+namespace pitchmoor {
+
+using namespace Theme;
+
+namespace {
+
+constexpr const char* kAdvertPlacement = "post_match_salary_doubler";
+constexpr float kKitSize = 170;
+
+}  // namespace
+
+PostMatchView::PostMatchView(Node& root) : Component(root) {
+    Page(root, Term("postmatch_title"),
+         HeroCard(Label(_competitionText, kLabel.Centered().OneLine()),
+                  Versus(_hometeam, Label(_scoreText, kScore).Named("score"), _awayteam, kKitSize)),
+         BuildPerformance(), BuildPay(),
+         Footer(PrimaryButton("continue", Term("Continue"), "arrow_forward").OnClick([] {
+             Navigation::Instance->OpenMenu(CanvasKey::PlayerMenu);
+         })));
+}
+
+Element PostMatchView::BuildPerformance() {
+    return Card(
+        Line(Badge(_rating),
+             Lines(Label(Term("postmatch_rating"), kStrong.OneLine()), Label(_minutesPlayedText, kSmall.OneLine()))
+                 .Grow(1.6f),
+             Figure(Term("postmatch_goals"), _goalsText), Figure(Term("postmatch_assists"), _assistsText)));
+}
+
+Element PostMatchView::BuildPay() {
+    return Card(Fact(Term("postmatch_salary"), _salaryText), Fact(Term("postmatch_goal_bonus"), _goalBonusText),
+                Fact(Term("postmatch_assist_bonus"), _assistBonusText), Divider(),
+                Line(Label(Term("postmatch_total"), kHeading).Grow(), Label(_totalText, kHeading.In(kAccent))),
+                ListRow("double_pay", Icon("smart_display", kGold),
+                        Label(Term("postmatch_double"), kStrong.Lines(2)).Grow(),
+                        Label(_totalBonusText, kStrong.In(kGold)))
+                    .Fill(kRaised)
+                    .Radius(kSmallCorner)
+                    .OnClick([this] { ShowRewardedAdForDoubleMatchRewards(); })
+                    .Ref(_doubleMatchRewardsBonus))
+        .Gap(kSmallGap);
+}
+
+void PostMatchView::SetData(const ScreenData& data) {
+    const auto* context = std::any_cast<PlayableFixtureContext>(&data);
+    if (context) _isDoubled = false;
+    _doubleMatchRewardsBonus->SetInteractable(!_isDoubled);
+    if (!context) return;
+
+    _competitionText->SetPlainText(context->GetCompetitionName());
+    _hometeam->Show(context->GetHomeClub());
+    _awayteam->Show(context->GetAwayClub());
+    _scoreText->SetText(
+        fmt::format("{} - {}", context->GetFixture().GetHomeGoals(), context->GetFixture().GetAwayGoals()));
+
+    const MatchSummary summary = MatchSummary::Of(*context);
+    ShowPerformance(summary);
+    ShowPay(summary);
+}
+
+void PostMatchView::ShowPerformance(const MatchSummary& summary) {
+    _minutesPlayedText->SetText(fmt::format("{} minutes", summary.minutes));
+    _goalsText->SetText(std::to_string(summary.goals));
+    _assistsText->SetText(std::to_string(summary.assists));
+    summary.rating ? _rating->SetMatchRating(*summary.rating) : _rating->SetValue("-", kRaised);
+}
+
+void PostMatchView::ShowPay(const MatchSummary& summary) {
+    _salaryText->SetText(FormatMoney(summary.salary));
+    _goalBonusText->SetText(fmt::format("{} x {}", summary.goals, FormatMoney(summary.goalBonus)));
+    _assistBonusText->SetText(fmt::format("{} x {}", summary.assists, FormatMoney(summary.assistBonus)));
+    _salaryToDouble = summary.GetTotalPay();
+    _totalText->SetText(FormatMoney(_salaryToDouble));
+    _totalBonusText->SetText(FormatMoney(_salaryToDouble));
+}
+
+void PostMatchView::ShowRewardedAdForDoubleMatchRewards() {
+    AdmobAdManager* adverts = AdmobAdManager::Instance;
+    if (!adverts) return Log::Error("Cannot show salary doubler rewarded ad because AdmobAdManager is missing.");
+
+    if (adverts->IsRewardedReady()) {
+        _doubleMatchRewardsBonus->SetInteractable(false);
+        adverts->ShowRewardedAd(Guard([this] { PayAgain(); }), kAdvertPlacement);
+    } else {
+        Log::Info("Cannot show salary doubler rewarded ad because it is not ready.");
+        adverts->LoadRewardedAd();
+    }
+}
+
+void PostMatchView::PayAgain() {
+    _isDoubled = true;
+    GameManager::Instance->GetBalance().AddToBalance(BalanceType::Money, _salaryToDouble);
+    _totalBonusText->SetText(Term("objective_claimed_label"));
+}
+
+}  // namespace pitchmoor

@@ -1,0 +1,26 @@
+#include "match/views/team_banner.h"
+
+#include "world/club_widgets.h"
+
+namespace pitchmoor {
+
+using namespace Theme;
+
+TeamBanner::TeamBanner(Node& node, float kitSize) : Component(node) {
+    Mount(node, Lines(Kit(_kit, kitSize).SelfX(Align::Center), Label(_name, kStrong.Centered().Lines(2))));
+}
+
+void TeamBanner::Show(const ClubDefinitionSO* club) {
+    ShowKit(*_kit, club);
+    _name->SetPlainText(club ? club->GetClubName() : "-");
+}
+
+Element Versus(TeamBanner*& home, Element middle, TeamBanner*& away, float kitSize) {
+    // The names may reach under the middle, which only has to fit between the kits.
+    return Row(Embed<TeamBanner>(kitSize).Grow().Ref(home), Embed<TeamBanner>(kitSize).Grow().Ref(away),
+               Stack(std::move(middle)).Height(kitSize).Centered().Overlay(Align::Stretch, Align::Start))
+        .AlignY(Align::Start)
+        .Gap(kTouchSize);
+}
+
+}  // namespace pitchmoor
