@@ -9,6 +9,7 @@ class Node;
 void AddHubsAndBars(Frame& frame);
 void AddStartUp(Frame& frame);
 void AddCreationScreens();
+void AddClubAndWorldScreens();
 void AddMatchday(Node& scene);
 
 }  // namespace pitchmoor

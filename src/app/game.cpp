@@ -22,6 +22,7 @@ Game::Game(const EngineOptions& options) : _engine(options) {
     AddHubsAndBars(frame);
     AddStartUp(frame);
     AddCreationScreens();
+    AddClubAndWorldScreens();
     AddMatchday(scene);
     scene.SetActive(true);
 }

@@ -119,6 +119,27 @@ Vec2 Layout::MeasureChildren(const Widget& widget, float maxWidth) {
     return size;
 }
 
+float Layout::MeasureHeight(Widget& widget, float maxWidth) {
+    const Box& box = widget._box;
+    if (box.height) return *box.height;
+
+    const Vec2 padding = box.padding.Total();
+    const float innerWidth = std::max(box.width.value_or(maxWidth) - padding.x, 0.0f);
+    const float content = std::max(widget.MeasureContent(innerWidth).y, MeasureChildrenHeight(widget, innerWidth));
+    return std::max(content + padding.y, box.minHeight);
+}
+
+float Layout::MeasureChildrenHeight(const Widget& widget, float maxWidth) {
+    const Box& box = widget._box;
+    if (box.flow == Flow::Stack) return TallestOf(InFlow(widget), maxWidth);
+    if (box.flow != Flow::Column) return MeasureChildren(widget, maxWidth).y;
+
+    const std::vector<Widget*> children = InFlow(widget);
+    float height = Gaps(box, children.size());
+    for (Widget* child : children) height += MeasureHeight(*child, maxWidth);
+    return height;
+}
+
 std::vector<float> Layout::ShareWidth(Widgets row, float width) {
     // Fixed widths come first, then those who want their content's width, and growing widgets share the rest.
     std::vector<float> widths;
@@ -148,7 +169,7 @@ std::vector<float> Layout::ShareWidth(Widgets row, float width) {
 
 float Layout::TallestOf(Widgets line, float width) {
     float tallest = 0;
-    for (Widget* cell : line) tallest = std::max(tallest, Measure(*cell, width).y);
+    for (Widget* cell : line) tallest = std::max(tallest, MeasureHeight(*cell, width));
     return tallest;
 }
 
@@ -158,7 +179,7 @@ void Layout::Arrange(Widget& widget, const Rect& rect) {
     const Vec2 padding = box.padding.Total();
     Rect area{box.padding.left, box.padding.top, std::max(rect.width - padding.x, 0.0f), rect.height - padding.y};
     if (widget.Scrolls()) {
-        area.height = std::max(area.height, MeasureChildren(widget, area.width).y);
+        area.height = std::max(area.height, MeasureChildrenHeight(widget, area.width));
         widget.OnContentArranged(area.height + padding.y);
     }
 
@@ -180,12 +201,10 @@ void Layout::Place(Widget& child, const Rect& slot, Align alignX, Align alignY) 
     const Box& box = child._box;
     alignX = box.selfX.value_or(alignX);
     alignY = box.selfY.value_or(alignY);
-    const float width =
-        box.width.value_or(alignX == Align::Stretch ? slot.width : std::min(Measure(child, slot.width).x, slot.width));
-    const float height = box.height.value_or(
-        alignY == Align::Stretch ? slot.height : std::min(Measure(child, slot.width).y, slot.height));
-    Arrange(child, {slot.x + Offset(alignX, slot.width - width), slot.y + Offset(alignY, slot.height - height), width,
-                    height});
+    Vec2 size{box.width.value_or(slot.width), box.height.value_or(slot.height)};
+    if (!box.width && alignX != Align::Stretch) size.x = std::min(Measure(child, slot.width).x, slot.width);
+    if (!box.height && alignY != Align::Stretch) size.y = std::min(MeasureHeight(child, slot.width), slot.height);
+    Arrange(child, {slot.x + Offset(alignX, slot.width - size.x), slot.y + Offset(alignY, slot.height - size.y), size.x, size.y});
 }
 
 void Layout::ArrangeRow(const Box& box, Widgets children, const Rect& area) {
@@ -202,7 +221,7 @@ void Layout::ArrangeColumn(const Box& box, Widgets children, const Rect& area) {
     std::vector<float> heights;
     float growth = 0;
     for (Widget* child : children) {
-        heights.push_back(Measure(*child, area.width).y);
+        heights.push_back(MeasureHeight(*child, area.width));
         growth += child->_box.grow;
     }
 

@@ -21,6 +21,9 @@ private:
 
     static Vec2 Measure(Widget& widget, float maxWidth);
     static Vec2 MeasureChildren(const Widget& widget, float maxWidth);
+    /// Cheaper than `Measure`: it does not look inside rows of a fixed height, which long lists are made of.
+    static float MeasureHeight(Widget& widget, float maxWidth);
+    static float MeasureChildrenHeight(const Widget& widget, float maxWidth);
     static std::vector<float> ShareWidth(Widgets row, float width);
     static float TallestOf(Widgets line, float width);
 

@@ -30,6 +30,7 @@ public:
         while (_shown > 0) _rows[--_shown]->GetNode().SetActive(false);
     }
 
+    Node* GetParent() const { return _parent; }
     std::size_t size() const { return _shown; }
     bool empty() const { return _shown == 0; }
     RowView& operator[](std::size_t index) const { return *_rows[index]; }

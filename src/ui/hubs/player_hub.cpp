@@ -5,6 +5,7 @@
 #include "engine/text/formats.h"
 #include "shell/kit.h"
 #include "shell/navigation.h"
+#include "ui/club/last_ten_results_view.h"
 #include "world/club_widgets.h"
 
 namespace pitchmoor {
@@ -21,6 +22,7 @@ PlayerHub::PlayerHub(Node& root) : Hub(root, "player_hub", {"arrow_forward", "fi
                   HubTile("trophies", "emoji_events", CanvasKey::TrophyCabinet),
                   HubTile("relations", "groups", CanvasKey::Relationships),
                   HubTile("sponsors", "handshake", CanvasKey::Sponsorships)),
+         Embed<LastTenResultsView>(),
          Footer(PrimaryButton("advance", Term("hub_advance"), "arrow_forward").OnClick([] {
              TimeController::Instance->Advance(/*simAllGames=*/false);
          })));
