@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/creation_bot.h"
 #include "driver/driver.h"
+#include "engine/io/preferences.h"
 #include "engine/text/localization.h"
 #include "support/sandbox.h"
 
@@ -22,6 +24,19 @@ protected:
     void Start() {
         Quit();
         game.emplace(options);
+    }
+
+    /// Starts the game without tutorials, creates a career and goes to the player's hub.
+    void StartCareer() {
+        Start();
+        Preferences::SetInt("QUIT_TUTORIAL", 1);
+        CreateCareer(*game);
+        Taps({"menu_player"});
+    }
+
+    /// Taps each as soon as it can be tapped.
+    void Taps(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) game->TapWhenReady(name);
     }
 
     void Quit() {

@@ -204,7 +204,8 @@ void Layout::Place(Widget& child, const Rect& slot, Align alignX, Align alignY) 
     Vec2 size{box.width.value_or(slot.width), box.height.value_or(slot.height)};
     if (!box.width && alignX != Align::Stretch) size.x = std::min(Measure(child, slot.width).x, slot.width);
     if (!box.height && alignY != Align::Stretch) size.y = std::min(MeasureHeight(child, slot.width), slot.height);
-    Arrange(child, {slot.x + Offset(alignX, slot.width - size.x), slot.y + Offset(alignY, slot.height - size.y), size.x, size.y});
+    Arrange(child, {slot.x + Offset(alignX, slot.width - size.x), slot.y + Offset(alignY, slot.height - size.y), size.x,
+                    size.y});
 }
 
 void Layout::ArrangeRow(const Box& box, Widgets children, const Rect& area) {

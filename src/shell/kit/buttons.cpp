@@ -94,7 +94,7 @@ Element Chevron() {
 }
 
 Element Tile(std::string name, std::string icon, const Words& caption) {
-    constexpr float kHeight = 216;
+    constexpr float kHeight = 192;
     return Tappable(std::move(name), Icon(std::move(icon), kAccent, kLargeIcon),
                     Label(caption, kSmall.In(kText).Centered().OneLine()))
         .Flowing(Flow::Column)

@@ -21,7 +21,8 @@ void CalendarView::SetCalendarForTeam(int clubId) {
 
     _matchObjects.Clear();
     const MatchObject* next = nullptr;
-    for (const PlayableFixtureContext& fixture : ScheduleGeneratorV2::Instance->GetFixturesForTeam(clubId, nationalityId)) {
+    for (const PlayableFixtureContext& fixture :
+         ScheduleGeneratorV2::Instance->GetFixturesForTeam(clubId, nationalityId)) {
         MatchObject& row = _matchObjects.Add();
         row.SetTeams(fixture);
         if (!next && !fixture.FixtureIsPlayed()) next = &row;

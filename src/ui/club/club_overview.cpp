@@ -4,6 +4,7 @@
 
 #include "career/game_manager.h"
 #include "career/misc_settings.h"
+#include "engine/core/scene.h"
 #include "engine/text/localization.h"
 #include "shell/navigation.h"
 #include "shell/notification_bar.h"
@@ -20,14 +21,18 @@ using namespace Theme;
 namespace {
 
 std::string DescribeLeague(const LeagueTournamentDefinitionSO* league) {
-    return league ? fmt::format("{} ({})", league->GetDisplayName(), Extensions::GetNominal(league->GetLeagueTier() + 1)) : "-";
+    return league
+               ? fmt::format("{} ({})", league->GetDisplayName(), Extensions::GetNominal(league->GetLeagueTier() + 1))
+               : "-";
 }
 
 }  // namespace
 
 TeamCard::TeamCard(Node& node) : Component(node) {
     Mount(node, Card(Row(Kit(_kit, kLargeKit),
-                         Lines(Label(_name, kHeading.Lines(2)).Named("team_name"), Line(Flag(_flag), Label(_subtitle, kSmall.Lines(2)))).Grow(),
+                         Lines(Label(_name, kHeading.Lines(2)).Named("team_name"),
+                               Line(Flag(_flag), Label(_subtitle, kSmall.Lines(2))))
+                             .Grow(),
                          Badge(_rating))
                          .Gap(kGap))
                     .Ref(_card));
@@ -43,17 +48,21 @@ void TeamCard::Show(const ClubDefinitionSO& team, const std::string& name, const
 }
 
 ClubOverview::ClubOverview(Node& node) : Component(node) {
-    Mount(node, Column(Embed<TeamCard>().Ref(_card),
-                       Card(Fact(Term("club_league"), _leagueName), Fact(Term("club_position"), _leagueRankingText),
-                            Fact(Term("club_continental"), _internationalCompetition)),
-                       List(MenuRow("league_table", "leaderboard", Term("hub_league_table")).Ref(_leagueTableButton),
-                            MenuRow("continental", "public", Term("club_continental")).Ref(_internationalCompetitionButton),
-                            MenuRow("calendar", "calendar_month", Term("hub_calendar")).Ref(_scheduleButton)),
-                       Card(Row(Lines(Label(Term("club_force_transfer"), kStrong), Label(Term("club_force_transfer_hint"), kSmall)).Grow(),
-                                SmallButton("force_transfer", {}, ButtonLook::Primary).Ref(_forceTransferButton))
-                                .Gap(kGap))
-                           .Ref(_forceTransfer))
-                    .Gap(kGap));
+    Mount(
+        node,
+        Column(
+            Embed<TeamCard>().Ref(_card),
+            Card(Fact(Term("club_league"), _leagueName), Fact(Term("club_position"), _leagueRankingText),
+                 Fact(Term("club_continental"), _internationalCompetition)),
+            List(MenuRow("league_table", "leaderboard", Term("hub_league_table")).Ref(_leagueTableButton),
+                 MenuRow("continental", "public", Term("club_continental")).Ref(_internationalCompetitionButton),
+                 MenuRow("calendar", "calendar_month", Term("hub_calendar")).Ref(_scheduleButton)),
+            Card(Row(Lines(Label(Term("club_force_transfer"), kStrong), Label(Term("club_force_transfer_hint"), kSmall))
+                         .Grow(),
+                     SmallButton("force_transfer", {}, ButtonLook::Primary).Ref(_forceTransferButton))
+                     .Gap(kGap))
+                .Ref(_forceTransfer))
+            .Gap(kGap));
 }
 
 void ClubOverview::SetData(const ScreenData& data) {
@@ -63,10 +72,12 @@ void ClubOverview::SetData(const ScreenData& data) {
 
 void ClubOverview::Show(const ClubDefinitionSO& club) {
     const TournamentScheduleState* continental = FindInternationalTournament(club.GetClubId());
-    _card->Show(club, club.GetClubName(), club.GetNation() ? club.GetNation()->GetNationName() : "", GetRuntimeClubRating(club));
+    _card->Show(club, club.GetClubName(), club.GetNation() ? club.GetNation()->GetNationName() : "",
+                GetRuntimeClubRating(club));
     _leagueName->SetPlainText(DescribeLeague(FindLeagueOf(club.GetClubId())));
     _leagueRankingText->SetText(GetLeagueRanking(club.GetClubId()));
-    _internationalCompetition->SetPlainText(continental ? continental->GetDisplayName() : Extensions::ToCompString(InternationalCompetition::None));
+    _internationalCompetition->SetPlainText(continental ? continental->GetDisplayName()
+                                                        : Extensions::ToCompString(InternationalCompetition::None));
     SetButtons(club);
 }
 
@@ -81,9 +92,10 @@ void ClubOverview::SetButtons(const ClubDefinitionSO& club) {
     const TournamentScheduleState* continental = FindInternationalTournament(clubId);
     _internationalCompetitionButton->SetShown(continental != nullptr);
     if (continental) {
-        _internationalCompetitionButton->SetListener([request = TournamentViewRequest{continental->GetTournamentId(), false}] {
-            Navigation::Instance->OpenMenu(CanvasKey::InternationalCalendar, request);
-        });
+        _internationalCompetitionButton->SetListener(
+            [request = TournamentViewRequest{continental->GetTournamentId(), false}] {
+                Navigation::Instance->OpenMenu(CanvasKey::InternationalCalendar, request);
+            });
     }
 
     _scheduleButton->SetListener([clubId] { OpenForClub(CanvasKey::ClubCalendar, clubId); });
@@ -93,12 +105,13 @@ void ClubOverview::SetButtons(const ClubDefinitionSO& club) {
 void ClubOverview::SetForceTransferButton(const ClubDefinitionSO& club) {
     GameManager& career = *GameManager::Instance;
     const int clubId = club.GetClubId();
-    const bool offered = clubId != GetUsersClubId() && !career.GetInterestedClubs().Contains(clubId) && !club.GetIsNationalTeam() &&
-                         FindLeagueOf(clubId);
+    const bool offered = clubId != GetUsersClubId() && !career.GetInterestedClubs().Contains(clubId) &&
+                         !club.GetIsNationalTeam() && FindLeagueOf(clubId);
     _forceTransfer->SetActive(offered);
     if (!offered) return;
 
-    const int cost = MiscSettings::Instance->GetForceTransferGemCost(club.GetRating() - career.GetMyPlayer()->GetPlayerStats().GetAverageRating());
+    const int cost = MiscSettings::Instance->GetForceTransferGemCost(
+        club.GetRating() - career.GetMyPlayer()->GetPlayerStats().GetAverageRating());
     const bool affordable = career.GetBalance().CheckGemBalance(cost);
     _forceTransferButton->SetInteractable(affordable);
     _forceTransferButton->SetLook(affordable ? ButtonLook::Primary : ButtonLook::Secondary);

@@ -25,18 +25,20 @@ constexpr float kRankWidth = 76;
 
 void SortByRating(RankedClubs& clubs) {
     std::ranges::stable_sort(clubs, [](const auto& a, const auto& b) {
-        return a->GetRating() != b->GetRating() ? a->GetRating() > b->GetRating() : NameLess(a->GetClubName(), b->GetClubName());
+        return a->GetRating() != b->GetRating() ? a->GetRating() > b->GetRating()
+                                                : NameLess(a->GetClubName(), b->GetClubName());
     });
 }
 
 ClubRankingTeam::ClubRankingTeam(Node& node) : Component(node) {
-    Mount(node, ListRow({}, Label(_rankingText, kSmall.RightAligned().OneLine()).Width(kRankWidth), Kit(_kit, kSmallKit),
-                        Label(_teamNameText, kBody.OneLine()).Grow(), Flag(_flag), Badge(_rating, kSmallKit))
-                    .Height(kTableRowHeight)
-                    .Padding({kSmallGap, 0, kGap, 0})
-                    .Gap(kSmallGap)
-                    .Radius(0)
-                    .Ref(_button));
+    Mount(node,
+          ListRow({}, Label(_rankingText, kSmall.RightAligned().OneLine()).Width(kRankWidth), Kit(_kit, kSmallKit),
+                  Label(_teamNameText, kBody.OneLine()).Grow(), Flag(_flag), Badge(_rating, kSmallKit))
+              .Height(kTableRowHeight)
+              .Padding({kSmallGap, 0, kGap, 0})
+              .Gap(kSmallGap)
+              .Radius(0)
+              .Ref(_button));
 }
 
 void ClubRankingTeam::SetTeam(int ranking, const Club& club) {
@@ -60,18 +62,21 @@ void ClubRankingTeam::SetTeam(int ranking, const std::string& displayName, int s
 }
 
 ClubRankingView::ClubRankingView(Node& root) : Component(root) {
-    _page = &Page(root, Term("hub_club_rankings"), _clubObjects.In(TableCard().Padding({0, kCardPadding})),
-                  Footer(Line(IconButton("previous_page", "chevron_left").OnClick([this] { ChangePage(-1); }).Ref(_previousButton),
-                              Label(_currentShownText, kStrong.Centered().OneLine()).Named("shown_range").Grow(),
-                              IconButton("next_page", "chevron_right").OnClick([this] { ChangePage(1); }).Ref(_nextButton),
-                              SmallButton("my_club", Term("ranking_my_club"), ButtonLook::Primary).OnClick([this] { GoToMyClub(); }))));
+    _page = &Page(
+        root, Term("hub_club_rankings"), _clubObjects.In(TableCard().Padding({0, kCardPadding})),
+        Footer(Line(
+            IconButton("previous_page", "chevron_left").OnClick([this] { ChangePage(-1); }).Ref(_previousButton),
+            Label(_currentShownText, kStrong.Centered().OneLine()).Named("shown_range").Grow(),
+            IconButton("next_page", "chevron_right").OnClick([this] { ChangePage(1); }).Ref(_nextButton),
+            SmallButton("my_club", Term("ranking_my_club"), ButtonLook::Primary).OnClick([this] { GoToMyClub(); }))));
 }
 
 RankedClubs ClubRankingView::GetRankedClubs() {
     RankedClubs clubs;
     for (const ClubDefinitionSO* definition : RuntimeClubs::GetTournamentDatabase()->GetClubs()) {
         if (definition->GetIsNationalTeam() || definition->GetClubId() < 0) continue;
-        if (auto club = GameManager::Instance->GetCompatibilityClub(definition->GetClubId())) clubs.push_back(std::move(club));
+        if (auto club = GameManager::Instance->GetCompatibilityClub(definition->GetClubId()))
+            clubs.push_back(std::move(club));
     }
     SortByRating(clubs);
     return clubs;

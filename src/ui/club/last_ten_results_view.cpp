@@ -46,7 +46,8 @@ std::string LastTenResultsView::GetLetter(int clubId, const PlayableFixtureConte
 }
 
 void LastTenResultsView::OnEnable() {
-    ListenWhileEnabled(ScheduleGeneratorV2::OnFixtureResultRegistered, this, &LastTenResultsView::OnFixtureResultRegistered);
+    ListenWhileEnabled(ScheduleGeneratorV2::OnFixtureResultRegistered, this,
+                       &LastTenResultsView::OnFixtureResultRegistered);
     ListenWhileEnabled(Player::OnTeamChanged, this, &LastTenResultsView::Refresh);
     Refresh();
 }

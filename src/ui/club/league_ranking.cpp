@@ -36,8 +36,9 @@ TableRows Tabulate(const ClubList& members, const TournamentScheduleState& tourn
             rows[away->second].Season.UpdateStats(fixture.GetAwayGoals(), fixture.GetHomeGoals());
         }
     }
-    SortStandings(rows, [](const auto& row) { return TableScore::Of(row.Season); },
-                  [](const auto& row) -> const std::string& { return row.Club->GetClubName(); });
+    SortStandings(
+        rows, [](const auto& row) { return TableScore::Of(row.Season); },
+        [](const auto& row) -> const std::string& { return row.Club->GetClubName(); });
     return rows;
 }
 
@@ -48,7 +49,9 @@ ScheduledRound FindContinentalRound(int clubId, Test test) {
     for (const TournamentScheduleState* tournament : CurrentSeason()->GetTournamentsOfClub(clubId)) {
         if (tournament->GetScope() != TournamentScope::ContinentalClub) continue;
         for (const ScheduleRoundState& round : tournament->GetRounds()) {
-            const auto matches = [&](const ScheduledFixtureState& fixture) { return fixture.Involves(clubId) && test(round, fixture); };
+            const auto matches = [&](const ScheduledFixtureState& fixture) {
+                return fixture.Involves(clubId) && test(round, fixture);
+            };
             if (std::ranges::any_of(round.GetFixtures(), matches)) return {tournament, &round};
         }
     }
@@ -73,7 +76,8 @@ const TournamentScheduleState* FindScheduledTournament(std::string_view tourname
 }
 
 const TournamentScheduleState* FindInternationalTournament(int clubId) {
-    return FindContinentalRound(clubId, [](const auto&, const auto& fixture) { return fixture.HasKnownParticipants(); }).tournament;
+    return FindContinentalRound(clubId, [](const auto&, const auto& fixture) { return fixture.HasKnownParticipants(); })
+        .tournament;
 }
 
 const LeagueTournamentDefinitionSO* FindLeagueOf(int clubId) {
@@ -101,14 +105,16 @@ TableRows BuildDomesticLeagueRows(int clubId) {
 
     const ClubList members = ScheduleGeneratorV2::Instance->GetRosters().GetLeagueClubsForSchedule(*league);
     TableRows rows = Tabulate(members, *tournament, [](const auto&) { return true; });
-    for (int position = 1; LeagueTableRowData& row : rows) row.Spot = ResolvePositionSpot(*league, position++);
+    for (int position = 1; LeagueTableRowData & row : rows) row.Spot = ResolvePositionSpot(*league, position++);
     return rows;
 }
 
 TableRows BuildInternationalRows(int clubId) {
-    const ScheduledRound found = FindContinentalRound(clubId, [](const auto& round, const auto&) { return round.GetGroupNumber() > 0; });
+    const ScheduledRound found =
+        FindContinentalRound(clubId, [](const auto& round, const auto&) { return round.GetGroupNumber() > 0; });
     if (!found.tournament) return {};
-    return BuildStandingsRows(*found.tournament, [&](const auto& round) { return round.GetGroupNumber() == found.round->GetGroupNumber(); });
+    return BuildStandingsRows(
+        *found.tournament, [&](const auto& round) { return round.GetGroupNumber() == found.round->GetGroupNumber(); });
 }
 
 PositionSpot ResolvePositionSpot(const LeagueTournamentDefinitionSO& league, int position) {

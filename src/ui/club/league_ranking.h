@@ -26,7 +26,8 @@ const TournamentScheduleState* FindInternationalTournament(int clubId);
 const LeagueTournamentDefinitionSO* FindLeagueOf(int clubId);
 
 /// The table of the rounds that pass the test, with every club that has a fixture in them and no zones.
-TableRows BuildStandingsRows(const TournamentScheduleState& tournament, const std::function<bool(const ScheduleRoundState&)>& counts);
+TableRows BuildStandingsRows(const TournamentScheduleState& tournament,
+                             const std::function<bool(const ScheduleRoundState&)>& counts);
 /// The table of the club's league, with its zones.
 TableRows BuildDomesticLeagueRows(int clubId);
 /// The table of the club's group in a continental competition.

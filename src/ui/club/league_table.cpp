@@ -8,7 +8,8 @@ namespace pitchmoor {
 
 LeagueTable::LeagueTable(Node& root) : Component(root) {
     Page(root, Term("table_title"), Header(Line(Flag(_flag), Label(_name, Theme::kHeading.OneLine()))),
-         Embed<InternationalGroup>().Ref(_table), Embed<ZoneLegend>().Ref(_legend), EmptyNote("leaderboard", Term("table_none")).Ref(_noTable));
+         Embed<InternationalGroup>().Ref(_table), Embed<ZoneLegend>().Ref(_legend),
+         EmptyNote("leaderboard", Term("table_none")).Ref(_noTable));
 }
 
 void LeagueTable::SetData(const ScreenData& data) {

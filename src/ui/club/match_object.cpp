@@ -41,7 +41,10 @@ void MatchTeamObject::SetTeamDetails() {
 
 MatchObject::MatchObject(Node& node, Form form) : Component(node) {
     Element sides = Row(_homeTeam.BuildName(kNameStyle.RightAligned()), _homeTeam.BuildKit(),
-                        Label(_scoreText, kSmall.Bold().Centered().OneLine()).Size(kScoreWidth, kScoreHeight).Radius(kSmallGap).SelfY(Align::Center),
+                        Label(_scoreText, kSmall.Bold().Centered().OneLine())
+                            .Size(kScoreWidth, kScoreHeight)
+                            .Radius(kSmallGap)
+                            .SelfY(Align::Center),
                         _awayTeam.BuildKit(), _awayTeam.BuildName(kNameStyle))
                         .AlignY(Align::Stretch)
                         .Gap(14)
@@ -50,7 +53,10 @@ MatchObject::MatchObject(Node& node, Form form) : Component(node) {
     if (form == Form::Bare) {
         Mount(node, std::move(sides));
     } else {
-        Mount(node, TableCard(Label(_competitionDetails, kLabel.Centered().OneLine()).Height(kCaptionHeight).Padding({kGap, 0}), std::move(sides)));
+        Mount(
+            node,
+            TableCard(Label(_competitionDetails, kLabel.Centered().OneLine()).Height(kCaptionHeight).Padding({kGap, 0}),
+                      std::move(sides)));
     }
 }
 
@@ -68,7 +74,9 @@ void MatchObject::SetTeams(const PlayableFixtureContext& context) {
     if (!fixture.HasResult()) return;
     const int margin = GetWinningMargin(fixture, GetUsersClubId());
     SetScore(fmt::format("{} - {}", fixture.GetHomeGoals(), fixture.GetAwayGoals()),
-             margin > 0 ? Colors::PositiveEffectColor : margin < 0 ? Colors::NegativeEffectColor : kRaised);
+             margin > 0   ? Colors::PositiveEffectColor
+             : margin < 0 ? Colors::NegativeEffectColor
+                          : kRaised);
 }
 
 void MatchObject::SetTeams() {
@@ -81,7 +89,8 @@ void MatchObject::SetTeams() {
 std::string MatchObject::GetCompetitionDetails(const PlayableFixtureContext& context) {
     const std::string& name = context.GetCompetitionName();
     const ScheduleRoundState& round = context.GetRound();
-    if (context.IsDomesticLeague()) return fmt::format("{} - {} {}", name, Localization::Translate("week"), round.GetRoundNumber());
+    if (context.IsDomesticLeague())
+        return fmt::format("{} - {} {}", name, Localization::Translate("week"), round.GetRoundNumber());
     return IsBlank(round.GetStageName()) ? name : name + " - " + round.GetStageName();
 }
 

@@ -53,19 +53,23 @@ Element AsTableRow(Element row) {
 
 LeagueTableTeam::LeagueTableTeam(Node& node) : Component(node) {
     constexpr float kNameHeight = 50;
-    Mount(node, AsTableRow(Tappable({}, Stack().Size(kMarkerWidth, kTableRowHeight - kTinyGap).SelfY(Align::Center).Ref(_positionImage),
-                                    Label(_position, kSmall.RightAligned().OneLine()).Width(kPositionWidth - kMarkerWidth),
-                                    Kit(_kit, kSmallKit).SelfY(Align::Center),
-                                    Column(Label(_teamName, kBody.Sized(38).OneLine()).Height(kNameHeight),
-                                           Label(_record, kSmall.Sized(26).OneLine()).Height(kGap))
-                                        .AlignY(Align::Center)
-                                        .Grow(),
-                                    Number(_gamesPlayed, kSmall), Number(_goalDifference, kSmall), Number(_points, kStrong)))
-                    .Height(kTableRowHeight)
-                    .Ref(_button));
+    Mount(node,
+          AsTableRow(
+              Tappable({},
+                       Stack().Size(kMarkerWidth, kTableRowHeight - kTinyGap).SelfY(Align::Center).Ref(_positionImage),
+                       Label(_position, kSmall.RightAligned().OneLine()).Width(kPositionWidth - kMarkerWidth),
+                       Kit(_kit, kSmallKit).SelfY(Align::Center),
+                       Column(Label(_teamName, kBody.Sized(38).OneLine()).Height(kNameHeight),
+                              Label(_record, kSmall.Sized(26).OneLine()).Height(kGap))
+                           .AlignY(Align::Center)
+                           .Grow(),
+                       Number(_gamesPlayed, kSmall), Number(_goalDifference, kSmall), Number(_points, kStrong)))
+              .Height(kTableRowHeight)
+              .Ref(_button));
 }
 
-void LeagueTableTeam::SetDetails(const ClubDefinitionSO& club, const SeasonResult& season, int position, PositionSpot spot) {
+void LeagueTableTeam::SetDetails(const ClubDefinitionSO& club, const SeasonResult& season, int position,
+                                 PositionSpot spot) {
     const int clubId = club.GetClubId();
     ColorPositionSpotImage(spot);
     _button->background = clubId == GetUsersClubId() ? Colors::MyClubBackground : Colors::NormalBackground;
@@ -91,32 +95,38 @@ void LeagueTableTeam::ColorPositionSpotImage(PositionSpot spot) {
 }
 
 InternationalGroup::InternationalGroup(Node& node) : Component(node) {
-    Mount(node, List(Label(_titleText, kHeading.OneLine()),
-                     TableCard(AsTableRow(Row(Label(Term("table_club"), kLabel).Padding({kPositionWidth + kSmallKit + 42, 0, 0, 0}).Grow(),
-                                              Head("table_played"), Head("table_goal_difference"), Head("table_points")))
-                                   .Height(kHeadHeight),
-                               _spawnedRows.In(Column()))
-                         .Padding({0, kSmallGap, 0, kCardPadding})));
+    Mount(node,
+          List(Label(_titleText, kHeading.OneLine()),
+               TableCard(
+                   AsTableRow(
+                       Row(Label(Term("table_club"), kLabel).Padding({kPositionWidth + kSmallKit + 42, 0, 0, 0}).Grow(),
+                           Head("table_played"), Head("table_goal_difference"), Head("table_points")))
+                       .Height(kHeadHeight),
+                   _spawnedRows.In(Column()))
+                   .Padding({0, kSmallGap, 0, kCardPadding})));
 }
 
 void InternationalGroup::SetSection(const InternationalGroupSectionData& section) {
     _titleText->SetPlainText(section.Title);
     _titleText->SetShown(!IsBlank(section.Title));
     _spawnedRows.Clear();
-    for (int position = 1; const auto& [club, season, spot] : section.Rows) _spawnedRows.Add().SetDetails(*club, season, position++, spot);
+    for (int position = 1; const auto& [club, season, spot] : section.Rows)
+        _spawnedRows.Add().SetDetails(*club, season, position++, spot);
 }
 
 ZoneLegend::ZoneLegend(Node& node) : Component(node) {
     Element grid = Grid(2).Gap(kTinyGap).Padding({kSmallGap, 0});
     for (const auto& [color, term] : kZones) {
-        grid.Append(Line(Stack().Size(kSmallGap).Fill(color).Radius(kRound), Label(Term(term), kSmall.OneLine())).Ref(_entries.emplace_back()));
+        grid.Append(Line(Stack().Size(kSmallGap).Fill(color).Radius(kRound), Label(Term(term), kSmall.OneLine()))
+                        .Ref(_entries.emplace_back()));
     }
     Mount(node, std::move(grid));
 }
 
 void ZoneLegend::Explain(const TableRows& rows) {
     for (std::size_t zone = 0; zone < _entries.size(); ++zone) {
-        _entries[zone]->SetActive(std::ranges::count(rows, static_cast<PositionSpot>(zone), &LeagueTableRowData::Spot) > 0);
+        _entries[zone]->SetActive(std::ranges::count(rows, static_cast<PositionSpot>(zone), &LeagueTableRowData::Spot) >
+                                  0);
     }
 }
 

@@ -12,10 +12,15 @@ namespace pitchmoor {
 
 ClubHub::ClubHub(Node& root) : Hub(root, "club_hub", {"leaderboard", "history_edu"}) {
     Page(root, {}, Embed<TeamCard>().Ref(_card),
-         Card(Row(Figure(Term("club_position"), _position), Figure(Term("club_played"), _played), Figure(Term("club_points"), _points))),
-         List(Label(Term("club_next_match"), Theme::kLabel), Embed<MatchObject>(MatchObject::Form::WithCaption).Ref(_nextFixture)).Ref(_nextMatch),
-         Grid(2, HubTile("club_overview", "shield", CanvasKey::ClubOverview), HubTile("league_table", "leaderboard", CanvasKey::ClubLeagueTable),
-              HubTile("calendar", "calendar_month", CanvasKey::ClubCalendar), HubTile("contract", "history_edu", CanvasKey::MyContract))
+         Card(Row(Figure(Term("club_position"), _position), Figure(Term("club_played"), _played),
+                  Figure(Term("club_points"), _points))),
+         List(Label(Term("club_next_match"), Theme::kLabel),
+              Embed<MatchObject>(MatchObject::Form::WithCaption).Ref(_nextFixture))
+             .Ref(_nextMatch),
+         Grid(2, HubTile("club_overview", "shield", CanvasKey::ClubOverview),
+              HubTile("league_table", "leaderboard", CanvasKey::ClubLeagueTable),
+              HubTile("calendar", "calendar_month", CanvasKey::ClubCalendar),
+              HubTile("contract", "history_edu", CanvasKey::MyContract))
              .Gap(Theme::kSmallGap));
 }
 

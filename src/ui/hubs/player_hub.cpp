@@ -22,8 +22,7 @@ PlayerHub::PlayerHub(Node& root) : Hub(root, "player_hub", {"arrow_forward", "fi
                   HubTile("trophies", "emoji_events", CanvasKey::TrophyCabinet),
                   HubTile("relations", "groups", CanvasKey::Relationships),
                   HubTile("sponsors", "handshake", CanvasKey::Sponsorships)),
-         Embed<LastTenResultsView>(),
-         Footer(PrimaryButton("advance", Term("hub_advance"), "arrow_forward").OnClick([] {
+         Embed<LastTenResultsView>(), Footer(PrimaryButton("advance", Term("hub_advance"), "arrow_forward").OnClick([] {
              TimeController::Instance->Advance(/*simAllGames=*/false);
          })));
 }
@@ -34,7 +33,7 @@ Element PlayerHub::BuildPlayerCard() {
                          Label(_lastName, kTitle.Lines(1, 0.6f)), Line(Flag(_flag), Label(_clubName, kSmall.OneLine())))
                        .Grow(),
                    Badge(_overall).Overlay(Align::End, Align::Start).Shift(-kCardPadding, -kCardPadding))
-        .Padding({kGap, kCardPadding, kCardPadding, kCardPadding})
+        .Padding({kGap, kGap, kCardPadding, kGap})
         .OnClick([] { Navigation::Instance->OpenMenu(CanvasKey::PlayerDetails); })
         .Ref(_card);
 }

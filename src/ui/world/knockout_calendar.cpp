@@ -9,7 +9,8 @@ namespace pitchmoor {
 using namespace Theme;
 
 TournamentRoundSection::TournamentRoundSection(Node& node) : Component(node) {
-    Mount(node, TableCard(Label(_titleText, kLabel.Centered().OneLine()).Height(kIcon), _spawnedMatches.In(Column(), MatchObject::Form::Bare)));
+    Mount(node, TableCard(Label(_titleText, kLabel.Centered().OneLine()).Height(kIcon),
+                          _spawnedMatches.In(Column(), MatchObject::Form::Bare)));
 }
 
 void TournamentRoundSection::SetSection(const TournamentRoundSectionData& section) {
@@ -27,13 +28,15 @@ KnockoutCalendar::KnockoutCalendar(Node& root) : Component(root) {
 void KnockoutCalendar::SetData(const ScreenData& data) {
     if (const auto* request = std::any_cast<TournamentViewRequest>(&data)) _request = *request;
 
-    const TournamentDefinitionSO* definition = RuntimeClubs::GetTournamentDatabase()->GetTournamentById(_request.TournamentId);
+    const TournamentDefinitionSO* definition =
+        RuntimeClubs::GetTournamentDatabase()->GetTournamentById(_request.TournamentId);
     _name->SetPlainText(definition ? definition->GetDisplayName() : "");
     _standingSections.Clear();
     _roundSections.Clear();
     if (const TournamentScheduleState* tournament = FindScheduledTournament(_request.TournamentId)) Render(*tournament);
 
-    for (Node* tablePart : {_standingSections.GetParent(), &_legend->GetNode()}) tablePart->SetActive(!_standingSections.empty());
+    for (Node* tablePart : {_standingSections.GetParent(), &_legend->GetNode()})
+        tablePart->SetActive(!_standingSections.empty());
     _notThisSeason->SetActive(_standingSections.empty() && _roundSections.empty());
 }
 
@@ -45,7 +48,8 @@ void KnockoutCalendar::Render(const TournamentScheduleState& tournament) {
 
     // The tables stand in for their rounds, unless there are no others.
     auto rounds = BuildRoundSections(tournament, database, _request.KnockoutOnly || !tables.empty());
-    if (rounds.empty() && !_request.KnockoutOnly) rounds = BuildRoundSections(tournament, database, /*knockoutOnly=*/false);
+    if (rounds.empty() && !_request.KnockoutOnly)
+        rounds = BuildRoundSections(tournament, database, /*knockoutOnly=*/false);
     for (const auto& round : rounds) _roundSections.Add().SetSection(round);
 }
 

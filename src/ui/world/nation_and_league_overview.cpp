@@ -28,7 +28,8 @@ OverviewObject::OverviewObject(Node& node) : Component(node) {
                     .Ref(_button));
 }
 
-void OverviewObject::SetDetails(std::string id, const std::string& name, const std::string& icon, Button::Action action) {
+void OverviewObject::SetDetails(std::string id, const std::string& name, const std::string& icon,
+                                Button::Action action) {
     _icon->SetText(icon);
     Fill(std::move(id), name, *_icon, std::move(action));
 }
@@ -51,10 +52,12 @@ void OverviewObject::Fill(std::string id, const std::string& name, const Widget&
 }
 
 NationAndLeagueOverview::NationAndLeagueOverview(Node& root) : Component(root) {
-    _page = &Page(root, Term("browser_title"),
-                  Header(Line(Label(_heading, kHeading.OneLine()).Grow(),
-                              SmallButton("level_up", Term("back"), ButtonLook::Secondary, "arrow_upward").OnClick([this] { GoUp(); }))),
-                  _items.In(Column().Gap(14)), Embed<ClubOverview>().Ref(_clubOverview));
+    _page = &Page(
+        root, Term("browser_title"),
+        Header(Line(
+            Label(_heading, kHeading.OneLine()).Grow(),
+            SmallButton("level_up", Term("back"), ButtonLook::Secondary, "arrow_upward").OnClick([this] { GoUp(); }))),
+        _items.In(Column().Gap(14)), Embed<ClubOverview>().Ref(_clubOverview));
 }
 
 void NationAndLeagueOverview::ShowItems(OverviewType level) {
@@ -69,7 +72,8 @@ void NationAndLeagueOverview::ShowItems(OverviewType level) {
         case OverviewType::Nations: return ListNations(database);
         case OverviewType::Leagues: return ListTournaments(database);
         case OverviewType::Clubs: return ListClubs(database);
-        case OverviewType::Club: return _clubOverview->SetData(GameManager::Instance->GetCompatibilityClub(_selectedClub));
+        case OverviewType::Club:
+            return _clubOverview->SetData(GameManager::Instance->GetCompatibilityClub(_selectedClub));
     }
 }
 
@@ -80,7 +84,8 @@ void NationAndLeagueOverview::GoUp() {
 
 void NationAndLeagueOverview::ListNations(const TournamentDatabaseSO& database) {
     _heading->SetText(Term("browser_nations"));
-    _items.Add().SetDetails("international", Localization::Translate(kInternationalTerm), "public", [this] { SelectNation(-1); });
+    _items.Add().SetDetails("international", Localization::Translate(kInternationalTerm), "public",
+                            [this] { SelectNation(-1); });
     for (const NationDefinitionSO* nation : GetNationsWithLeagues(database)) {
         _items.Add().SetDetails(*nation, [this, nation] { SelectNation(nation->GetNationId()); });
     }
@@ -89,9 +94,11 @@ void NationAndLeagueOverview::ListNations(const TournamentDatabaseSO& database) 
 void NationAndLeagueOverview::ListTournaments(const TournamentDatabaseSO& database) {
     const NationDefinitionSO* nation = database.GetNationById(_selectedNation);
     _heading->SetPlainText(nation ? nation->GetNationName() : Localization::Translate(kInternationalTerm));
-    for (const TournamentDefinitionSO* tournament : nation ? GetTournamentsOfNation(database, _selectedNation) : GetInternationalTournaments(database)) {
+    for (const TournamentDefinitionSO* tournament :
+         nation ? GetTournamentsOfNation(database, _selectedNation) : GetInternationalTournaments(database)) {
         const char* icon = tournament->GetFormat() == TournamentFormat::League ? "leaderboard" : "emoji_events";
-        _items.Add().SetDetails(tournament->GetTournamentId(), tournament->GetDisplayName(), icon, [this, tournament] { SelectTournament(*tournament); });
+        _items.Add().SetDetails(tournament->GetTournamentId(), tournament->GetDisplayName(), icon,
+                                [this, tournament] { SelectTournament(*tournament); });
     }
 }
 
@@ -114,10 +121,12 @@ void NationAndLeagueOverview::SelectNation(int nationId) {
 
 void NationAndLeagueOverview::SelectTournament(const TournamentDefinitionSO& tournament) {
     _selectedTournament = &tournament;
-    if (_selectedNation >= 0 && tournament.GetFormat() == TournamentFormat::League) return ShowItems(OverviewType::Clubs);
+    if (_selectedNation >= 0 && tournament.GetFormat() == TournamentFormat::League)
+        return ShowItems(OverviewType::Clubs);
 
     const bool knockoutOnly = tournament.GetFormat() == TournamentFormat::Knockout;
-    Navigation::Instance->OpenMenu(CanvasKey::InternationalLeagueTable, TournamentViewRequest{tournament.GetTournamentId(), knockoutOnly});
+    Navigation::Instance->OpenMenu(CanvasKey::InternationalLeagueTable,
+                                   TournamentViewRequest{tournament.GetTournamentId(), knockoutOnly});
 }
 
 }  // namespace pitchmoor

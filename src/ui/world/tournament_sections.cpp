@@ -23,7 +23,8 @@ bool IsLeaguePhaseRound(const ScheduleRoundState& round) {
 
 /// Adds nothing for a table without rows.
 void AddTable(Sections& sections, std::string title, TableRows rows, int advancing) {
-    for (int index = 0; index < advancing && index < std::ssize(rows); ++index) rows[index].Spot = PositionSpot::Advancing;
+    for (int index = 0; index < advancing && index < std::ssize(rows); ++index)
+        rows[index].Spot = PositionSpot::Advancing;
     if (!rows.empty()) sections.push_back({std::move(title), std::move(rows)});
 }
 
@@ -44,7 +45,9 @@ Sections BuildStandingSections(const TournamentScheduleState& tournament, const 
 
     Sections sections;
     for (const int group : groups) {
-        const auto inGroup = [group](const ScheduleRoundState& round) { return IsGroupRound(round) && round.GetGroupNumber() == group; };
+        const auto inGroup = [group](const ScheduleRoundState& round) {
+            return IsGroupRound(round) && round.GetGroupNumber() == group;
+        };
         AddTable(sections, "Group " + GetGroupLabel(group), BuildStandingsRows(tournament, inGroup),
                  staged && staged->UsesGroupsMode() ? staged->GetTeamsAdvancingPerGroup() : 0);
     }
@@ -53,7 +56,8 @@ Sections BuildStandingSections(const TournamentScheduleState& tournament, const 
                  staged && staged->UsesLeaguePhaseMode() ? staged->GetLeaguePhaseTeamsAdvancing() : 0);
     }
     if (sections.empty() && tournament.GetFormat() == TournamentFormat::League) {
-        AddTable(sections, tournament.GetDisplayName(), BuildStandingsRows(tournament, [](const auto&) { return true; }), 0);
+        AddTable(sections, tournament.GetDisplayName(),
+                 BuildStandingsRows(tournament, [](const auto&) { return true; }), 0);
     }
     return sections;
 }
@@ -62,14 +66,17 @@ std::vector<TournamentRoundSectionData> BuildRoundSections(const TournamentSched
                                                            const TournamentDatabaseSO& database, bool knockoutOnly) {
     std::vector<const ScheduleRoundState*> rounds;
     for (const ScheduleRoundState& round : tournament.GetRounds()) {
-        if (!round.GetFixtures().empty() && !(knockoutOnly && IsTableStage(round.GetStageName()))) rounds.push_back(&round);
+        if (!round.GetFixtures().empty() && !(knockoutOnly && IsTableStage(round.GetStageName())))
+            rounds.push_back(&round);
     }
-    std::ranges::stable_sort(rounds, {}, [](const auto* round) { return std::pair(round->GetTimePoint(), round->GetRoundNumber()); });
+    std::ranges::stable_sort(
+        rounds, {}, [](const auto* round) { return std::pair(round->GetTimePoint(), round->GetRoundNumber()); });
 
     std::vector<TournamentRoundSectionData> sections;
     for (const ScheduleRoundState* round : rounds) {
         auto& section = sections.emplace_back(TournamentRoundSectionData{GetRoundTitle(*round)});
-        for (const ScheduledFixtureState& fixture : round->GetFixtures()) section.Fixtures.emplace_back(tournament, *round, fixture, &database);
+        for (const ScheduledFixtureState& fixture : round->GetFixtures())
+            section.Fixtures.emplace_back(tournament, *round, fixture, &database);
     }
     return sections;
 }

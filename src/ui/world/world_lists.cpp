@@ -11,11 +11,13 @@ namespace {
 
 ClubList FindParticipants(const TournamentDatabaseSO& database, const TournamentDefinitionSO& tournament) {
     const ScheduleGeneratorV2& schedule = *ScheduleGeneratorV2::Instance;
-    if (const auto* league = tournament.As<LeagueTournamentDefinitionSO>()) return schedule.GetRosters().GetLeagueClubsForSchedule(*league);
+    if (const auto* league = tournament.As<LeagueTournamentDefinitionSO>())
+        return schedule.GetRosters().GetLeagueClubsForSchedule(*league);
 
     ClubList clubs;
     if (const TournamentScheduleState* scheduled = FindScheduledTournament(tournament.GetTournamentId())) {
-        for (const auto& row : BuildStandingsRows(*scheduled, [](const auto&) { return true; })) clubs.push_back(row.Club);
+        for (const auto& row : BuildStandingsRows(*scheduled, [](const auto&) { return true; }))
+            clubs.push_back(row.Club);
     }
     if (clubs.empty()) clubs = schedule.GetRuntimeQualifiedClubs(tournament.GetTournamentId());
     const auto* cup = tournament.As<KnockoutTournamentDefinitionSO>();
@@ -27,7 +29,8 @@ ClubList FindParticipants(const TournamentDatabaseSO& database, const Tournament
 NationList GetNationsWithLeagues(const TournamentDatabaseSO& database) {
     NationList nations;
     for (const LeagueTournamentDefinitionSO* league : database.GetLeagueTournaments()) {
-        if (league->GetNation() && std::ranges::count(nations, league->GetNation()) == 0) nations.push_back(league->GetNation());
+        if (league->GetNation() && std::ranges::count(nations, league->GetNation()) == 0)
+            nations.push_back(league->GetNation());
     }
     std::ranges::stable_sort(nations, NameLess, &NationDefinitionSO::GetNationName);
     return nations;
@@ -37,7 +40,8 @@ TournamentList GetInternationalTournaments(const TournamentDatabaseSO& database)
     TournamentList tournaments = database.GetTournaments();
     std::erase_if(tournaments, [](const TournamentDefinitionSO* tournament) {
         const TournamentScope scope = tournament->GetScope();
-        return !tournament->GetEnabled() || scope == TournamentScope::DomesticLeague || scope == TournamentScope::DomesticCup;
+        return !tournament->GetEnabled() || scope == TournamentScope::DomesticLeague ||
+               scope == TournamentScope::DomesticCup;
     });
     std::ranges::stable_sort(tournaments, NameLess, &TournamentDefinitionSO::GetDisplayName);
     return tournaments;
@@ -46,7 +50,8 @@ TournamentList GetInternationalTournaments(const TournamentDatabaseSO& database)
 TournamentList GetTournamentsOfNation(const TournamentDatabaseSO& database, int nationId) {
     const LeagueList leagues = database.GetLeagueTournamentsForNationId(nationId);
     TournamentList tournaments(leagues.begin(), leagues.end());
-    std::ranges::copy(database.GetDomesticCupsForNation(database.GetNationById(nationId)), std::back_inserter(tournaments));
+    std::ranges::copy(database.GetDomesticCupsForNation(database.GetNationById(nationId)),
+                      std::back_inserter(tournaments));
     return tournaments;
 }
 

@@ -1,0 +1,104 @@
+#include <set>
+
+#include "app/game_test.h"
+#include "career/game_manager.h"
+#include "career/time_controller.h"
+#include "competitions/schedule_generator_v2.h"
+#include "competitions/standings.h"
+#include "ui/club/league_ranking.h"
+#include "ui/club/shown_club.h"
+
+namespace pitchmoor {
+namespace {
+
+class WorldScreensTest : public GameTest {
+protected:
+    WorldScreensTest() { StartCareer(); }
+
+    /// Goes there by taps, and by Back all the way to the hub.
+    void Visit(std::initializer_list<std::string_view> taps, std::string_view screen) {
+        SCOPED_TRACE(screen);
+        Taps(taps);
+        EXPECT_EQ(game->GetScreen(), screen);
+        std::set<std::string> controls;
+        for (const SeenWidget& seen : game->See()) {
+            EXPECT_TRUE(!seen.tappable || controls.insert(seen.name).second) << seen.name;
+            EXPECT_EQ(seen.text.find('{'), std::string::npos) << seen.text;
+        }
+        while (game->CanTap("back")) {
+            game->Tap("back");
+            EXPECT_GT(game->See().size(), 20u) << game->GetScreen() << " is blank";
+        }
+        EXPECT_TRUE(game->GetScreen().ends_with("Menu"));
+    }
+
+    void VisitAll() {
+        const std::string myClub = fmt::format("club_{}", GetUsersClubId());
+        Visit({"menu_club", "club_overview"}, "ClubOverview");
+        Visit({"menu_club", "league_table", myClub, "calendar"}, "ClubCalendar");
+        Visit({"menu_club", "league_table"}, "ClubLeagueTable");
+        Visit({"menu_world", "club_rankings", "my_club"}, "ClubRankings");
+        Visit({"menu_world", "club_rankings", "rank_1", "continental"}, "InternationalCalendar");
+        Visit({"menu_world", "national_team", "toggle_retirement", "toggle_retirement"}, "NationalTeam");
+        Visit({"menu_world", "competitions", "nation_0", FindLeagueOf(0)->GetTournamentId(), "club_0", "league_table"},
+              "ClubLeagueTable");
+        Visit({"menu_world", "competitions", "level_up"}, "TransferMenu");
+    }
+
+    static void SimulateUntil(int week) {
+        for (int order = 0; order < 2 * week; ++order) {
+            const TimePoint time = TimePoint::FromOrder(order);
+            ScheduleGeneratorV2::Instance->SimulateUnplayedFixturesForSlot(time.week, time.slot);
+        }
+        TimeController::Instance->LoadData(1, week);
+    }
+    static Balance& Wallet() { return GameManager::Instance->GetBalance(); }
+};
+
+TEST_F(WorldScreensTest, EveryScreenIsReachedByTapsAndLeftByBack) {
+    VisitAll();
+}
+
+TEST_F(WorldScreensTest, TheTournamentViewShowsTheSameCompetitionAfterBack) {
+    Taps({"menu_world", "competitions", "international", "europe_champions"});
+    const std::string name = game->TextOf("tournament_name");
+    const int entrant = FindScheduledTournament("europe_champions")->GetRounds()[0].GetFixtures()[0].GetHomeClubId();
+    Taps({fmt::format("club_{}", entrant), "back"});
+    EXPECT_EQ(game->TextOf("tournament_name"), name);
+    EXPECT_TRUE(game->Shows("Group A"));
+    Taps({"back"});
+    EXPECT_EQ(game->GetScreen(), "ClubOtherLeagues");
+}
+
+TEST_F(WorldScreensTest, EveryTableEndsInTheOrderThatTheRulesGoBy) {
+    SimulateUntil(60);
+    const TournamentDatabaseSO& world = *RuntimeClubs::GetTournamentDatabase();
+    for (const LeagueTournamentDefinitionSO* league : world.GetLeagueTournaments()) {
+        ClubList shown;
+        for (const auto& row : BuildDomesticLeagueRows(league->GetClubs()[0]->GetClubId())) shown.push_back(row.Club);
+        EXPECT_EQ(shown, ScheduleStandingsService::TryGetFinalTable(
+                             world, *FindScheduledTournament(league->GetTournamentId())));
+    }
+}
+
+TEST_F(WorldScreensTest, AForcedTransferIsChargedOnlyWhenTheClubBecomesInterested) {
+    const auto gemsSpentOn = [&](int clubId) {
+        const int before = Wallet().GetBalance(BalanceType::Gem);
+        OpenForClub(CanvasKey::ClubOverview, clubId);
+        if (game->CanTap("force_transfer")) game->Tap("force_transfer");
+        const int spent = before - Wallet().GetBalance(BalanceType::Gem);
+        EXPECT_EQ(GameManager::Instance->GetInterestedClubs().Contains(clubId), spent > 0);
+        return spent;
+    };
+    Wallet().AddToGemBalance(1000);
+    EXPECT_GT(gemsSpentOn(0), 0);
+    EXPECT_FALSE(game->CanTap("force_transfer"));
+    EXPECT_EQ(gemsSpentOn(GetUsersClubId()), 0);
+    EXPECT_EQ(gemsSpentOn(RuntimeClubs::GetNationalTeamDefinitionByNationId(1)->GetClubId()), 0);
+
+    SimulateUntil(ScheduleGeneratorV2::Instance->GetLastScheduledWeek());
+    EXPECT_EQ(gemsSpentOn(1), 0);
+}
+
+}  // namespace
+}  // namespace pitchmoor
