@@ -1,6 +1,7 @@
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "driver/bot.h"
+#include "engine/core/scene.h"
 #include "engine/io/files.h"
 #include "ui/creation/club_proposals.h"
 #include "ui/creation/create_player_flow.h"
