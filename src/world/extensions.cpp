@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/node.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
@@ -121,6 +122,10 @@ MatchKitColors Extensions::DecideMatchKitColors(Color homePrimary, Color homeSec
 
 void Extensions::DestroyChildren(Node& node) {
     node.DestroyChildren();
+}
+
+void Extensions::RefreshLayoutGroupsImmediateAndRecursive(const Node& node) {
+    if (auto* canvas = node.GetInParent<Canvas>()) canvas->UpdateLayout();
 }
 
 std::string Extensions::TranslateName(std::string_view name) {

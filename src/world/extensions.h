@@ -59,6 +59,8 @@ public:
     }
 
     static void DestroyChildren(Node& node);
+    /// Lays out the canvas that holds the node now instead of at the end of the frame.
+    static void RefreshLayoutGroupsImmediateAndRecursive(const Node& node);
 
 private:
     static std::string TranslateName(std::string_view name);

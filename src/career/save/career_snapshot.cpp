@@ -62,7 +62,7 @@ void RestoreCareer(SaveData save) {
 
     TimeController::Instance->LoadData(save.Season, save.Week, save.CurrentSlot);
     if (save.ClubData) career.LoadRuntimeClubSaveData(*save.ClubData);
-    persons.LoadData(std::move(save.People));
+    persons.LoadData(std::move(save.People), save.FootballWorld ? &*save.FootballWorld : nullptr);
     persons.EnsureManagerForLoadedSave(save.Player->GetCurrentClubID());
     career.LoadData(save);
     persons.EnsureNpcPlayersForLoadedSave();
