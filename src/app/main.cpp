@@ -16,7 +16,8 @@ int main(int argc, char** argv) try {
                           .dataFolder = DefaultDataFolder(),
                           .locale = DetectDeviceLocale(),
                           .seed = std::random_device()(),
-                          .openUrl = OpenInBrowser};
+                          .openUrl = OpenInBrowser,
+                          .playsSound = true};
 
     CLI::App commandLine("Pitchmoor, a football career game.");
     commandLine.add_option("--data-dir", options.dataFolder, "Where the career and the preferences are kept");

@@ -1,4 +1,6 @@
 #include "app/areas.h"
+#include "competitions/match_settings.h"
+#include "match/audio_manager.h"
 #include "match/highlight_list.h"
 #include "match/views/post_match_view.h"
 #include "match/views/pre_match_view.h"
@@ -7,6 +9,8 @@
 namespace pitchmoor {
 
 void AddMatchday(Node& scene) {
+    scene.AddChild("MatchSettings").Add<MatchSettings>();
+    scene.AddChild("MatchAudio").Add<AudioManager>();
     scene.AddChild("Highlights").Add<HighlightList>();
 
     Navigation& navigation = *Navigation::Instance;

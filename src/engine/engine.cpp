@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -31,6 +32,7 @@ struct Engine::Facilities {
     Fonts fonts;
     InlineSprites inlineSprites;
     Pictures pictures;
+    Audio audio{options.playsSound};
     Scene scene;
 
     explicit Facilities(EngineOptions engineOptions) : options(std::move(engineOptions)) {}

@@ -24,6 +24,8 @@ struct EngineOptions {
     Log::Sink logSink;
     /// Shows a link outside the game, as `OpenInBrowser` does. Without it links are only logged.
     std::function<void(const std::string& url)> openUrl;
+    /// Without it no sound device is opened; clips take their time all the same.
+    bool playsSound = false;
 };
 
 /// Owns the engine's facilities (`Log`, `Time`, `Random`, `Files`, `Scene` and so on), whose static functions work for
