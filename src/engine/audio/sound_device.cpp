@@ -19,16 +19,17 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
         return nullptr;
     }
     alcMakeContextCurrent(context);
-    return std::make_unique<SoundDevice>(context);
+    return std::unique_ptr<SoundDevice>(new SoundDevice());
 }
 
 SoundDevice::~SoundDevice() {
     for (const Voice& voice : _voices) alDeleteSources(1, &voice);
     for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
 
-    ALCdevice* device = alcGetContextsDevice(_context);
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(_context);
+    alcDestroyContext(context);
     alcCloseDevice(device);
 }
 

@@ -4,13 +4,11 @@
 #include <memory>
 #include <vector>
 
-struct ALCcontext;
-
 namespace pitchmoor {
 
 struct AudioClip;
 
-/// The loudspeaker, through OpenAL. Each voice plays one clip at a time.
+/// The loudspeaker, as the current OpenAL context. Each voice plays one clip at a time.
 class SoundDevice {
 public:
     using Voice = unsigned;
@@ -18,7 +16,6 @@ public:
     /// Null, with a warning, when there is none.
     static std::unique_ptr<SoundDevice> Open();
 
-    explicit SoundDevice(ALCcontext* context) : _context(context) {}
     SoundDevice(const SoundDevice&) = delete;
     ~SoundDevice();
 
@@ -31,9 +28,10 @@ public:
     void SetSilenced(bool silenced);
 
 private:
+    SoundDevice() = default;
+
     unsigned GetBuffer(const AudioClip& clip);
 
-    ALCcontext* _context;
     std::vector<Voice> _voices;
     std::map<const AudioClip*, unsigned> _buffers;
 };
