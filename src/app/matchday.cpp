@@ -2,6 +2,7 @@
 #include "competitions/match_settings.h"
 #include "match/audio_manager.h"
 #include "match/highlight_list.h"
+#include "match/views/match_view.h"
 #include "match/views/post_match_view.h"
 #include "match/views/pre_match_view.h"
 #include "shell/navigation.h"
@@ -11,10 +12,11 @@ namespace pitchmoor {
 void AddMatchday(Node& scene) {
     scene.AddChild("MatchSettings").Add<MatchSettings>();
     scene.AddChild("MatchAudio").Add<AudioManager>();
-    scene.AddChild("Highlights").Add<HighlightList>();
+    HighlightList& highlights = scene.AddChild("Highlights").Add<HighlightList>();
 
     Navigation& navigation = *Navigation::Instance;
     navigation.AddScreen(CanvasKey::Prematch).Add<PreMatchView>();
+    navigation.AddScreen(CanvasKey::Match, ScreenKind::BaseMenu).Add<MatchView>(highlights);
     navigation.AddScreen(CanvasKey::Postmatch, ScreenKind::BaseMenu).Add<PostMatchView>();
 }
 

@@ -6,6 +6,8 @@
 #include "career/time_controller.h"
 #include "competitions/schedule_generator_v2.h"
 #include "driver/season_report.h"
+#include "engine/core/scene.h"
+#include "match/highlight_list.h"
 
 namespace pitchmoor {
 namespace {
@@ -16,6 +18,15 @@ constexpr double kPatienceSeconds = 1800;
 
 std::pair<int, TimePoint> CareerTime() {
     return {TimeController::Instance->GetSeason(), TimeController::Instance->GetCurrentTimePoint()};
+}
+
+/// Adds those of the match that has just been played.
+void CountMoments(Bot::Moments& moments) {
+    const HighlightList& highlights = *Scene::Find<HighlightList>();
+    moments.goal += highlights.Count(HighlightOutcome::Goal);
+    moments.assist += highlights.Count(HighlightOutcome::Assist);
+    moments.save += highlights.Count(HighlightOutcome::Save);
+    moments.lost += highlights.Count(HighlightOutcome::None);
 }
 
 /// Times the driver's steps for as long as it lives.
@@ -54,6 +65,7 @@ Bot::Report Bot::PlaySeasons(int seasons, const std::string& reportFile) {
         if (file.is_open())
             finished.emplace_back(CareerTime().first - 1, ScheduleGeneratorV2::Instance->GetCurrentSeasonSchedule());
     });
+    const Subscription gamePlayed = MatchEvents::OnGamePlayed.Subscribe([&] { CountMoments(_report.moments); });
 
     PlayUntil([&] {
         for (const auto& [season, schedule] : std::exchange(finished, {}))
@@ -84,6 +96,7 @@ bool Bot::Move() {
 
     const std::string screen = _driver.GetScreen();
     if (screen == "PlayerMenu") return MoveOnHub();
+    if (screen == "Match") return TapAny({"start", "continue"});
     if (screen == "Retirement") return TapAny({"retire_confirm", "retire"});
     if (screen == "Prematch" && (_playsMatches ? TapAny({"play", "simulate", "skip"}) : TapAny({"simulate", "skip"}))) {
         ++_report.matches;

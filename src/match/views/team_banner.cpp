@@ -1,5 +1,6 @@
 #include "match/views/team_banner.h"
 
+#include "match/match_presenter.h"
 #include "world/club_widgets.h"
 
 namespace pitchmoor {
@@ -21,6 +22,12 @@ Element Versus(TeamBanner*& home, Element middle, TeamBanner*& away, float kitSi
                Stack(std::move(middle)).Height(kitSize).Centered().Overlay(Align::Stretch, Align::Start))
         .AlignY(Align::Start)
         .Gap(kTouchSize);
+}
+
+void ShowAwayKit(KitView& kit, const ClubDefinitionSO& home, const ClubDefinitionSO& away) {
+    const Color shirt = GetAwayColor(home, away);
+    const Color trim = shirt == away.GetPrimaryColor() ? away.GetSecondaryColor() : away.GetPrimaryColor();
+    kit.SetKit(shirt, trim, away.GetFullKitStyleImage());
 }
 
 }  // namespace pitchmoor

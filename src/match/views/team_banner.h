@@ -25,4 +25,7 @@ private:
 /// The two sides with something between their kits.
 Element Versus(TeamBanner*& home, Element middle, TeamBanner*& away, float kitSize);
 
+/// The away side's kit, with its colours exchanged when it would clash with the home side's.
+void ShowAwayKit(KitView& kit, const ClubDefinitionSO& home, const ClubDefinitionSO& away);
+
 }  // namespace pitchmoor
