@@ -1,0 +1,67 @@
+#include "match/views/post_match_view.h"
+
+#include "economy/adverts/admob_ad_manager.h"
+#include "engine/canvas/button.h"
+#include "match/match_choices.h"
+#include "match/match_test.h"
+#include "services/adverts/local_adverts.h"
+#include "shell/navigation.h"
+#include "support/fake_presenters.h"
+#include "world/club.h"
+
+namespace pitchmoor {
+namespace {
+
+class PostMatchTest : public MatchTest {
+protected:
+    void Compose(Node& game) override {
+        MatchTest::Compose(game);
+        advert = &game.AddChild().Add<FakeAdvertPlaceholder>();
+        game.AddChild().Add<LocalAdverts>();
+        game.AddChild().Add<AdmobAdManager>(AdmobAdManager::Settings{});
+        Node& screen = *Navigation::Instance->GetScreen(CanvasKey::Postmatch);
+        screen.Add<PostMatchView>();
+        for (Button* button : screen.GetAllInChildren<Button>(Inactive::Include)) {
+            if (button->GetNode().GetName() == "double_pay") doubler = button;
+        }
+    }
+
+    /// Gives what it paid.
+    int WatchAdvert(float seconds) {
+        const int before = Money();
+        RunFor(1);
+        doubler->Click();
+        RunFor(seconds);
+        if (advert->close) advert->Close();
+        RunFor(1);
+        return Money() - before;
+    }
+
+    FakeAdvertPlaceholder* advert = nullptr;
+    Button* doubler = nullptr;
+};
+
+TEST_F(PostMatchTest, AWholeAdvertPaysTheMatchsTotalOnceMoreAndOnlyOnce) {
+    StartCareer();
+    Career().SignContract(*Career().GetPlayingTeam(false), Contract(3, 1000, 200, 100, 0, 2), 0);
+    for (const auto outcome :
+         {HighlightOutcome::Goal, HighlightOutcome::Save, HighlightOutcome::Assist, HighlightOutcome::Goal}) {
+        highlights->RegisterHighlightOutcome(outcome, Fixture());
+    }
+    Navigation::Instance->OpenMenu(CanvasKey::Postmatch, Fixture());
+
+    EXPECT_EQ(WatchAdvert(1), 0);
+    EXPECT_FALSE(doubler->IsInteractable());
+    Navigation::Instance->OpenMenu(CanvasKey::Postmatch);
+    EXPECT_TRUE(doubler->IsInteractable());
+
+    EXPECT_EQ(WatchAdvert(10), 1500);
+    Navigation::Instance->OpenMenu(CanvasKey::Postmatch);
+    EXPECT_FALSE(doubler->IsInteractable());
+
+    SimulateMatchWithPlayer(Fixture());
+    EXPECT_TRUE(doubler->IsInteractable());
+}
+
+}  // namespace
+}  // namespace pitchmoor
