@@ -6,7 +6,7 @@
 namespace pitchmoor {
 
 void Component::SetEnabled(bool enabled) {
-    _enabled = enabled;
+    if (std::exchange(_enabled, enabled) == enabled) return;
     Scene::Instance->NoteActivation();
     FollowActivation();
 }

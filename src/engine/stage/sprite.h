@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/canvas/widget.h"
+#include "engine/stage/camera.h"
+
+namespace pitchmoor {
+
+/// Something that is drawn in the world, at its node's place and rotation.
+class Sprite : public Component {
+public:
+    /// Draws around (0, 0) in canvas units with y down, so that the node's up is towards negative y.
+    using DrawFunction = std::function<void(Painter&)>;
+
+    /// Higher orders are drawn in front; equal ones in hierarchy order.
+    Sprite(Node& node, int order, DrawFunction draw) : Component(node), _order(order), _draw(std::move(draw)) {}
+
+private:
+    friend class CameraView;
+
+    int _order;
+    DrawFunction _draw;
+};
+
+/// Shows the sprites under a node as the camera sees them. Room beyond the camera's view shows more of the world.
+class CameraView : public Widget {
+public:
+    /// The camera's centre is drawn `drop` canvas units below the widget's.
+    CameraView(Node& node, Node& world, float drop = 0) : Widget(node), _world(world), _drop(drop) {}
+
+protected:
+    void DrawContent(Painter& painter) override;
+
+private:
+    Node& _world;
+    float _drop;
+};
+
+}  // namespace pitchmoor

@@ -1,0 +1,246 @@
+#include "match/ai/opponent_behaviour.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/stage/camera.h"
+#include "match/pitch/ball.h"
+#include "match/pitch/figure.h"
+#include "match/pitch/ingame_settings.h"
+#include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_plan.h"
+
+namespace pitchmoor {
+
+using namespace Pitch;
+
+namespace {
+
+constexpr float kClearLockSeconds = 0.15f;
+/// Nearer to the goal than this he clears straight down the pitch.
+constexpr float kDangerDistance = 3;
+constexpr Vec2 kClearanceToTheRight{0.85f, -1.35f};
+constexpr float kLungeArrivalDistance = 0.08f;
+/// Out of patience he lunges from this many times his usual distance.
+constexpr float kImpatientReach = 1.4f;
+
+// A heavy touch: the ball is this fast and this far from the carrier, with the defender this much on the goal's side.
+constexpr float kHeavyTouchSpeed = 4.5f;
+constexpr float kHeavyTouchShare = 0.75f;
+constexpr float kGoalSideAlignment = 0.2f;
+
+constexpr Vec2 kCoverShare{0.3f, 0.38f};
+constexpr Vec2 kRecoveryShare{0.28f, 0.28f};
+
+Vec2 BallPosition() {
+    return Defence::Instance->GetBallPosition();
+}
+
+Vec2 BallVelocity() {
+    return Defence::Instance->GetBallVelocity();
+}
+
+}  // namespace
+
+OpponentBehaviour::OpponentBehaviour(Node& node, const OpponentSettings& settings)
+    : Component(node), _settings(settings), _ingameStats(*node.Get<IngameStats>()) {}
+
+const Node* OpponentBehaviour::FindCarrier() const {
+    return Defence::Instance->FindCarrier(_settings._ballLooseDistance);
+}
+
+Vec2 OpponentBehaviour::GetContainPoint(const Node& carrier) const {
+    const Vec2 position = carrier.GetPosition();
+    const Vec2 toGoal = kGoal - position;
+    return position + carrier.GetUp() * 0.4f + BallVelocity() * (_settings._interceptLookAhead * 0.15f) +
+           Normalized(toGoal) * std::fmin(_settings._containDistance, 0.55f * Length(toGoal)) +
+           Vec2(Sign(toGoal.x) * _settings._containInsideBias, 0);
+}
+
+bool OpponentBehaviour::IsTackleWindowOpen(const Node* carrier) const {
+    if (_tackleTimer > 0) return false;
+    const Vec2 own = GetNode().GetPosition();
+    const float distance = Distance(own, BallPosition());
+    if (distance <= _settings._tackleDistance) return true;
+    if (distance > _settings._tackleLungeDistance) return false;
+    if (!carrier) return true;
+
+    const Vec2 position = carrier->GetPosition();
+    const float fromCarrier = Distance(position, BallPosition());
+    if (fromCarrier >= _settings._ballLooseDistance) return true;
+    return Length(BallVelocity()) > kHeavyTouchSpeed && fromCarrier > kHeavyTouchShare * _settings._ballLooseDistance &&
+           Dot(Normalized(kGoal - position), Normalized(own - position)) > kGoalSideAlignment;
+}
+
+void OpponentBehaviour::ApplyStunToCarrier(const Node& carrier) const {
+    const Vec2 extra = _settings._tackledStunExtraRange;
+    const float duration = _settings._tackledStunBaseDuration + Random::Range(extra.x, extra.y);
+    if (auto* user = carrier.Get<NewPlayerController>()) return user->ApplyTackleStun(duration);
+    for (ITeammateAI* teammate : carrier.GetAllInChildren<ITeammateAI>()) teammate->ApplyTackleStun(duration);
+}
+
+void OpponentBehaviour::OnEnable() {
+    _tackleTimer = _clearLockTimer = 0;
+    _currentVelocity = {0, 0};
+    _stunnedUntil = 0;
+    _lunge.reset();
+    Defence::Instance->Join(*this);
+    DrawPatience();
+    ListenWhileEnabled(GetNode().Get<Figure>()->GetBody().OnCollisionEnter, [this](const Collision& collision) {
+        if (collision.other.GetNode().HasTag(kBallTag)) OnBallContact();
+    });
+}
+
+void OpponentBehaviour::OnDisable() {
+    if (Defence::Instance) Defence::Instance->Leave(*this);
+}
+
+void OpponentBehaviour::Update() {
+    Defence& defence = *Defence::Instance;
+    defence.Observe();
+    if (Time::Now() < _stunnedUntil || !Ball::Instance->IsInPlay()) return Steer({0, 0});
+    if (_lunge) return UpdateLunge();
+
+    for (float* timer : {&_tackleTimer, &_clearLockTimer}) *timer = std::fmax(*timer - Time::DeltaTime(), 0.0f);
+    defence.PlanWhenDue(_settings._decisionInterval);
+    const Defence::Assignment& assignment = defence.GetAssignment(*this);
+    if (std::exchange(_pressingMode, assignment.mode) != assignment.mode && assignment.mode == PressingMode::Contain) DrawPatience();
+    PlayRole(assignment);
+}
+
+int OpponentBehaviour::UpdateOrder() const {
+    return kOpponentOrder;
+}
+
+void OpponentBehaviour::PlayRole(const Defence::Assignment& assignment) {
+    switch (assignment.mode) {
+        case PressingMode::Contain: return Contain();
+        case PressingMode::Tackle: return Tackle();
+        case PressingMode::CoverGoal: return Move(GetGoalSidePoint(kCoverShare), _settings._lastDefenderSpeedModifier, 0.2f);
+        case PressingMode::MarkRunner: return Move(GetMarkingPoint(*assignment.target), 1, 0.2f);
+        case PressingMode::BlockPassLane:
+            if (const Node* carrier = FindCarrier()) return Move(Defence::GetPassLanePoint(*carrier, *assignment.target), 0.98f, 0.25f);
+            break;
+        case PressingMode::RecoverShape: break;
+    }
+    Move(GetRecoveryPoint(), 0.92f, 0.25f);
+}
+
+void OpponentBehaviour::Contain() {
+    const Node* carrier = FindCarrier();
+    if (!carrier) {
+        DrawPatience();
+        return Move(BallPosition() + BallVelocity() * _settings._interceptLookAhead, 1, _settings._slowDownRadius);
+    }
+
+    const bool near = Distance(GetNode().GetPosition(), carrier->GetPosition()) <= kImpatientReach * _settings._tackleLungeDistance;
+    if (IsTackleWindowOpen(carrier) || (near && Time::Now() >= _patientUntil)) return StartLunge();
+    Move(GetContainPoint(*carrier), 1.1f, _settings._slowDownRadius);
+}
+
+void OpponentBehaviour::Tackle() {
+    Move(BallPosition() + BallVelocity() * _settings._interceptLookAhead * 0.6f, 1.55f, 0.05f);
+    if (Distance(GetNode().GetPosition(), BallPosition()) <= _settings._tackleDistance) {
+        ClearBall();
+        _tackleTimer = _settings._tackleCooldown;
+    } else if (!IsTackleWindowOpen(FindCarrier())) {
+        _pressingMode = PressingMode::Contain;
+    }
+}
+
+void OpponentBehaviour::DrawPatience() {
+    const auto [shortest, longest] = std::minmax(_settings._containPatienceRange.x, _settings._containPatienceRange.y);
+    _patientUntil = Time::Now() + Random::Range(shortest, longest);
+}
+
+Vec2 OpponentBehaviour::GetMarkingPoint(const Node& attacker) const {
+    const Vec2 position = attacker.GetPosition();
+    return position + Normalized(kGoal - position) * _settings._markingDistance + Normalized(BallPosition() - position) * 0.15f;
+}
+
+Vec2 OpponentBehaviour::GetRecoveryPoint() const {
+    // His place in the line, counted from its middle.
+    float place = 0;
+    bool beforeSelf = true;
+    const float ownX = GetNode().GetPosition().x;
+    for (const Defence::Assignment& other : Defence::Instance->GetDefenders()) {
+        const float x = other.defender->GetNode().GetPosition().x;
+        if (other.defender == this) {
+            beforeSelf = false;
+        } else {
+            place += x < ownX || (x == ownX && beforeSelf) ? 0.5f : -0.5f;
+        }
+    }
+    return GetGoalSidePoint(kRecoveryShare) + Vec2(_settings._coveringVariation * place, 0);
+}
+
+Vec2 OpponentBehaviour::GetGoalSidePoint(Vec2 share) const {
+    const Vec2 point = kGoal + (BallPosition() - kGoal) * share;
+    return {point.x, std::fmin(point.y, kGoal.y - _settings._lastDefenderMinDistance)};
+}
+
+void OpponentBehaviour::Move(Vec2 target, float speedFactor, float slowDownRadius) {
+    Node& self = GetNode();
+    const float top = IngameSettings::Instance->GetSpeed(_ingameStats.Speed) * _settings._speedMultiplier * speedFactor;
+    const Vec2 to = target - self.GetPosition();
+    const float distance = Length(to);
+    const Vec2 desired = distance > 0.001f ? to / distance * top * Lerp(0.2f, 1.0f, distance / std::fmax(slowDownRadius, 0.01f)) : Vec2(0);
+    Steer(desired + GetSeparation() * top * _settings._separationStrength * 0.35f);
+
+    if (SquaredLength(_currentVelocity) <= 0.0001f) return;
+    const Vec2 facing = Normalized(Lerp(self.GetUp(), Normalized(_currentVelocity), _settings._turnSpeed * Time::DeltaTime()));
+    if (facing != Vec2(0)) self.SetUp(facing);
+}
+
+void OpponentBehaviour::Steer(Vec2 desiredVelocity) {
+    _currentVelocity = MoveTowards(_currentVelocity, desiredVelocity, _settings._maxAcceleration * Time::DeltaTime());
+    GetNode().localPosition += _currentVelocity * Time::DeltaTime();
+}
+
+Vec2 OpponentBehaviour::GetSeparation() const {
+    Vec2 sum{0, 0};
+    float count = 0;
+    for (const Defence::Assignment& other : Defence::Instance->GetDefenders()) {
+        const Vec2 away = GetNode().GetPosition() - other.defender->GetNode().GetPosition();
+        if (SquaredLength(away) <= 0.0001f || Length(away) > _settings._separationRadius) continue;
+        sum += Normalized(away) * (1 - Length(away) / _settings._separationRadius);
+        ++count;
+    }
+    return count > 0 ? sum / count : sum;
+}
+
+void OpponentBehaviour::StartLunge() {
+    if (_tackleTimer > 0) return;
+    const Vec2 own = GetNode().GetPosition();
+    const Vec2 ball = Ball::Instance->GetPosition();
+    const Vec2 to = ball + ClampLength(BallVelocity() * _settings._lungePredictionTime, 0.5f * _settings._tackleLungeDistance) - own;
+    _lunge = {SquaredLength(to) > 0.0001f ? own + ClampLength(to, _settings._tackleLungeDistance) : ball, Time::Now() + _settings._lungeDuration};
+}
+
+void OpponentBehaviour::UpdateLunge() {
+    Move(_lunge->target, _settings._lungeSpeedMultiplier, 0.01f);
+    const Vec2 own = GetNode().GetPosition();
+    if (Distance(own, Ball::Instance->GetPosition()) <= _settings._lungeBallContactDistance && !std::exchange(_lunge->touchedBall, true)) ClearBall();
+    if (Time::Now() < _lunge->until && Distance(own, _lunge->target) > kLungeArrivalDistance) return;
+
+    _lunge.reset();
+    _tackleTimer = _settings._tackleCooldown;
+    _currentVelocity = {0, 0};
+    _stunnedUntil = Time::Now() + _settings._postLungeStunDuration;
+    DrawPatience();
+}
+
+void OpponentBehaviour::OnBallContact() {
+    const Node* carrier = FindCarrier();
+    if (_clearLockTimer <= 0 && (_pressingMode == PressingMode::Tackle || !carrier || IsTackleWindowOpen(carrier))) ClearBall();
+}
+
+void OpponentBehaviour::ClearBall() {
+    const Vec2 own = GetNode().GetPosition();
+    const float side = Sign(own.x - Camera::Instance->GetView().Center().x);
+    const Vec2 direction = Distance(own, kGoal) <= kDangerDistance ? Vec2(0, -1) : Normalized(kClearanceToTheRight * Vec2(side, 1));
+    Ball::Instance->MoveToTarget(own + direction * kFar, _settings._clearBallPower);
+    _clearLockTimer = kClearLockSeconds;
+}
+
+}  // namespace pitchmoor

@@ -1,0 +1,177 @@
+#include "match/pitch/ball.h"
+
+#include "career/game_manager.h"
+#include "engine/stage/sprite.h"
+#include "match/audio_manager.h"
+#include "match/pitch/figure.h"
+#include "match/pitch/ingame_events.h"
+#include "match/pitch/ingame_settings.h"
+#include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_art.h"
+
+namespace pitchmoor {
+
+using namespace Pitch;
+
+namespace {
+
+constexpr float kGrassDamping = 1.1f;
+constexpr float kNetDamping = 14;
+
+constexpr Vec2 kPlayerCarryOffset{0, 1.4f};
+constexpr float kLongestCarry = 1.41f;
+
+constexpr float kCurveActivationSpeed = 30;
+constexpr float kCurveDeadZone = 0.2f;
+constexpr float kCurveTargetAlignmentThreshold = 0.7f;
+
+/// In screen pixels beyond the sides; three times as many world units behind the goal.
+constexpr float kSafeArea = 60;
+constexpr float kLowestY = -30;
+constexpr float kFarthestFromUser = 30;
+
+constexpr Vec2 kShadowOffset{0.08f, -0.1f};
+
+Node* FindUser() {
+    const NewPlayerController* user = NewPlayerController::Instance;
+    return user && user->GetNode().IsActiveInHierarchy() ? &user->GetNode() : nullptr;
+}
+
+}  // namespace
+
+Ball::Ball(Node& node)
+    : Component(node), _normalParent(*node.GetParent()), _rb(node.Add<RigidBody>()), _collider(node.Add<Collider>(Collider::Shape{.radius = kBallRadius})) {
+    node.SetTag(kBallTag);
+    node.Add<Sprite>(kBall, DrawBall);
+    SetState(State::InPlay);
+}
+
+void Ball::SetState(State state) {
+    _state = state;
+    _rb.damping = state == State::InNet ? kNetDamping : kGrassDamping;
+    _collider.SetEnabled(state != State::HeldByKeeper);
+}
+
+void Ball::MoveToTarget(Vec2 target, float speed) {
+    if (!IsInPlay()) return;
+    DetachFromCarrier();
+    const Vec2 travel = target - GetPosition();
+    if (speed <= 0 || SquaredLength(travel) <= 1e-4f) return Stop();
+
+    SetCurveDirection(target, travel);
+    _rb.velocity = Normalized(travel) * speed;
+}
+
+void Ball::Stop() {
+    _rb.velocity = {0, 0};
+    ClearCurve();
+}
+
+void Ball::PlaceAt(Vec2 position) {
+    DetachFromCarrier();
+    GetNode().SetPosition(position);
+    Stop();
+}
+
+void Ball::AttachToCarrier(Node* carrier, Vec2 localOffset) {
+    if (!carrier) return DetachFromCarrier();
+    if (!IsInPlay()) return;
+    GetNode().SetParent(*carrier);
+    GetNode().localPosition = localOffset;
+    Stop();
+    SetLastTouched(carrier);
+}
+
+void Ball::AttachToPlayer() {
+    if (Node* user = FindUser()) AttachToCarrier(user, kPlayerCarryOffset);
+}
+
+Node* Ball::GetCarrier() const {
+    return IsAttachedTo(&_normalParent) ? nullptr : GetNode().GetParent();
+}
+
+void Ball::SetLastTouched(Node* figure) {
+    if (figure && figure != _lastTouchedBy) _previousTouchedBy = std::exchange(_lastTouchedBy, figure);
+}
+
+bool Ball::ShouldTrackTouch(const Node& node) {
+    return Figure::IsAttacker(&node) || Figure::Is(&node, Role::Opponent);
+}
+
+void Ball::OnEnable() {
+    ListenWhileEnabled(_collider.OnCollisionEnter, this, &Ball::OnCollisionEnter);
+    ListenWhileEnabled(_collider.OnCollisionExit, [this](Collider& other) {
+        if (ShouldTrackTouch(other.GetNode())) SetLastTouched(&other.GetNode());
+    });
+}
+
+void Ball::Update() {
+    if (_curveDirection != 0 && Length(_rb.velocity) > kCurveActivationSpeed && Time::DeltaTime() > 0) CurveBallTowardsGoal();
+    const Node* user = FindUser();
+    if (IsAttachedTo(user) && Distance(GetPosition(), user->GetPosition()) > kLongestCarry) DetachFromCarrier();
+    if (IsInPlay()) CheckOutOfBounds(user);
+}
+
+int Ball::UpdateOrder() const {
+    return kBallOrder;
+}
+
+void Ball::OnCollisionEnter(const Collision& collision) {
+    Node& other = collision.other.GetNode();
+    if (ShouldTrackTouch(other)) {
+        SetLastTouched(&other);
+        ClearCurve();
+    }
+    if (!other.HasTag(kGoalTag)) PlayTouchSound();
+}
+
+void Ball::SetCurveDirection(Vec2 target, Vec2 travel) {
+    const bool atGoal = Dot(Normalized(kGoal - GetPosition()), Normalized(travel)) >= kCurveTargetAlignmentThreshold;
+    _curveDirection = atGoal && std::abs(target.x - kGoal.x) > kCurveDeadZone ? (target.x < kGoal.x ? -1 : 1) : 0;
+}
+
+void Ball::CurveBallTowardsGoal() {
+    const int curve = GameManager::Instance->GetMyPlayer()->GetPlayerStats().GetStatValue(PlayerStatType::Curve);
+    _rb.AddForce({static_cast<float>(-_curveDirection) * IngameSettings::Instance->GetCurve(curve), 0});
+}
+
+void Ball::CheckOutOfBounds(const Node* user) const {
+    const Camera& camera = *Camera::Instance;
+    const Vec2 position = GetPosition();
+    const bool lost[] = {position.x < camera.ScreenToWorld({-kSafeArea, 0}).x,
+                         position.x > camera.ScreenToWorld({camera.GetPixelSize().x + kSafeArea, 0}).x,
+                         position.y < kLowestY,
+                         position.y > kGoal.y + 3 * kSafeArea,
+                         user && Distance(user->GetPosition(), position) > kFarthestFromUser};
+    for (const bool isLost : lost) {
+        if (isLost) IngameEvents::InvokeOnPossessionLost();
+    }
+}
+
+void PlayTouchSound() {
+    AudioManager::Instance->PlayClip(SoundType::Ball, 0.8f, 1, 0.1f, 0.15f);
+}
+
+void BallShadowMovement::OnStart() {
+    GetNode().SetPosition(Ball::Instance->GetPosition() + kShadowOffset);
+}
+
+void BallShadowMovement::LateUpdate() {
+    constexpr float kVelocityThreshold = 2;
+    constexpr float kMaxTrackedVelocity = 30;
+    constexpr float kMaxShadowDistance = 0.35f;
+    constexpr float kSmoothSpeed = 90;
+    constexpr float kIdleBounceAmplitude = 0.03f;
+    constexpr double kIdleBounceSpeed = 4;
+
+    const Vec2 velocity = Ball::Instance->GetVelocity();
+    Vec2 target = Ball::Instance->GetPosition() + kShadowOffset;
+    if (Length(velocity) > kVelocityThreshold) {
+        target -= Normalized(velocity) * kMaxShadowDistance * InverseLerp(kVelocityThreshold, kMaxTrackedVelocity, Length(velocity));
+    } else {
+        target.y += kIdleBounceAmplitude * static_cast<float>(std::sin(Time::Now() * kIdleBounceSpeed));
+    }
+    GetNode().SetPosition(Lerp(GetNode().GetPosition(), target, kSmoothSpeed * Time::DeltaTime()));
+}
+
+}  // namespace pitchmoor

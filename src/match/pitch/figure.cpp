@@ -1,0 +1,94 @@
+#include "match/pitch/figure.h"
+
+#include "engine/core/scene.h"
+#include "engine/stage/sprite.h"
+#include "match/pitch/pitch_art.h"
+#include "shell/theme.h"
+#include "world/extensions.h"
+#include "world/people/player.h"
+
+namespace pitchmoor {
+
+using namespace Pitch;
+
+namespace {
+
+// As drawn, in canvas units.
+constexpr float kShirtRadius = 39;
+constexpr float kRimWidth = 5;
+constexpr float kUserRingRadius = 62;
+constexpr float kLongestName = 300;
+constexpr Vec2 kHandOffset{40, -15};
+
+constexpr Vec2 kShadowOffset{0.1f, -0.13f};
+constexpr Vec2 kNameOffset{0, -1.4f};
+
+void AddUpright(Node& figure, Vec2 offset, int order, Sprite::DrawFunction draw) {
+    Node& node = figure.AddChild();
+    node.Add<CounterRotateName>(offset);
+    node.Add<Sprite>(order, std::move(draw));
+}
+
+}  // namespace
+
+Figure::Figure(Node& node, Role role, int shirtNumber)
+    : Component(node),
+      _role(role),
+      _body(node.Add<Collider>(Collider::Shape{.radius = role == Role::Goalkeeper ? kKeeperRadius : kBodyRadius})) {
+    node.Add<Sprite>(kBodies, [this](Painter& painter) { DrawBody(painter); });
+    AddUpright(node, kShadowOffset, kShadows, [](Painter& painter) { DrawDisc(painter, {0, 0}, kShirtRadius + 3, kShadowColor); });
+    AddUpright(node, {0, 0}, kNumbers, [this](Painter& painter) { DrawCentered(painter, _number, {0, 0}, _numberColor); });
+    AddUpright(node, kNameOffset, kNames, [this](Painter& painter) { DrawCentered(painter, _name, {0, 0}, Theme::kText); });
+    SetNumber(shirtNumber);
+}
+
+bool Figure::Is(const Node* node, Role role) {
+    const Figure* figure = node ? node->Get<Figure>() : nullptr;
+    return figure && figure->_role == role;
+}
+
+std::vector<Node*> Figure::FindActive(Role role) {
+    std::vector<Node*> nodes;
+    for (const Figure* figure : Scene::FindAll<Figure>()) {
+        if (figure->_role == role) nodes.push_back(&figure->GetNode());
+    }
+    return nodes;
+}
+
+void Figure::SetPlayer(const Player& player) {
+    _playerId = player.GetPersonID();
+    _name = TextLayout(player.GetLastName(), {.font = Font::Bold, .size = 30, .maxLines = 1, .markup = false}, kLongestName);
+    SetNumber(player.GetShirtNumber());
+}
+
+void Figure::SetShirtColor(Color color) {
+    _shirtColor = color;
+    _numberColor = Extensions::DecideShirtTextColor(color, color, /*useSecondary=*/false);
+}
+
+void Figure::SetNumber(int number) {
+    _number = TextLayout(std::to_string(number), {.font = Font::DisplayBold, .size = 40}, kLongestName);
+}
+
+void Figure::DrawBody(Painter& painter) const {
+    if (_role == Role::User) {
+        constexpr float kRadius = kUserRingRadius;
+        painter.StrokeRect({-kRadius, -kRadius, 2 * kRadius, 2 * kRadius}, Theme::kAccent, kRimWidth, kRadius);
+        const Vertex pointer[] = {{{0, -kRadius - 18}, Theme::kAccent}, {{15, -kRadius + 3}, Theme::kAccent}, {{-15, -kRadius + 3}, Theme::kAccent}};
+        painter.FillPolygon(pointer);
+    }
+    // The goalkeeper's hands move by themselves.
+    if (_role != Role::Goalkeeper) {
+        for (const float side : {-1.0f, 1.0f}) DrawDisc(painter, kHandOffset * Vec2(side, 1), kHandRadius, kSkinColor);
+    }
+    DrawDisc(painter, {0, 0}, kShirtRadius, Theme::kText);
+    DrawDisc(painter, {0, 0}, kShirtRadius - kRimWidth, _shirtColor);
+}
+
+void CounterRotateName::LateUpdate() {
+    Node& node = GetNode();
+    node.SetPosition(node.GetParent()->GetPosition() + _standardOffset);
+    node.SetRotation(0);
+}
+
+}  // namespace pitchmoor

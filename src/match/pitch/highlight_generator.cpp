@@ -1,0 +1,222 @@
+#include "match/pitch/highlight_generator.h"
+
+#include "career/game_manager.h"
+#include "competitions/match_settings.h"
+#include "engine/core/random.h"
+#include "engine/io/preferences.h"
+#include "engine/stage/camera.h"
+#include "match/ai/goalkeeper_behaviour.h"
+#include "match/audio_manager.h"
+#include "match/pitch/ball.h"
+#include "match/pitch/figure.h"
+#include "match/pitch/goal.h"
+#include "match/pitch/ingame_settings.h"
+#include "match/pitch/moment_squad.h"
+#include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_plan.h"
+#include "shell/tutorial.h"
+#include "world/club.h"
+#include "world/extensions.h"
+
+namespace pitchmoor {
+
+using namespace Pitch;
+
+namespace {
+
+constexpr std::string_view kTutorialKey = "TUT_Match";
+constexpr Vec2 kIndicatorOffset{-1.65f, -1.65f};
+constexpr float kPenaltyStandOff = 1.45f;
+
+/// How far from the goal line figures are placed.
+struct Band {
+    float minDistance;
+    float maxDistance;
+};
+constexpr Band kTeammateBand{7, 13};
+constexpr Band kOpponentBand{4, 10};
+constexpr float kTouchlineMargin = 0.5f;
+constexpr float kUnmarkedChance = 0.2f;
+
+const Player& User() {
+    return *GameManager::Instance->GetMyPlayer();
+}
+
+bool IsPlayerTeamHome(const PlayableFixtureContext& context) {
+    const ClubDefinitionSO* nationalTeam = RuntimeClubs::GetNationalTeamDefinitionByNationId(User().GetNationalityID());
+    const int ownId = !context.UsesNationalTeams() ? User().GetCurrentClubID() : nationalTeam ? nationalTeam->GetClubId() : -1;
+    return context.GetFixture().GetHomeClubId() == ownId;
+}
+
+bool IsPlayingAtHome(bool international, const Club& home) {
+    const auto own = GameManager::Instance->GetPlayingTeam(international);
+    return own && own->GetClubID() == home.GetClubID();
+}
+
+Color GetAwayKitColor(const Club& home, const Club& away) {
+    return away.GetPrimaryColor() == home.GetPrimaryColor() ? away.GetSecondaryColor() : away.GetPrimaryColor();
+}
+
+/// Puts the first few on the pitch, afresh, and takes the others off.
+std::vector<Node*> ActivatePlayerObjects(int count, const std::vector<Node*>& figures, Color color) {
+    std::vector<Node*> active;
+    for (Node* figure : figures) {
+        figure->SetActive(false);
+        if (std::ssize(active) >= count) continue;
+        figure->SetActive(true);
+        figure->Get<Figure>()->SetShirtColor(color);
+        active.push_back(figure);
+    }
+    return active;
+}
+
+/// Spreads the figures across the pitch; one with a partner usually stands between him and the goal instead.
+void MovePlayerObjects(const std::vector<Node*>& figures, Band band, const std::vector<Node*>& partners) {
+    const Rect view = Camera::Instance->GetView();
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        Vec2 position;
+        if (i < partners.size() && Random::Value() > kUnmarkedChance) {
+            const float ahead = Random::Range(0.5f, 2.0f);
+            position = partners[i]->GetPosition() + Vec2(Random::Range(-2.0f, 2.0f), ahead);
+        } else {
+            const float lane = view.width / static_cast<float>(figures.size());
+            position.x = view.x + lane * Random::Range(0.2f, 1.0f);
+            position.x += lane * static_cast<float>(i) * Random::Range(0.9f, 1.1f);
+            position.y = Random::Range(kGoalLine - band.maxDistance, kGoalLine - band.minDistance);
+        }
+        position.x = Clamp(position.x, view.x + kTouchlineMargin, view.Max().x - kTouchlineMargin);
+        figures[i]->SetPosition(position);
+        figures[i]->SetUp(Ball::Instance->GetPosition() - position);
+    }
+}
+
+}  // namespace
+
+void HighlightGenerator::GenerateHighlight(const PlayableFixtureContext& fixtureContext, int numTeammates, int numOpponents,
+                                           const Club& home, const Club& away, std::optional<IngameSituation> forcedSituation) {
+    BuildMoment(TakeSides(fixtureContext.UsesNationalTeams(), IsPlayerTeamHome(fixtureContext), home, away), numTeammates, numOpponents, forcedSituation);
+}
+
+void HighlightGenerator::SetupPenaltyHighlight(const PlayableFixtureContext& fixtureContext, const Club& home, const Club& away) {
+    BuildPenalty(TakeSides(fixtureContext.UsesNationalTeams(), IsPlayerTeamHome(fixtureContext), home, away));
+}
+
+void HighlightGenerator::GenerateHighlight(bool international, int numTeammates, int numOpponents, const Club& home, const Club& away,
+                                           std::optional<IngameSituation> forcedSituation) {
+    BuildMoment(TakeSides(international, IsPlayingAtHome(international, home), home, away), numTeammates, numOpponents, forcedSituation);
+}
+
+void HighlightGenerator::SetupPenaltyHighlight(bool international, const Club& home, const Club& away) {
+    const Color homeColor = home.GetPrimaryColor();
+    const Color awayColor = GetAwayKitColor(home, away);
+    BuildPenalty(IsPlayingAtHome(international, home) ? Sides{international, home, away, homeColor, awayColor}
+                                                      : Sides{international, away, home, awayColor, homeColor});
+}
+
+void HighlightGenerator::DebugHighlights() {
+    constexpr int kHomeClubId = 119;
+    constexpr int kAwayClubId = 0;
+    const auto home = GameManager::Instance->GetCompatibilityClub(kHomeClubId);
+    const auto away = GameManager::Instance->GetCompatibilityClub(kAwayClubId);
+    if (!home || !away || !GameManager::Instance->GetMyPlayer()) return;
+    GenerateHighlight(/*international=*/false, static_cast<int>(_cast.teammates.size()), static_cast<int>(_cast.opponents.size()), *home, *away);
+}
+
+IngameSituation HighlightGenerator::GetRandomSituation() {
+    const auto openPlay = static_cast<IngameSituation>(Random::Range(0, static_cast<int>(IngameSituation::Penalty)));
+    return Random::Value() < MatchSettings::Instance->GetPenaltyOdds() ? IngameSituation::Penalty : openPlay;
+}
+
+HighlightGenerator::Sides HighlightGenerator::TakeSides(bool international, bool atHome, const Club& home, const Club& away) {
+    const MatchKitColors kits =
+        Extensions::DecideMatchKitColors(home.GetPrimaryColor(), home.GetSecondaryColor(), away.GetPrimaryColor(), away.GetSecondaryColor());
+    return atHome ? Sides{international, home, away, kits.HomeShirtColor, kits.AwayShirtColor}
+                  : Sides{international, away, home, kits.AwayShirtColor, kits.HomeShirtColor};
+}
+
+void HighlightGenerator::OnCreate() {
+    _currentDribblingMode = DribblingModeToggle::CurrentMode();
+    Listen(DribblingModeToggle::OnToggleDribblingMode, [this](DribblingMode mode) { _currentDribblingMode = mode; });
+}
+
+void HighlightGenerator::BuildMoment(const Sides& sides, int numTeammates, int numOpponents, std::optional<IngameSituation> forcedSituation) {
+    const bool tutorialDone = Preferences::GetInt(kTutorialKey) == 1;
+    const IngameSituation situation = forcedSituation ? *forcedSituation : GetRandomSituation();
+    SetScene(tutorialDone ? situation : IngameSituation::OpenPlayCenter, sides);
+    if (!tutorialDone) ShowTutorial();
+
+    const auto squad = sides.international ? CreateInternationalTeammates(User().GetNationalityID(), sides.own) : GetClubTeammates(sides.own);
+    const bool alone = !tutorialDone || situation == IngameSituation::Penalty;
+    SetupActivePlayers(alone ? 0 : numTeammates, alone ? 0 : numOpponents, squad, sides);
+}
+
+void HighlightGenerator::BuildPenalty(const Sides& sides) {
+    SetScene(IngameSituation::Penalty, sides);
+    SetupActivePlayers(0, 0, {}, sides);
+}
+
+void HighlightGenerator::SetScene(IngameSituation situation, const Sides& sides) {
+    _currentDribblingMode = DribblingMode::Advanced;
+    _cast.goal.ResetNet();
+    SetPlayerAndBallStartingPosition(situation);
+    _cast.goalkeeper.GetNode().SetPosition(kKeeperStart);
+
+    Figure& user = *_cast.player.GetNode().Get<Figure>();
+    user.SetPlayer(User());
+    user.SetShirtColor(sides.ownColor);
+
+    const bool isPenalty = situation == IngameSituation::Penalty;
+    _cast.player.SetMaxTouches(isPenalty ? 1 : 0);
+    _cast.goalkeeper.SetGoalkeeperMode(isPenalty ? GoalkeeperMode::Penalty : GoalkeeperMode::OpenPlay);
+}
+
+void HighlightGenerator::SetPlayerAndBallStartingPosition(IngameSituation situation) {
+    Vec2 user = kUserStart;
+    Vec2 ball = kBallStart;
+    const Rect view = Camera::Instance->GetView();
+    switch (situation) {
+        case IngameSituation::OpenPlayLeft: user.x = ball.x = view.x + Random::Range(1.0f, 3.0f); break;
+        case IngameSituation::OpenPlayRight: user.x = ball.x = view.Max().x - Random::Range(1.0f, 3.0f); break;
+        case IngameSituation::OpenPlayCenter: break;
+        case IngameSituation::Penalty:
+            AudioManager::Instance->PlayWhistle();
+            ball = kPenaltySpot;
+            user = kPenaltySpot - Vec2(0, kPenaltyStandOff);
+            break;
+    }
+    _cast.player.GetNode().SetPosition(user);
+    _cast.ball.SetState(Ball::State::InPlay);
+    _cast.ball.PlaceAt(ball);
+    _cast.player.SetPenaltyMode(situation == IngameSituation::Penalty, ball);
+}
+
+void HighlightGenerator::ShowTutorial() {
+    _cast.tutorial.Show();
+    Time::SetScale(0);
+    _cast.playerIndicator.SetActive(true);
+    _cast.playerIndicator.SetPosition(_cast.player.GetNode().GetPosition() + kIndicatorOffset);
+    _cast.tutorial.SetButtonsExtra([this] {
+        Time::SetScale(1);
+        _cast.playerIndicator.SetActive(false);
+        Preferences::SetInt(kTutorialKey, 1);
+    });
+}
+
+void HighlightGenerator::SetupActivePlayers(int numTeammates, int numOpponents, const std::vector<Player*>& teammatePlayers, const Sides& sides) {
+    const auto teammates = ActivatePlayerObjects(numTeammates, _cast.teammates, sides.ownColor);
+    const auto opponents = ActivatePlayerObjects(numOpponents, _cast.opponents, sides.opposingColor);
+    MovePlayerObjects(teammates, kTeammateBand, {});
+    MovePlayerObjects(opponents, kOpponentBand, teammates);
+
+    for (std::size_t i = 0; i < teammates.size() && i < teammatePlayers.size(); ++i) {
+        teammates[i]->Get<Figure>()->SetPlayer(*teammatePlayers[i]);
+        teammates[i]->Get<IngameStats>()->SetStats(teammatePlayers[i]->GetPlayerStats());
+    }
+    for (const Node* opponent : opponents) opponent->Get<IngameStats>()->SetStats(sides.opposing);
+    for (const Node* teammate : teammates) {
+        for (ITeammateAI* ai : teammate->GetAllInChildren<ITeammateAI>()) ai->RefreshWorld(/*force=*/true);
+    }
+    _cast.goalkeeper.GetNode().Get<IngameStats>()->SetStats(sides.opposing);
+}
+
+}  // namespace pitchmoor

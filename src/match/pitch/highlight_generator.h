@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/math/color.h"
+#include "match/pitch/dribbling_mode_toggle.h"
+#include "match/pitch/ingame_events.h"
+
+namespace pitchmoor {
+
+class Ball;
+class Club;
+class GoalkeeperBehaviour;
+class Goal;
+class NewPlayerController;
+class PlayableFixtureContext;
+class Player;
+class Tutorial;
+
+/// Sets up a playable moment on a pitch that has just been shown. The moment then runs by itself until one of the
+/// `IngameEvents` is raised.
+class HighlightGenerator : public Component {
+public:
+    /// What stands on the pitch.
+    struct Cast {
+        Goal& goal;
+        Ball& ball;
+        NewPlayerController& player;
+        GoalkeeperBehaviour& goalkeeper;
+        std::vector<Node*> teammates;
+        std::vector<Node*> opponents;
+        /// Points the user out during the tutorial.
+        Node& playerIndicator;
+        Tutorial& tutorial;
+    };
+
+    HighlightGenerator(Node& node, Cast cast) : Component(node), _cast(std::move(cast)) {}
+
+    /// Until the tutorial has been read, every moment is the user alone in the middle.
+    void GenerateHighlight(const PlayableFixtureContext& fixtureContext, int numTeammates, int numOpponents, const Club& home,
+                           const Club& away, std::optional<IngameSituation> forcedSituation = {});
+    /// One kick of a shoot-out.
+    void SetupPenaltyHighlight(const PlayableFixtureContext& fixtureContext, const Club& home, const Club& away);
+
+    // The same without a fixture, for developers and tools
+    void GenerateHighlight(bool international, int numTeammates, int numOpponents, const Club& home, const Club& away,
+                           std::optional<IngameSituation> forcedSituation = {});
+    void SetupPenaltyHighlight(bool international, const Club& home, const Club& away);
+    void DebugHighlights();
+
+    /// For the older controller.
+    DribblingMode GetDribblingMode() const { return _currentDribblingMode; }
+    static IngameSituation GetRandomSituation();
+
+private:
+    struct Sides {
+        bool international;
+        const Club& own;
+        const Club& opposing;
+        Color ownColor;
+        Color opposingColor;
+    };
+
+    static Sides TakeSides(bool international, bool atHome, const Club& home, const Club& away);
+
+    void OnCreate() override;
+    void BuildMoment(const Sides& sides, int numTeammates, int numOpponents, std::optional<IngameSituation> forcedSituation);
+    void BuildPenalty(const Sides& sides);
+    void SetScene(IngameSituation situation, const Sides& sides);
+    void SetPlayerAndBallStartingPosition(IngameSituation situation);
+    void ShowTutorial();
+    void SetupActivePlayers(int numTeammates, int numOpponents, const std::vector<Player*>& teammatePlayers, const Sides& sides);
+
+    Cast _cast;
+    DribblingMode _currentDribblingMode = DribblingMode::Standard;
+};
+
+}  // namespace pitchmoor

@@ -1,0 +1,193 @@
+#include "match/pitch/new_player_controller.h"
+
+#include "engine/canvas/keyboard.h"
+#include "engine/canvas/virtual_joystick.h"
+#include "match/pitch/ball.h"
+#include "match/pitch/dribbling_mode_toggle.h"
+#include "match/pitch/figure.h"
+#include "match/pitch/ingame_events.h"
+#include "match/pitch/pitch_plan.h"
+#include "match/pitch/user_attributes.h"
+
+namespace pitchmoor {
+
+using namespace Pitch;
+
+namespace {
+
+constexpr float kDribbleDistance = 1.4f;
+constexpr float kDribbleFollowSpeed = 16;
+constexpr float kDribbleStopDistance = 0.08f;
+constexpr float kAdvancedReach = kDribbleDistance * 1.25f;
+constexpr float kTurningTouchPower = 1.5f;
+constexpr float kTurningTouchSideways = 20;
+
+constexpr int kUnlimitedTouches = 9999;
+constexpr float kSecondsWithoutTouches = 5;
+constexpr float kColliderRecoverySeconds = 0.1f;
+
+/// It reaches back to his feet, so that he keeps the ball through a turn, but not behind him.
+constexpr Collider::Shape kControlZone{.radius = 1.15f, .offset = {0, 0.75f}, .isTrigger = true};
+constexpr Collider::Shape kTurningBox{.size = {1.7f, 0.7f}, .offset = {0, 0.35f}, .isTrigger = true};
+/// Where he can walk: the view, up to the goal line.
+constexpr Vec2 kLowestCorner{-8.6f, -14};
+constexpr Vec2 kHighestCorner{8.6f, kGoalLine - kBodyRadius};
+
+bool IsAdvanced() {
+    return DribblingModeToggle::CurrentMode() == DribblingMode::Advanced;
+}
+
+}  // namespace
+
+NewPlayerController::NewPlayerController(Node& node, const VirtualJoystick& movingStick)
+    : Component(node),
+      _movingStick(movingStick),
+      _ownCollider(node.Get<Figure>()->GetBody()),
+      _dribbleInfluence(node.Add<Collider>(kControlZone)),
+      _turningCheck(node.Add<Collider>(kTurningBox)) {}
+
+void NewPlayerController::SetMaxTouches(int touches) {
+    _maxTouches = touches == 0 ? kUnlimitedTouches : touches;
+}
+
+bool NewPlayerController::HasBallControl() const {
+    const Ball& ball = *Ball::Instance;
+    if (!_isControllingBall) return false;
+    if (ball.GetCarrier()) return ball.GetCarrier() == &GetNode();
+    return !IsAdvanced() || (ball.GetLastTouched() == &GetNode() && IsBallWithinAdvancedReach());
+}
+
+bool NewPlayerController::CanKick(bool isPass) const {
+    const Ball& ball = *Ball::Instance;
+    if (!ball.IsInPlay()) return false;
+
+    const Vec2 toBall = ball.GetPosition() - GetNode().GetPosition();
+    if (IsAdvanced()) return IsBallWithinAdvancedReach() && (SquaredLength(toBall) <= 0.0001f || Dot(GetNode().GetUp(), toBall) > 0);
+    // A ball at rest on the dribble point may lie just beyond it, and must still be his to pass.
+    if (isPass) return Length(toBall) <= kDribbleDistance + (_isControllingBall ? kDribbleStopDistance : 0);
+    return _isControllingBall || _dribbleInfluence.IsTouching(ball.GetCollider());
+}
+
+void NewPlayerController::ApplyTackleStun(float duration) {
+    _playerSpeed = 0;
+    _stunnedUntil = std::fmax(_stunnedUntil, Time::Now() + std::fmax(duration, 0));
+}
+
+void NewPlayerController::OnEnable() {
+    SetPenaltyMode(false, {0, 0});
+    _shooting = _isControllingBall = false;
+    _penaltyAimDirection = {0, 1};
+    _noTouchTimer = kSecondsWithoutTouches;
+    _stunnedUntil = 0;
+    ClearRequests();
+    _ownCollider.SetEnabled(true);
+    _dribbleInfluence.SetEnabled(true);
+    ListenWhileEnabled(_ownCollider.OnCollisionEnter, this, &NewPlayerController::OnCollisionEnter);
+}
+
+void NewPlayerController::Update() {
+    // Keys and stick must not act behind the tutorial or the pause.
+    if (Time::DeltaTime() <= 0) return;
+
+    RecoverColliders();
+    if (IsStunned()) {
+        _playerSpeed = 0;
+        return;
+    }
+    if (_penalty != Penalty::None) return UpdatePenalty();
+
+    if (_maxTouches == 0 && (_noTouchTimer -= Time::DeltaTime()) < 0) IngameEvents::InvokeOnPossessionLost();
+    ReadKeys();
+    Walk();
+    IsAdvanced() ? DribbleAdvanced() : DribbleStandard();
+}
+
+int NewPlayerController::UpdateOrder() const {
+    return kUserOrder;
+}
+
+void NewPlayerController::RecoverColliders() {
+    if (!_ownCollider.IsEnabled() && _colliderTimer > 0) {
+        _colliderTimer -= Time::DeltaTime();
+        return;
+    }
+    _shooting = false;
+    _ownCollider.SetEnabled(true);
+    _dribbleInfluence.SetEnabled(true);
+}
+
+void NewPlayerController::Release() {
+    ClearRequests();
+    _isControllingBall = false;
+    _dribbleInfluence.SetEnabled(false);
+    _ownCollider.SetEnabled(false);
+    _colliderTimer = kColliderRecoverySeconds;
+    Ball::Instance->DetachFromCarrier();
+    Ball::Instance->SetLastTouched(&GetNode());
+}
+
+void NewPlayerController::ReadKeys() {
+    if (Keyboard::WasPressed("Space")) OnPass();
+    if (Keyboard::WasPressed("W")) OnShoot();
+}
+
+void NewPlayerController::Walk() {
+    if (!_movingStick.IsPressed()) return;
+
+    const Vec2 input = _movingStick.GetInput();
+    _playerSpeed = _maxTouches < 2 ? 0 : UserAttributes::Speed();
+    const Vec2 to = GetNode().localPosition + input * Time::DeltaTime() * _playerSpeed;
+    GetNode().localPosition = {Clamp(to.x, kLowestCorner.x, kHighestCorner.x), Clamp(to.y, kLowestCorner.y, kHighestCorner.y)};
+    if (SquaredLength(input) > 0.001f) GetNode().SetUp(input);
+}
+
+void NewPlayerController::DribbleStandard() {
+    Ball& ball = *Ball::Instance;
+    const bool free = ball.IsInPlay() && (!ball.GetCarrier() || ball.GetCarrier() == &GetNode());
+    if (!free || !_dribbleInfluence.IsTouching(ball.GetCollider())) {
+        _isControllingBall = false;
+        return;
+    }
+    if (!std::exchange(_isControllingBall, true)) {
+        ClearRequests();
+        OnTouchBall();
+    }
+
+    const Vec2 dribblePoint = GetNode().GetPosition() + GetNode().GetUp() * kDribbleDistance;
+    const float gap = Distance(ball.GetPosition(), dribblePoint);
+    gap <= kDribbleStopDistance ? ball.Stop() : ball.MoveToTarget(dribblePoint, std::fmax(gap * kDribbleFollowSpeed, _playerSpeed));
+}
+
+void NewPlayerController::DribbleAdvanced() {
+    // While his body is out of the way of a kick, so is his turning box.
+    if (!_ownCollider.IsEnabled() || !_turningCheck.IsTouchingAny()) return;
+    PlayTouchSound();
+
+    Ball& ball = *Ball::Instance;
+    if (!ball.IsInPlay() || !_turningCheck.IsTouching(ball.GetCollider())) return;
+    Node& self = GetNode();
+    _isControllingBall = true;
+    ball.SetLastTouched(&self);
+
+    const float ballOffset = ball.GetPosition().x - self.GetPosition().x;
+    if (ballOffset == 0) return ball.MoveToTarget(self.GetUp() * kFar, UserAttributes::TouchSpeed());
+    ball.MoveToTarget(self.GetUp() * kFar - self.GetRight() * Sign(ballOffset) * kTurningTouchSideways,
+                      UserAttributes::TouchSpeed() * kTurningTouchPower);
+}
+
+void NewPlayerController::OnCollisionEnter(const Collision& collision) {
+    if (!IsAdvanced() || !collision.other.GetNode().HasTag(kBallTag) || _penalty != Penalty::None || _shooting) return;
+    Ball::Instance->MoveToTarget(GetNode().GetUp() * kFar, UserAttributes::TouchSpeed());
+    _isControllingBall = true;
+    OnTouchBall();
+}
+
+bool NewPlayerController::IsBallWithinAdvancedReach() const {
+    return SquaredLength(Ball::Instance->GetPosition() - GetNode().GetPosition()) <= kAdvancedReach * kAdvancedReach;
+}
+
+void NewPlayerController::OnTouchBall() {
+    if (--_maxTouches < 0) IngameEvents::InvokeOnPossessionLost();
+}
+
+}  // namespace pitchmoor

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/singleton.h"
+#include "engine/physics/collider.h"
+
+namespace pitchmoor {
+
+class VirtualJoystick;
+
+/// The user's footballer: he walks with the stick, dribbles, passes, shoots and takes penalties.
+class NewPlayerController : public Component, public Singleton<NewPlayerController> {
+public:
+    /// The node has its `Figure` already.
+    NewPlayerController(Node& node, const VirtualJoystick& movingStick);
+
+    // The moment's rules
+    /// 0 for no limit.
+    void SetMaxTouches(int touches);
+    int GetTouches() const { return _maxTouches; }
+    void SetPenaltyMode(bool enabled, Vec2 ballPosition);
+    bool IsAimingPenalty() const { return _penalty == Penalty::Aiming; }
+
+    // The buttons. Without the ball they ask a team-mate to pass or to shoot.
+    void OnPass();
+    void OnShoot();
+
+    bool HasBallControl() const;
+    bool CanKick(bool isPass) const;
+    void ApplyTackleStun(float duration);
+    bool IsStunned() const { return Time::Now() < _stunnedUntil; }
+
+    // For the team-mates
+    static bool HasActivePassRequest() { return Instance && Time::Now() <= Instance->_passRequestUntil; }
+    static bool HasActiveShotRequest() { return Instance && Time::Now() <= Instance->_shotRequestUntil; }
+    static void ClearPassRequest() { Instance->_passRequestUntil = 0; }
+    static void ClearShotRequest() { Instance->_shotRequestUntil = 0; }
+
+private:
+    enum class Penalty { None, Aiming, RunUp };
+
+    void OnEnable() override;
+    void Update() override;
+    int UpdateOrder() const override;
+
+    // Moving and dribbling
+    void RecoverColliders();
+    void ReadKeys();
+    void Walk();
+    void DribbleStandard();
+    void DribbleAdvanced();
+    void OnCollisionEnter(const Collision& collision);
+    bool IsBallWithinAdvancedReach() const;
+    void OnTouchBall();
+
+    // Kicking (new_player_controller_kicks.cpp)
+    void Request(double& until);
+    void ClearRequests() { _passRequestUntil = _shotRequestUntil = 0; }
+    void Release();
+    void Kick(Vec2 target, float speed, float minVolume, float maxVolume);
+    Node* FindReceiver() const;
+    void UpdatePenalty();
+    void ShakeCamera() const;
+    void TakePenalty();
+
+    const VirtualJoystick& _movingStick;
+    Collider& _ownCollider;
+    Collider& _dribbleInfluence;
+    Collider& _turningCheck;
+
+    float _playerSpeed = 0;
+    double _stunnedUntil = 0;
+    double _passRequestUntil = 0;
+    double _shotRequestUntil = 0;
+    bool _shooting = false;
+    bool _isControllingBall = false;
+    float _colliderTimer = 0;
+    float _noTouchTimer = 0;
+    int _maxTouches = 999;
+
+    Penalty _penalty = Penalty::None;
+    Vec2 _penaltyBallPosition{0, 0};
+    Vec2 _penaltyAimDirection{0, 1};
+    std::optional<Vec2> _penaltyCameraBasePosition;
+};
+
+}  // namespace pitchmoor

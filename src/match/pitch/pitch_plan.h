@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+/// The measures of the pitch, in world units about the middle of the view. The goal under attack is at the top.
+namespace pitchmoor::Pitch {
+
+constexpr Vec2 kViewSize{18, 32};
+constexpr float kPixelsPerUnit = 60;
+
+constexpr float kGoalLine = 10;
+constexpr float kPostX = 4;
+constexpr float kPostRadius = 0.14f;
+constexpr float kNetDepth = 2;
+constexpr Vec2 kGoal{0, kGoalLine};
+constexpr Vec2 kPenaltySpot{0, 2};
+
+constexpr Vec2 kUserStart{0, -8};
+constexpr Vec2 kBallStart{0, -6.6f};
+constexpr Vec2 kKeeperStart{0, 9.5f};
+
+constexpr float kBodyRadius = 0.48f;
+constexpr float kKeeperRadius = 0.62f;
+constexpr float kBallRadius = 0.24f;
+
+constexpr const char* kBallTag = "Ball";
+constexpr const char* kGoalTag = "Goal";
+
+/// Kicks are aimed at a point this far away.
+constexpr float kFar = 100;
+
+/// For `Component::UpdateOrder`. The last to set the ball's velocity wins.
+enum UpdateOrder : int { kUserOrder = 10, kTeammateOrder, kOpponentOrder, kKeeperOrder, kBallOrder };
+
+/// For sprites, back to front.
+enum DrawOrder : int { kGrass, kMarkings, kShadows, kHands, kBodies, kNumbers, kBall, kGoalFrame, kNames };
+
+}  // namespace pitchmoor::Pitch

@@ -1,0 +1,124 @@
+#include "match/pitch/pitch_view.h"
+
+#include "engine/canvas/virtual_joystick.h"
+#include "engine/physics/physics_world.h"
+#include "engine/stage/sprite.h"
+#include "match/ai/goalkeeper_behaviour.h"
+#include "match/ai/opponent_behaviour.h"
+#include "match/audio_manager.h"
+#include "match/pitch/ball.h"
+#include "match/pitch/figure.h"
+#include "match/pitch/goal.h"
+#include "match/pitch/highlight_generator.h"
+#include "match/pitch/ingame_settings.h"
+#include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_art.h"
+#include "shell/frame.h"
+#include "shell/kit/buttons.h"
+#include "shell/tutorial.h"
+
+namespace pitchmoor {
+
+using namespace Pitch;
+using namespace Theme;
+
+namespace {
+
+constexpr int kTeammateNumbers[] = {11, 8};
+constexpr int kOpponentNumbers[] = {4, 5, 3};
+constexpr Color kKeeperShirt = Color::Rgb(0xff8a3d);
+
+/// Keeps the goal and the boards clear of the scoreboard.
+constexpr float kViewDrop = 64;
+constexpr float kStickSize = 350;
+constexpr float kShootSize = 256;
+constexpr float kPassSize = 204;
+
+Node& AddFigure(Node& world, Role role, int shirtNumber) {
+    Node& node = world.AddChild();
+    node.Add<Figure>(role, shirtNumber);
+    if (role != Role::User) node.Add<IngameStats>();
+    return node;
+}
+
+void AddOutZones(Node& world) {
+    constexpr float kBeyond = 0.8f + kBallRadius;
+    constexpr float kDepth = 6;
+    const Vec2 edge = kViewSize / 2.0f + kBeyond;
+    const float besideNet = kPostX + 0.3f;
+    const Rect zones[] = {{-edge.x - kDepth, -edge.y, kDepth, 2 * edge.y},
+                          {edge.x, -edge.y, kDepth, 2 * edge.y},
+                          {-edge.x, -edge.y - kDepth, 2 * edge.x, kDepth},
+                          {-edge.x, kGoalLine + kBeyond, edge.x - besideNet, kDepth},
+                          {besideNet, kGoalLine + kBeyond, edge.x - besideNet, kDepth},
+                          {-besideNet, kGoalLine + kNetDepth + kBeyond, 2 * besideNet, kDepth}};
+    for (const Rect& zone : zones) world.AddChild("Out").Add<OutOfBoundsCheck>(zone);
+}
+
+Node& AddIndicator(Node& world) {
+    Node& arrow = world.AddChild("Indicator", /*active=*/false);
+    arrow.Add<Sprite>(kNames, [icon = TextLayout("north_east", {.font = Font::Icons, .size = kTouchSize}, kTouchSize)](Painter& painter) {
+        DrawCentered(painter, icon, {0, 0}, kText);
+    });
+    return arrow;
+}
+
+/// Outside the match screen, whose own first opening would otherwise show it.
+Tutorial& AddMomentTutorial() {
+    return AddTutorial(Frame::Instance->GetOverlays(), {.title = Term("moment_tutorial"),
+                                                        .tips = {{"open_with", Term("moment_tip_move")},
+                                                                 {"sports_soccer", Term("moment_tip_shoot")},
+                                                                 {"group", Term("moment_tip_pass")}},
+                                                        .canQuit = false});
+}
+
+Element KickButton(const std::string& name, float size, Color ground, void (NewPlayerController::*kick)()) {
+    Element button = Tappable(name, Label(Term("moment_" + name), kLabel.In(TextOn(ground)).Sized(size / 5.4f).Centered().OneLine()));
+    button.Get<Button>().clicksOnPress = true;
+    return std::move(button).Size(size).Padding(kSmallGap).Fill(ground).Radius(kRound).OnClick([kick] {
+        if (Time::Scale() > 0) (NewPlayerController::Instance->*kick)();
+    });
+}
+
+Element BuildControls(VirtualJoystick*& stick) {
+    Element controls = Row(Element::Of<VirtualJoystick>().Named("stick").Size(kStickSize).Fill(kInk.WithAlpha(0.3f)).Border(kText.WithAlpha(0.35f), kLine).Radius(kRound).Ref(stick),
+                           Spacer(), KickButton("pass", kPassSize, kInk.WithAlpha(0.65f), &NewPlayerController::OnPass),
+                           KickButton("shoot", kShootSize, kAccent, &NewPlayerController::OnShoot).SelfY(Align::Start));
+    stick->knobColor = kText.WithAlpha(0.88f);
+    return Column(std::move(controls).AlignY(Align::End).Padding({2 * kGap, 0}), Embed<DribblingModeToggle>().SelfX(Align::Center)).SelfY(Align::End);
+}
+
+}  // namespace
+
+HighlightGenerator& BuildPitchView(Node& root) {
+    Node& world = root.AddChild("World");
+    world.Add<PhysicsWorld>();
+    world.Add<IngameSettings>();
+    world.Add<Defence>();
+    world.AddChild("Camera").Add<Camera>(kViewSize, kPixelsPerUnit);
+
+    VirtualJoystick* stick = nullptr;
+    Mount(root, Element::Of<CameraView>(world, kViewDrop).Clipped().BlocksInput().Holding(BuildControls(stick)));
+
+    AddGround(world);
+    AddOutZones(world);
+    Goal& goal = world.AddChild("Goal").Add<Goal>();
+    Ball& ball = world.AddChild("Ball").Add<Ball>();
+    AudioManager::Instance->SetBall(ball.GetNode());
+    Node& shadow = world.AddChild("BallShadow");
+    shadow.Add<BallShadowMovement>();
+    shadow.Add<Sprite>(kShadows, [](Painter& painter) { DrawDisc(painter, {0, 0}, 19, kShadowColor); });
+
+    auto& user = AddFigure(world, Role::User, 0).Add<NewPlayerController>(*stick);
+    std::vector<Node*> teammates;
+    for (const int number : kTeammateNumbers) teammates.push_back(&AddFigure(world, Role::Teammate, number));
+    std::vector<Node*> opponents;
+    for (const int number : kOpponentNumbers) opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>().GetNode());
+    auto& keeper = AddFigure(world, Role::Goalkeeper, 1).Add<GoalkeeperBehaviour>();
+    keeper.GetNode().Get<Figure>()->SetShirtColor(kKeeperShirt);
+
+    return world.Add<HighlightGenerator>(HighlightGenerator::Cast{goal, ball, user, keeper, std::move(teammates), std::move(opponents),
+                                                                  AddIndicator(world), AddMomentTutorial()});
+}
+
+}  // namespace pitchmoor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/node.h"
+
+namespace pitchmoor {
+
+class HighlightGenerator;
+
+/// Builds the pitch, its figures and the controls on a node that covers the canvas and stays in place. The node is
+/// activated for each moment, which starts everybody afresh, and the generator is then asked to set the moment up.
+HighlightGenerator& BuildPitchView(Node& root);
+
+}  // namespace pitchmoor
