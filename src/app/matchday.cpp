@@ -2,6 +2,7 @@
 #include "competitions/match_settings.h"
 #include "match/audio_manager.h"
 #include "match/highlight_list.h"
+#include "match/pitch/pitch_view.h"
 #include "match/views/match_view.h"
 #include "match/views/post_match_view.h"
 #include "match/views/pre_match_view.h"
@@ -16,7 +17,8 @@ void AddMatchday(Node& scene) {
 
     Navigation& navigation = *Navigation::Instance;
     navigation.AddScreen(CanvasKey::Prematch).Add<PreMatchView>();
-    navigation.AddScreen(CanvasKey::Match, ScreenKind::BaseMenu).Add<MatchView>(highlights);
+    BuildPitchView(
+        navigation.AddScreen(CanvasKey::Match, ScreenKind::BaseMenu).Add<MatchView>(highlights).GetPitchSlot());
     navigation.AddScreen(CanvasKey::Postmatch, ScreenKind::BaseMenu).Add<PostMatchView>();
 }
 

@@ -13,6 +13,7 @@ namespace pitchmoor {
 namespace {
 
 constexpr double kPauseSeconds = 0.25;
+constexpr double kLongestBannerSeconds = 10;
 /// Longer than any match lasts.
 constexpr double kPatienceSeconds = 1800;
 
@@ -21,7 +22,7 @@ std::pair<int, TimePoint> CareerTime() {
 }
 
 /// Adds those of the match that has just been played.
-void CountMoments(Bot::Moments& moments) {
+void CountMoments(MomentCounts& moments) {
     const HighlightList& highlights = *Scene::Find<HighlightList>();
     moments.goal += highlights.Count(HighlightOutcome::Goal);
     moments.assist += highlights.Count(HighlightOutcome::Assist);
@@ -96,7 +97,7 @@ bool Bot::Move() {
 
     const std::string screen = _driver.GetScreen();
     if (screen == "PlayerMenu") return MoveOnHub();
-    if (screen == "Match") return TapAny({"start", "continue"});
+    if (screen == "Match") return PlayMoment() || TapAny({"start", "continue"});
     if (screen == "Retirement") return TapAny({"retire_confirm", "retire"});
     if (screen == "Prematch" && (_playsMatches ? TapAny({"play", "simulate", "skip"}) : TapAny({"simulate", "skip"}))) {
         ++_report.matches;
@@ -111,6 +112,13 @@ bool Bot::AnswerPopUp() {
 
 bool Bot::MoveOnHub() {
     return TapAny({"advance"});
+}
+
+bool Bot::PlayMoment() {
+    if (!MomentBot::IsMomentOn()) return false;
+    MomentBot(_driver).Play();
+    _driver.WaitUntil([] { return !MomentBot::IsMomentOn(); }, kLongestBannerSeconds);
+    return true;
 }
 
 bool Bot::TapAny(std::initializer_list<std::string_view> names) {

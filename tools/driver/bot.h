@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "driver/driver.h"
+#include "driver/moment_bot.h"
 #include "driver/step_times.h"
 
 namespace pitchmoor {
@@ -16,17 +17,11 @@ void ContinueCareer(Driver& driver);
 /// but changes it only through the screen.
 class Bot {
 public:
-    struct Moments {
-        int goal = 0;
-        int assist = 0;
-        int save = 0;
-        int lost = 0;
-    };
     struct Report {
         int seasons = 0;
         bool retired = false;
         int matches = 0;
-        Moments moments;
+        MomentCounts moments;
         StepTimes stepMs;
     };
 
@@ -42,6 +37,7 @@ private:
     bool Move();
     bool AnswerPopUp();
     bool MoveOnHub();
+    bool PlayMoment();
     /// Taps the first of these that can be tapped.
     bool TapAny(std::initializer_list<std::string_view> names);
 

@@ -9,6 +9,7 @@
 #include "driver/bot.h"
 #include "driver/creation_bot.h"
 #include "driver/driver.h"
+#include "driver/moment_trial.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 
@@ -82,17 +83,40 @@ void State(Driver&, Arguments&, Json& answer) {
     answer["missingTerms"] = Localization::GetMissingTerms();
 }
 
+Json ToJson(const MomentCounts& moments) {
+    return {{"goal", moments.goal}, {"assist", moments.assist}, {"save", moments.save}, {"lost", moments.lost}};
+}
+
+void Moments(Driver& driver, Arguments& arguments, Json& answer) {
+    MomentTrial trial;
+    trial.count = FloorToInt(arguments.Number());
+    trial.attributes = FloorToInt(arguments.Number());
+    trial.opposition = FloorToInt(arguments.Number());
+    for (std::string word = arguments.Word(); !word.empty(); word = arguments.Word()) {
+        bool* flag = word == "penalty"    ? &trial.penalties
+                     : word == "advanced" ? &trial.advanced
+                     : word == "still"    ? &trial.standsStill
+                                          : nullptr;
+        if (!flag) throw DriverError("Expected 'penalty', 'advanced' or 'still'.");
+        *flag = true;
+    }
+
+    const MomentTrial::Result result = trial.Run(driver);
+    answer["moments"] = ToJson(result.moments);
+    answer["longestSeconds"] = result.longestSeconds;
+    answer["throughTheFrame"] = result.throughTheFrame;
+}
+
 void Autoplay(Driver& driver, Arguments& arguments, Json& answer) {
     const int seasons = FloorToInt(arguments.Number());
     const std::string mode = arguments.Word();
     if (mode != "simulate" && mode != "play") throw DriverError("Expected 'simulate' or 'play'.");
 
     const Bot::Report report = Bot(driver, mode == "play").PlaySeasons(seasons, Trim(arguments.Rest()));
-    const auto& [goal, assist, save, lost] = report.moments;
     answer["seasons"] = report.seasons;
     answer["retired"] = report.retired;
     answer["matches"] = report.matches;
-    answer["moments"] = {{"goal", goal}, {"assist", assist}, {"save", save}, {"lost", lost}};
+    answer["moments"] = ToJson(report.moments);
     answer["stepMs"] = {
         {"p50", report.stepMs.Percentile(50)}, {"p99", report.stepMs.Percentile(99)}, {"max", report.stepMs.GetMax()}};
 }
@@ -110,6 +134,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&, Json&)> kCommands = {
     {"new", [](Driver& driver, Arguments&, Json&) { CreateCareer(driver); }},
     {"continue", [](Driver& driver, Arguments&, Json&) { ContinueCareer(driver); }},
     {"autoplay", Autoplay},
+    {"moments", Moments},
 };
 
 }  // namespace

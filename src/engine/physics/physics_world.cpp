@@ -23,7 +23,8 @@ Vec2 FromBox2D(b2Vec2 v) {
 /// A shape at its place in the world.
 class PlacedShape {
 public:
-    PlacedShape(const Collider::Shape& shape, Vec2 position, float degrees) : _transform(ToBox2D(position), b2Rot(degrees * kRadiansPerDegree)) {
+    PlacedShape(const Collider::Shape& shape, Vec2 position, float degrees)
+        : _transform(ToBox2D(position), b2Rot(degrees * kRadiansPerDegree)) {
         if (shape.radius > 0) {
             auto& circle = _shape.emplace<b2CircleShape>();
             circle.m_radius = shape.radius;
@@ -38,7 +39,9 @@ public:
     const b2Shape* GetShape() const {
         return std::visit([](const b2Shape& shape) { return &shape; }, _shape);
     }
-    bool Overlaps(const PlacedShape& other) const { return b2TestOverlap(GetShape(), 0, other.GetShape(), 0, _transform, other._transform); }
+    bool Overlaps(const PlacedShape& other) const {
+        return b2TestOverlap(GetShape(), 0, other.GetShape(), 0, _transform, other._transform);
+    }
 
 private:
     std::variant<b2CircleShape, b2PolygonShape> _shape;
@@ -88,7 +91,8 @@ bool Collider::IsTouching(const Collider& other) const {
 }
 
 bool Collider::IsTouchingAny() const {
-    return IsActiveAndEnabled() && std::ranges::any_of(PhysicsWorld::Instance->_colliders, [this](const Collider* other) {
+    return IsActiveAndEnabled() &&
+           std::ranges::any_of(PhysicsWorld::Instance->_colliders, [this](const Collider* other) {
                return !other->_shape.isTrigger && &other->GetNode() != &GetNode() && IsTouching(*other);
            });
 }
@@ -182,9 +186,11 @@ void PhysicsWorld::ReadBodies() {
 
 void PhysicsWorld::DeliverCollisions() {
     for (const Simulation::Contact& contact : std::exchange(_simulation->contacts, {})) {
-        for (const auto& [self, other] : {std::pair(contact.first, contact.second), std::pair(contact.second, contact.first)}) {
+        for (const auto& [self, other] :
+             {std::pair(contact.first, contact.second), std::pair(contact.second, contact.first)}) {
             if (!self->IsActiveAndEnabled() || !other->IsActiveAndEnabled()) break;
-            contact.began ? self->OnCollisionEnter.Raise({*other, contact.velocity, contact.point}) : self->OnCollisionExit.Raise(*other);
+            contact.began ? self->OnCollisionEnter.Raise({*other, contact.velocity, contact.point})
+                          : self->OnCollisionExit.Raise(*other);
         }
     }
 }
@@ -199,7 +205,8 @@ void PhysicsWorld::DeliverTriggers() {
     }
     // A copy, tested again: a listener may move or switch off what a later one would hear of.
     for (const auto now = _inside; const auto& pair : now) {
-        if (std::ranges::count(before, pair) == 0 && pair.first->IsTouching(*pair.second)) pair.first->OnTriggerEnter.Raise(*pair.second);
+        if (std::ranges::count(before, pair) == 0 && pair.first->IsTouching(*pair.second))
+            pair.first->OnTriggerEnter.Raise(*pair.second);
     }
 }
 

@@ -9,7 +9,8 @@ namespace pitchmoor {
 class Camera : public Component, public Singleton<Camera> {
 public:
     /// The size is in world units; a screen point is in canvas units from the view's lower left corner.
-    Camera(Node& node, Vec2 viewSize, float pixelsPerUnit) : Component(node), _viewSize(viewSize), _pixelsPerUnit(pixelsPerUnit) {}
+    Camera(Node& node, Vec2 viewSize, float pixelsPerUnit)
+        : Component(node), _viewSize(viewSize), _pixelsPerUnit(pixelsPerUnit) {}
 
     Rect GetView() const {
         const Vec2 corner = GetNode().GetPosition() - _viewSize / 2.0f;

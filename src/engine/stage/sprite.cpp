@@ -14,7 +14,8 @@ void CameraView::DrawContent(Painter& painter) {
         if (!sprite->IsEnabled()) continue;
         const Node& node = sprite->GetNode();
         painter.Save();
-        painter.Translate(center + (node.GetPosition() - camera.GetNode().GetPosition()) * Vec2(1, -1) * camera.GetPixelsPerUnit());
+        painter.Translate(center + (node.GetPosition() - camera.GetNode().GetPosition()) * Vec2(1, -1) *
+                                       camera.GetPixelsPerUnit());
         painter.Rotate(node.GetRotation());
         painter.Scale(node.localScale);
         sprite->_draw(painter);

@@ -4,7 +4,7 @@
 
 #include "match/ai/opponent_behaviour.h"
 #include "match/pitch/ball.h"
-#include "match/pitch/figure.h"
+#include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
 
 namespace pitchmoor {
@@ -71,7 +71,7 @@ void Defence::PlanWhenDue(float decisionInterval) {
 }
 
 const Node* Defence::FindCarrier(float ballLooseDistance) const {
-    if (const Node* carrier = Ball::Instance->GetCarrier(); Figure::Is(carrier, Role::User)) return carrier;
+    if (const Node* carrier = Ball::Instance->GetCarrier(); PitchFigure::Is(carrier, Role::User)) return carrier;
 
     const auto distance = [this](const Node* attacker) { return Distance(attacker->GetPosition(), _ballPosition); };
     const auto nearest = std::ranges::min_element(_attackers, {}, distance);
@@ -85,7 +85,8 @@ Vec2 Defence::GetPassLanePoint(const Node& carrier, const Node& receiver) {
 
 void Defence::ScanWorld() {
     _attackers.clear();
-    for (const Role role : {Role::User, Role::Teammate}) std::ranges::copy(Figure::FindActive(role), std::back_inserter(_attackers));
+    for (const Role role : {Role::User, Role::Teammate})
+        std::ranges::copy(PitchFigure::FindActive(role), std::back_inserter(_attackers));
     _nextWorldScanTime = Time::Now() + kWorldScanInterval;
 }
 
@@ -93,12 +94,14 @@ void Defence::Plan() {
     std::vector<Assignment*> rest;
     for (Assignment& assignment : _defenders) rest.push_back(&(assignment = {assignment.defender}));
     const auto takeNearestTo = [&rest](Vec2 point) -> Assignment& {
-        return *TakeCheapest(rest, [point](const Assignment* each) { return Distance(each->defender->GetNode().GetPosition(), point); });
+        return *TakeCheapest(
+            rest, [point](const Assignment* each) { return Distance(each->defender->GetNode().GetPosition(), point); });
     };
 
     const OpponentBehaviour& first = *rest.front()->defender;
     const Node* carrier = first.FindCarrier();
-    Assignment& presser = takeNearestTo(carrier ? first.GetContainPoint(*carrier) : _ballPosition + _ballVelocity * kPressLookAhead);
+    Assignment& presser =
+        takeNearestTo(carrier ? first.GetContainPoint(*carrier) : _ballPosition + _ballVelocity * kPressLookAhead);
     presser.mode = presser.defender->IsTackleWindowOpen(carrier) ? PressingMode::Tackle : PressingMode::Contain;
 
     std::vector<const Node*> runners = GetRunners(carrier);
@@ -113,7 +116,8 @@ void Defence::Plan() {
         if (runners.empty()) break;
         const Vec2 position = marker->defender->GetNode().GetPosition();
         marker->mode = PressingMode::MarkRunner;
-        marker->target = TakeCheapest(runners, [position](const Node* runner) { return MarkingCost(position, runner->GetPosition()); });
+        marker->target = TakeCheapest(
+            runners, [position](const Node* runner) { return MarkingCost(position, runner->GetPosition()); });
     }
 }
 

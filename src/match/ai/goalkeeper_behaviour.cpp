@@ -4,10 +4,10 @@
 #include "engine/stage/sprite.h"
 #include "match/ai/goalkeeper_tuning.h"
 #include "match/pitch/ball.h"
-#include "match/pitch/figure.h"
 #include "match/pitch/ingame_settings.h"
 #include "match/pitch/new_player_controller.h"
 #include "match/pitch/pitch_art.h"
+#include "match/pitch/pitch_figure.h"
 
 namespace pitchmoor {
 
@@ -17,14 +17,17 @@ using namespace Pitch;
 namespace {
 
 bool IsInGoalMouth(Vec2 ball) {
-    return std::abs(ball.x) <= kPostX + kGoalMouthClaimHorizontalPadding && ball.y >= kGoalLine - kGoalMouthClaimDepth &&
-           ball.y <= kGoalLine + kGoalMouthClaimBackPadding;
+    return std::abs(ball.x) <= kPostX + kGoalMouthClaimHorizontalPadding &&
+           ball.y >= kGoalLine - kGoalMouthClaimDepth && ball.y <= kGoalLine + kGoalMouthClaimBackPadding;
 }
 
 const Node* GetAttackerWithBall(const Ball& ball) {
-    if (Figure::IsAttacker(ball.GetCarrier())) return ball.GetCarrier();
+    if (PitchFigure::IsAttacker(ball.GetCarrier())) return ball.GetCarrier();
     const Node* toucher = ball.GetLastTouched();
-    return Figure::IsAttacker(toucher) && Distance(toucher->GetPosition(), ball.GetPosition()) <= kAttackerControlDistance ? toucher : nullptr;
+    return PitchFigure::IsAttacker(toucher) &&
+                   Distance(toucher->GetPosition(), ball.GetPosition()) <= kAttackerControlDistance
+               ? toucher
+               : nullptr;
 }
 
 /// Where the ball will cross his line.
@@ -46,7 +49,9 @@ Vec2 GetRushOutTarget(Vec2 attacker) {
 GoalkeeperBehaviour::GoalkeeperBehaviour(Node& node) : Component(node), _ingameStats(*node.Get<IngameStats>()) {
     for (Node*& glove : _hands) {
         glove = &node.AddChild("Hand");
-        glove->Add<Sprite>(kHands, [](Painter& painter) { DrawDisc(painter, {0, 0}, kHandRadius + 4, Color::White()); });
+        glove->Add<Sprite>(kHands, [](Painter& painter) {
+            DrawDisc(painter, {0, 0}, kHandRadius + 4, Color::White());
+        });
     }
 }
 
@@ -58,7 +63,8 @@ void GoalkeeperBehaviour::SetGoalkeeperMode(GoalkeeperMode mode) {
     _play.diveMade = false;
     _divingTarget = GetNode().GetPosition();
     const auto direction = static_cast<DivingDirection>(Random::Range(0, 3));
-    if (direction != DivingDirection::Middle) _divingTarget.x = direction == DivingDirection::Right ? kPenaltyDiveReach : -kPenaltyDiveReach;
+    if (direction != DivingDirection::Middle)
+        _divingTarget.x = direction == DivingDirection::Right ? kPenaltyDiveReach : -kPenaltyDiveReach;
 }
 
 float GoalkeeperBehaviour::GetSpeedPercent() const {
@@ -81,7 +87,8 @@ void GoalkeeperBehaviour::OnEnable() {
     _play = {};
     _modifiedDelay = GetGoalkeeperDivingDelay();
     UpdateHands(*Ball::Instance, /*fraction=*/1);
-    ListenWhileEnabled(GetNode().Get<Figure>()->GetBody().OnCollisionEnter, this, &GoalkeeperBehaviour::OnCollisionEnter);
+    ListenWhileEnabled(GetNode().Get<PitchFigure>()->GetBody().OnCollisionEnter, this,
+                       &GoalkeeperBehaviour::OnCollisionEnter);
 }
 
 void GoalkeeperBehaviour::Update() {
@@ -121,11 +128,13 @@ void GoalkeeperBehaviour::UpdateOpenPlay(Ball& ball) {
     }
 
     const Node* attacker = GetAttackerWithBall(ball);
-    if (attacker && Distance(attacker->GetPosition(), kGoal) <= kRushOutTriggerDistance && attacker->GetPosition().y < own.y) {
+    if (attacker && Distance(attacker->GetPosition(), kGoal) <= kRushOutTriggerDistance &&
+        attacker->GetPosition().y < own.y) {
         Stand(/*canGrab=*/true);
         return MoveGoalkeeper(GetRushOutTarget(attacker->GetPosition()), kRushOut);
     }
-    if (Distance(own, target) <= kGrabDistance && Distance(target, kGoal) <= kRushOutTriggerDistance && Length(ball.GetVelocity()) < kDiveCommitVelocity) {
+    if (Distance(own, target) <= kGrabDistance && Distance(target, kGoal) <= kRushOutTriggerDistance &&
+        Length(ball.GetVelocity()) < kDiveCommitVelocity) {
         Stand(/*canGrab=*/true);
         return MoveGoalkeeper(target, kLooseBallClaim);
     }
@@ -167,7 +176,8 @@ void GoalkeeperBehaviour::FaceShot(const Ball& ball) {
     if (!_play.isDiving) return TrackLine(ball.GetPosition().x);
 
     const Vec2 velocity = ball.GetVelocity();
-    MoveGoalkeeper(GetDiveTarget(ball.GetPosition(), velocity), Length(velocity) >= kFullStretchDiveShotSpeed ? kFullStretchDive : kDive);
+    MoveGoalkeeper(GetDiveTarget(ball.GetPosition(), velocity),
+                   Length(velocity) >= kFullStretchDiveShotSpeed ? kFullStretchDive : kDive);
 }
 
 void GoalkeeperBehaviour::TrackLine(float x) {
@@ -186,7 +196,8 @@ float GoalkeeperBehaviour::GetSpeed() const {
 bool GoalkeeperBehaviour::IsBallTravellingTowardsGoal(float minimumSpeed, float minimumAlignment) const {
     const Ball& ball = *Ball::Instance;
     const Vec2 toGoal = kGoal - ball.GetPosition();
-    return !ball.GetCarrier() && Length(ball.GetVelocity()) >= minimumSpeed && Length(toGoal) <= GetGoalkeeperDivingDistance() &&
+    return !ball.GetCarrier() && Length(ball.GetVelocity()) >= minimumSpeed &&
+           Length(toGoal) <= GetGoalkeeperDivingDistance() &&
            Dot(Normalized(toGoal), Normalized(ball.GetVelocity())) > minimumAlignment;
 }
 

@@ -12,11 +12,11 @@ class IngameStats;
 enum class GoalkeeperMode { OpenPlay, Penalty };
 enum class DivingDirection { Right, Left, Middle };
 
-/// The opposing goalkeeper. He tracks the ball, comes out to attackers, dives at shots, and catches, deflects or parries
-/// by the ball's speed. Of his attributes only `Speed` counts.
+/// The opposing goalkeeper. He tracks the ball, comes out to attackers, dives at shots, and catches, deflects or
+/// parries by the ball's speed. Of his attributes only `Speed` counts.
 class GoalkeeperBehaviour : public Component {
 public:
-    /// The node has its `Figure` and `IngameStats` already.
+    /// The node has its `PitchFigure` and `IngameStats` already.
     explicit GoalkeeperBehaviour(Node& node);
 
     /// After he has been put in his place. For a penalty he picks his side now.

@@ -15,8 +15,10 @@ namespace {
 
 Vec2 GetDeflectionTarget(Vec2 keeper, Vec2 ball, Vec2 velocity) {
     const float side = std::abs(velocity.x) < kStraightShotDrift ? Sign(ball.x - keeper.x) : Sign(velocity.x);
-    if (Random::Value() > kDeflectionBackIntoPlayChance) return {side * (kPostX + kDeflectionWideOffset), kGoalLine + kDeflectionPastGoalOffset};
-    return {Clamp(ball.x + side * kDeflectionWideOffset, -kDiveReach, kDiveReach), keeper.y - kDeflectionBackIntoPlayDistance};
+    if (Random::Value() > kDeflectionBackIntoPlayChance)
+        return {side * (kPostX + kDeflectionWideOffset), kGoalLine + kDeflectionPastGoalOffset};
+    return {Clamp(ball.x + side * kDeflectionWideOffset, -kDiveReach, kDiveReach),
+            keeper.y - kDeflectionBackIntoPlayDistance};
 }
 
 void Groan() {
@@ -27,7 +29,9 @@ void Groan() {
 
 void GoalkeeperBehaviour::OnCollisionEnter(const Collision& collision) {
     Ball& ball = *Ball::Instance;
-    if (!collision.other.GetNode().HasTag(kBallTag) || !ball.IsInPlay() || _play.recoveryTimer > 0 || _play.diveSlideTimer > 0) return;
+    if (!collision.other.GetNode().HasTag(kBallTag) || !ball.IsInPlay() || _play.recoveryTimer > 0 ||
+        _play.diveSlideTimer > 0)
+        return;
 
     const float speed = Length(collision.velocity);
     if (_play.canGrab && speed <= kCatchableShotSpeed) return SecureBall(ball);
@@ -54,7 +58,8 @@ void GoalkeeperBehaviour::PerformDivingParry(Ball& ball, const Collision& collis
     const Vec2 normal = DirectionOrUp(ball.GetPosition() - own);
     Vec2 rebound = velocity - 2 * Dot(velocity, normal) * normal;
     rebound.x += Sign(rebound.x) * kDiveParrySideBias;
-    ball.SetVelocity(Normalized(rebound) * std::fmax(Length(velocity) * kDiveParryVelocityRetention, kMinimumDeflectionSpeed));
+    ball.SetVelocity(Normalized(rebound) *
+                     std::fmax(Length(velocity) * kDiveParryVelocityRetention, kMinimumDeflectionSpeed));
     ball.SetLastTouched(&GetNode());
     Groan();
 
@@ -82,13 +87,15 @@ void GoalkeeperBehaviour::UpdateHeldBall(Ball& ball) {
 
 void GoalkeeperBehaviour::UpdateHands(const Ball& ball, float fraction) {
     const Vec2 own = GetNode().GetPosition();
-    const bool reaching = _play.ballInPossession || _play.isDiving || (_play.canGrab && Distance(ball.GetPosition(), own) <= kHandReachTrigger);
+    const bool reaching = _play.ballInPossession || _play.isDiving ||
+                          (_play.canGrab && Distance(ball.GetPosition(), own) <= kHandReachTrigger);
     const Vec2 toFocus = (_play.ballInPossession ? PickedUpTowards(own + kBallHoldOffset) : ball.GetPosition()) - own;
     const Vec2 direction = DirectionOrUp(toFocus);
     const Vec2 reach = direction * std::fmin(kHandReachDistance, Length(toFocus));
 
-    for (float side = -1; Node* hand : _hands) {
-        const Vec2 target = reaching ? reach - side * kHandSeparation * Vec2(direction.y, -direction.x) : kHandRest * Vec2(side, 1);
+    for (float side = -1; Node * hand : _hands) {
+        const Vec2 target =
+            reaching ? reach - side * kHandSeparation * Vec2(direction.y, -direction.x) : kHandRest * Vec2(side, 1);
         hand->localPosition = Lerp(hand->localPosition, target, fraction);
         side = 1;
     }

@@ -5,9 +5,9 @@
 #include "engine/core/random.h"
 #include "engine/stage/camera.h"
 #include "match/pitch/ball.h"
-#include "match/pitch/figure.h"
 #include "match/pitch/ingame_settings.h"
 #include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
 
 namespace pitchmoor {
@@ -86,7 +86,7 @@ void OpponentBehaviour::OnEnable() {
     _lunge.reset();
     Defence::Instance->Join(*this);
     DrawPatience();
-    ListenWhileEnabled(GetNode().Get<Figure>()->GetBody().OnCollisionEnter, [this](const Collision& collision) {
+    ListenWhileEnabled(GetNode().Get<PitchFigure>()->GetBody().OnCollisionEnter, [this](const Collision& collision) {
         if (collision.other.GetNode().HasTag(kBallTag)) OnBallContact();
     });
 }
@@ -104,7 +104,8 @@ void OpponentBehaviour::Update() {
     for (float* timer : {&_tackleTimer, &_clearLockTimer}) *timer = std::fmax(*timer - Time::DeltaTime(), 0.0f);
     defence.PlanWhenDue(_settings._decisionInterval);
     const Defence::Assignment& assignment = defence.GetAssignment(*this);
-    if (std::exchange(_pressingMode, assignment.mode) != assignment.mode && assignment.mode == PressingMode::Contain) DrawPatience();
+    if (std::exchange(_pressingMode, assignment.mode) != assignment.mode && assignment.mode == PressingMode::Contain)
+        DrawPatience();
     PlayRole(assignment);
 }
 
@@ -116,10 +117,12 @@ void OpponentBehaviour::PlayRole(const Defence::Assignment& assignment) {
     switch (assignment.mode) {
         case PressingMode::Contain: return Contain();
         case PressingMode::Tackle: return Tackle();
-        case PressingMode::CoverGoal: return Move(GetGoalSidePoint(kCoverShare), _settings._lastDefenderSpeedModifier, 0.2f);
+        case PressingMode::CoverGoal:
+            return Move(GetGoalSidePoint(kCoverShare), _settings._lastDefenderSpeedModifier, 0.2f);
         case PressingMode::MarkRunner: return Move(GetMarkingPoint(*assignment.target), 1, 0.2f);
         case PressingMode::BlockPassLane:
-            if (const Node* carrier = FindCarrier()) return Move(Defence::GetPassLanePoint(*carrier, *assignment.target), 0.98f, 0.25f);
+            if (const Node* carrier = FindCarrier())
+                return Move(Defence::GetPassLanePoint(*carrier, *assignment.target), 0.98f, 0.25f);
             break;
         case PressingMode::RecoverShape: break;
     }
@@ -133,7 +136,8 @@ void OpponentBehaviour::Contain() {
         return Move(BallPosition() + BallVelocity() * _settings._interceptLookAhead, 1, _settings._slowDownRadius);
     }
 
-    const bool near = Distance(GetNode().GetPosition(), carrier->GetPosition()) <= kImpatientReach * _settings._tackleLungeDistance;
+    const bool near =
+        Distance(GetNode().GetPosition(), carrier->GetPosition()) <= kImpatientReach * _settings._tackleLungeDistance;
     if (IsTackleWindowOpen(carrier) || (near && Time::Now() >= _patientUntil)) return StartLunge();
     Move(GetContainPoint(*carrier), 1.1f, _settings._slowDownRadius);
 }
@@ -155,7 +159,8 @@ void OpponentBehaviour::DrawPatience() {
 
 Vec2 OpponentBehaviour::GetMarkingPoint(const Node& attacker) const {
     const Vec2 position = attacker.GetPosition();
-    return position + Normalized(kGoal - position) * _settings._markingDistance + Normalized(BallPosition() - position) * 0.15f;
+    return position + Normalized(kGoal - position) * _settings._markingDistance +
+           Normalized(BallPosition() - position) * 0.15f;
 }
 
 Vec2 OpponentBehaviour::GetRecoveryPoint() const {
@@ -184,11 +189,14 @@ void OpponentBehaviour::Move(Vec2 target, float speedFactor, float slowDownRadiu
     const float top = IngameSettings::Instance->GetSpeed(_ingameStats.Speed) * _settings._speedMultiplier * speedFactor;
     const Vec2 to = target - self.GetPosition();
     const float distance = Length(to);
-    const Vec2 desired = distance > 0.001f ? to / distance * top * Lerp(0.2f, 1.0f, distance / std::fmax(slowDownRadius, 0.01f)) : Vec2(0);
+    const Vec2 desired = distance > 0.001f
+                             ? to / distance * top * Lerp(0.2f, 1.0f, distance / std::fmax(slowDownRadius, 0.01f))
+                             : Vec2(0);
     Steer(desired + GetSeparation() * top * _settings._separationStrength * 0.35f);
 
     if (SquaredLength(_currentVelocity) <= 0.0001f) return;
-    const Vec2 facing = Normalized(Lerp(self.GetUp(), Normalized(_currentVelocity), _settings._turnSpeed * Time::DeltaTime()));
+    const Vec2 facing =
+        Normalized(Lerp(self.GetUp(), Normalized(_currentVelocity), _settings._turnSpeed * Time::DeltaTime()));
     if (facing != Vec2(0)) self.SetUp(facing);
 }
 
@@ -213,14 +221,19 @@ void OpponentBehaviour::StartLunge() {
     if (_tackleTimer > 0) return;
     const Vec2 own = GetNode().GetPosition();
     const Vec2 ball = Ball::Instance->GetPosition();
-    const Vec2 to = ball + ClampLength(BallVelocity() * _settings._lungePredictionTime, 0.5f * _settings._tackleLungeDistance) - own;
-    _lunge = {SquaredLength(to) > 0.0001f ? own + ClampLength(to, _settings._tackleLungeDistance) : ball, Time::Now() + _settings._lungeDuration};
+    const Vec2 to =
+        ball + ClampLength(BallVelocity() * _settings._lungePredictionTime, 0.5f * _settings._tackleLungeDistance) -
+        own;
+    _lunge = {SquaredLength(to) > 0.0001f ? own + ClampLength(to, _settings._tackleLungeDistance) : ball,
+              Time::Now() + _settings._lungeDuration};
 }
 
 void OpponentBehaviour::UpdateLunge() {
     Move(_lunge->target, _settings._lungeSpeedMultiplier, 0.01f);
     const Vec2 own = GetNode().GetPosition();
-    if (Distance(own, Ball::Instance->GetPosition()) <= _settings._lungeBallContactDistance && !std::exchange(_lunge->touchedBall, true)) ClearBall();
+    if (Distance(own, Ball::Instance->GetPosition()) <= _settings._lungeBallContactDistance &&
+        !std::exchange(_lunge->touchedBall, true))
+        ClearBall();
     if (Time::Now() < _lunge->until && Distance(own, _lunge->target) > kLungeArrivalDistance) return;
 
     _lunge.reset();
@@ -232,14 +245,17 @@ void OpponentBehaviour::UpdateLunge() {
 
 void OpponentBehaviour::OnBallContact() {
     const Node* carrier = FindCarrier();
-    if (_clearLockTimer <= 0 && (_pressingMode == PressingMode::Tackle || !carrier || IsTackleWindowOpen(carrier))) ClearBall();
+    if (_clearLockTimer <= 0 && (_pressingMode == PressingMode::Tackle || !carrier || IsTackleWindowOpen(carrier)))
+        ClearBall();
 }
 
 void OpponentBehaviour::ClearBall() {
     const Vec2 own = GetNode().GetPosition();
     const float side = Sign(own.x - Camera::Instance->GetView().Center().x);
-    const Vec2 direction = Distance(own, kGoal) <= kDangerDistance ? Vec2(0, -1) : Normalized(kClearanceToTheRight * Vec2(side, 1));
+    const Vec2 direction =
+        Distance(own, kGoal) <= kDangerDistance ? Vec2(0, -1) : Normalized(kClearanceToTheRight * Vec2(side, 1));
     Ball::Instance->MoveToTarget(own + direction * kFar, _settings._clearBallPower);
+    NewPlayerController::Instance->LoseBall();
     _clearLockTimer = kClearLockSeconds;
 }
 

@@ -12,7 +12,7 @@ class IngameStats;
 /// One defender. He plays the role that the `Defence` gives him, and clears the ball when he gets to it.
 class OpponentBehaviour : public Component {
 public:
-    /// The node has its `Figure` and `IngameStats` already.
+    /// The node has its `PitchFigure` and `IngameStats` already.
     explicit OpponentBehaviour(Node& node, const OpponentSettings& settings = {});
 
     const OpponentSettings& GetSettings() const { return _settings; }

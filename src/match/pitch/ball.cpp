@@ -3,11 +3,11 @@
 #include "career/game_manager.h"
 #include "engine/stage/sprite.h"
 #include "match/audio_manager.h"
-#include "match/pitch/figure.h"
 #include "match/pitch/ingame_events.h"
 #include "match/pitch/ingame_settings.h"
 #include "match/pitch/new_player_controller.h"
 #include "match/pitch/pitch_art.h"
+#include "match/pitch/pitch_figure.h"
 
 namespace pitchmoor {
 
@@ -40,7 +40,10 @@ Node* FindUser() {
 }  // namespace
 
 Ball::Ball(Node& node)
-    : Component(node), _normalParent(*node.GetParent()), _rb(node.Add<RigidBody>()), _collider(node.Add<Collider>(Collider::Shape{.radius = kBallRadius})) {
+    : Component(node),
+      _normalParent(*node.GetParent()),
+      _rb(node.Add<RigidBody>()),
+      _collider(node.Add<Collider>(Collider::Shape{.radius = kBallRadius})) {
     node.SetTag(kBallTag);
     node.Add<Sprite>(kBall, DrawBall);
     SetState(State::InPlay);
@@ -95,7 +98,7 @@ void Ball::SetLastTouched(Node* figure) {
 }
 
 bool Ball::ShouldTrackTouch(const Node& node) {
-    return Figure::IsAttacker(&node) || Figure::Is(&node, Role::Opponent);
+    return PitchFigure::IsAttacker(&node) || PitchFigure::Is(&node, Role::Opponent);
 }
 
 void Ball::OnEnable() {
@@ -106,7 +109,8 @@ void Ball::OnEnable() {
 }
 
 void Ball::Update() {
-    if (_curveDirection != 0 && Length(_rb.velocity) > kCurveActivationSpeed && Time::DeltaTime() > 0) CurveBallTowardsGoal();
+    if (_curveDirection != 0 && Length(_rb.velocity) > kCurveActivationSpeed && Time::DeltaTime() > 0)
+        CurveBallTowardsGoal();
     const Node* user = FindUser();
     if (IsAttachedTo(user) && Distance(GetPosition(), user->GetPosition()) > kLongestCarry) DetachFromCarrier();
     if (IsInPlay()) CheckOutOfBounds(user);
@@ -138,10 +142,10 @@ void Ball::CurveBallTowardsGoal() {
 void Ball::CheckOutOfBounds(const Node* user) const {
     const Camera& camera = *Camera::Instance;
     const Vec2 position = GetPosition();
-    const bool lost[] = {position.x < camera.ScreenToWorld({-kSafeArea, 0}).x,
-                         position.x > camera.ScreenToWorld({camera.GetPixelSize().x + kSafeArea, 0}).x,
-                         position.y < kLowestY,
-                         position.y > kGoal.y + 3 * kSafeArea,
+    const bool lost[] = {position.x<camera.ScreenToWorld({-kSafeArea, 0}).x, position.x> camera
+                             .ScreenToWorld({camera.GetPixelSize().x + kSafeArea, 0})
+                             .x,
+                         position.y<kLowestY, position.y> kGoal.y + 3 * kSafeArea,
                          user && Distance(user->GetPosition(), position) > kFarthestFromUser};
     for (const bool isLost : lost) {
         if (isLost) IngameEvents::InvokeOnPossessionLost();
@@ -167,7 +171,8 @@ void BallShadowMovement::LateUpdate() {
     const Vec2 velocity = Ball::Instance->GetVelocity();
     Vec2 target = Ball::Instance->GetPosition() + kShadowOffset;
     if (Length(velocity) > kVelocityThreshold) {
-        target -= Normalized(velocity) * kMaxShadowDistance * InverseLerp(kVelocityThreshold, kMaxTrackedVelocity, Length(velocity));
+        target -= Normalized(velocity) * kMaxShadowDistance *
+                  InverseLerp(kVelocityThreshold, kMaxTrackedVelocity, Length(velocity));
     } else {
         target.y += kIdleBounceAmplitude * static_cast<float>(std::sin(Time::Now() * kIdleBounceSpeed));
     }

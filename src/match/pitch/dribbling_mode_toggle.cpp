@@ -31,10 +31,13 @@ DribblingModeToggle::DribblingModeToggle(Node& node) : Component(node) {
                         .Padding(kLine)
                         .Fill(kRaised)
                         .Radius(kRound);
-    Mount(node, Tappable("dribbling_mode", Chip(std::move(track), Label(_currentModeText, kLabel.In(kText).OneLine())).Fill(kInk.WithAlpha(0.55f)))
-                    .Height(kTouchSize)
-                    .AlignY(Align::Center)
-                    .OnClick([this] { ToggleDribblingMode(); }));
+    Mount(node,
+          Tappable(
+              "dribbling_mode",
+              Chip(std::move(track), Label(_currentModeText, kLabel.In(kText).OneLine())).Fill(kInk.WithAlpha(0.55f)))
+              .Height(kTouchSize)
+              .AlignY(Align::Center)
+              .OnClick([this] { ToggleDribblingMode(); }));
 }
 
 void DribblingModeToggle::ToggleDribblingMode() {

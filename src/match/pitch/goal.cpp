@@ -5,9 +5,9 @@
 #include "engine/stage/sprite.h"
 #include "match/audio_manager.h"
 #include "match/pitch/ball.h"
-#include "match/pitch/figure.h"
 #include "match/pitch/ingame_events.h"
 #include "match/pitch/pitch_art.h"
+#include "match/pitch/pitch_figure.h"
 
 namespace pitchmoor {
 
@@ -41,8 +41,9 @@ Goal::Goal(Node& node) : Component(node) {
 
     // The ball touches it once the whole of it is over the line.
     const float front = 2 * kBallRadius;
-    _trigger = &node.Add<Collider>(Collider::Shape{
-        .size = {2 * (kPostX - kSideNetThickness), kNetDepth - front}, .offset = {0, (kNetDepth + front) / 2}, .isTrigger = true});
+    _trigger = &node.Add<Collider>(Collider::Shape{.size = {2 * (kPostX - kSideNetThickness), kNetDepth - front},
+                                                   .offset = {0, (kNetDepth + front) / 2},
+                                                   .isTrigger = true});
 }
 
 void Goal::ResetNet() {
@@ -71,8 +72,8 @@ void Goal::OnBallEntered() {
     AudioManager::Instance->FadeToHighlightOutcomeSound(SoundType::GoalCrowd);
 
     const Node* scorer = ball.GetLastTouched();
-    if (Figure::Is(scorer, Role::Teammate) && Figure::Is(ball.GetPreviousTouched(), Role::User)) {
-        IngameEvents::InvokeOnAssist(scorer->Get<Figure>()->GetPlayerID());
+    if (PitchFigure::Is(scorer, Role::Teammate) && PitchFigure::Is(ball.GetPreviousTouched(), Role::User)) {
+        IngameEvents::InvokeOnAssist(scorer->Get<PitchFigure>()->GetPlayerID());
     } else {
         IngameEvents::InvokeOnGoalScored();
     }
@@ -87,7 +88,8 @@ void PostSoundEffect::OnEnable() {
 }
 
 OutOfBoundsCheck::OutOfBoundsCheck(Node& node, const Rect& zone)
-    : Component(node), _trigger(node.Add<Collider>(Collider::Shape{.size = zone.Size(), .offset = zone.Center(), .isTrigger = true})) {}
+    : Component(node),
+      _trigger(node.Add<Collider>(Collider::Shape{.size = zone.Size(), .offset = zone.Center(), .isTrigger = true})) {}
 
 void OutOfBoundsCheck::OnEnable() {
     ListenWhileEnabled(_trigger.OnTriggerEnter, [](Collider& other) {

@@ -2,21 +2,24 @@
 
 #include "career/game_manager.h"
 #include "competitions/match_settings.h"
+#include "competitions/playable_fixture_context.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/io/preferences.h"
 #include "engine/stage/camera.h"
 #include "match/ai/goalkeeper_behaviour.h"
 #include "match/audio_manager.h"
 #include "match/pitch/ball.h"
-#include "match/pitch/figure.h"
 #include "match/pitch/goal.h"
 #include "match/pitch/ingame_settings.h"
 #include "match/pitch/moment_squad.h"
 #include "match/pitch/new_player_controller.h"
-#include "match/pitch/pitch_plan.h"
+#include "match/pitch/pitch_art.h"
+#include "match/pitch/pitch_figure.h"
 #include "shell/tutorial.h"
 #include "world/club.h"
 #include "world/extensions.h"
+#include "world/reference/club_definition.h"
 
 namespace pitchmoor {
 
@@ -38,13 +41,21 @@ constexpr Band kOpponentBand{4, 10};
 constexpr float kTouchlineMargin = 0.5f;
 constexpr float kUnmarkedChance = 0.2f;
 
+bool HasUser() {
+    if (GameManager::Instance->GetMyPlayer()) return true;
+    Log::Warning("HighlightGenerator is missing required references.");
+    return false;
+}
+
 const Player& User() {
     return *GameManager::Instance->GetMyPlayer();
 }
 
 bool IsPlayerTeamHome(const PlayableFixtureContext& context) {
     const ClubDefinitionSO* nationalTeam = RuntimeClubs::GetNationalTeamDefinitionByNationId(User().GetNationalityID());
-    const int ownId = !context.UsesNationalTeams() ? User().GetCurrentClubID() : nationalTeam ? nationalTeam->GetClubId() : -1;
+    const int ownId = !context.UsesNationalTeams() ? User().GetCurrentClubID()
+                      : nationalTeam               ? nationalTeam->GetClubId()
+                                                   : -1;
     return context.GetFixture().GetHomeClubId() == ownId;
 }
 
@@ -64,7 +75,7 @@ std::vector<Node*> ActivatePlayerObjects(int count, const std::vector<Node*>& fi
         figure->SetActive(false);
         if (std::ssize(active) >= count) continue;
         figure->SetActive(true);
-        figure->Get<Figure>()->SetShirtColor(color);
+        figure->Get<PitchFigure>()->SetShirtColor(color);
         active.push_back(figure);
     }
     return active;
@@ -92,18 +103,30 @@ void MovePlayerObjects(const std::vector<Node*>& figures, Band band, const std::
 
 }  // namespace
 
-void HighlightGenerator::GenerateHighlight(const PlayableFixtureContext& fixtureContext, int numTeammates, int numOpponents,
-                                           const Club& home, const Club& away, std::optional<IngameSituation> forcedSituation) {
-    BuildMoment(TakeSides(fixtureContext.UsesNationalTeams(), IsPlayerTeamHome(fixtureContext), home, away), numTeammates, numOpponents, forcedSituation);
+void HighlightGenerator::ChangePitchPattern() {
+    GetNode().GetInChildren<RandomizePitchPattern>()->ChangePitchPattern();
 }
 
-void HighlightGenerator::SetupPenaltyHighlight(const PlayableFixtureContext& fixtureContext, const Club& home, const Club& away) {
-    BuildPenalty(TakeSides(fixtureContext.UsesNationalTeams(), IsPlayerTeamHome(fixtureContext), home, away));
-}
-
-void HighlightGenerator::GenerateHighlight(bool international, int numTeammates, int numOpponents, const Club& home, const Club& away,
+bool HighlightGenerator::GenerateHighlight(const PlayableFixtureContext& fixtureContext, int numTeammates,
+                                           int numOpponents, const Club& home, const Club& away,
                                            std::optional<IngameSituation> forcedSituation) {
-    BuildMoment(TakeSides(international, IsPlayingAtHome(international, home), home, away), numTeammates, numOpponents, forcedSituation);
+    if (!HasUser()) return false;
+    BuildMoment(TakeSides(fixtureContext.UsesNationalTeams(), IsPlayerTeamHome(fixtureContext), home, away),
+                numTeammates, numOpponents, forcedSituation);
+    return true;
+}
+
+bool HighlightGenerator::SetupPenaltyHighlight(const PlayableFixtureContext& fixtureContext, const Club& home,
+                                               const Club& away) {
+    if (!HasUser()) return false;
+    BuildPenalty(TakeSides(fixtureContext.UsesNationalTeams(), IsPlayerTeamHome(fixtureContext), home, away));
+    return true;
+}
+
+void HighlightGenerator::GenerateHighlight(bool international, int numTeammates, int numOpponents, const Club& home,
+                                           const Club& away, std::optional<IngameSituation> forcedSituation) {
+    BuildMoment(TakeSides(international, IsPlayingAtHome(international, home), home, away), numTeammates, numOpponents,
+                forcedSituation);
 }
 
 void HighlightGenerator::SetupPenaltyHighlight(bool international, const Club& home, const Club& away) {
@@ -118,8 +141,9 @@ void HighlightGenerator::DebugHighlights() {
     constexpr int kAwayClubId = 0;
     const auto home = GameManager::Instance->GetCompatibilityClub(kHomeClubId);
     const auto away = GameManager::Instance->GetCompatibilityClub(kAwayClubId);
-    if (!home || !away || !GameManager::Instance->GetMyPlayer()) return;
-    GenerateHighlight(/*international=*/false, static_cast<int>(_cast.teammates.size()), static_cast<int>(_cast.opponents.size()), *home, *away);
+    if (!home || !away || !HasUser()) return;
+    GenerateHighlight(/*international=*/false, static_cast<int>(_cast.teammates.size()),
+                      static_cast<int>(_cast.opponents.size()), *home, *away);
 }
 
 IngameSituation HighlightGenerator::GetRandomSituation() {
@@ -127,9 +151,10 @@ IngameSituation HighlightGenerator::GetRandomSituation() {
     return Random::Value() < MatchSettings::Instance->GetPenaltyOdds() ? IngameSituation::Penalty : openPlay;
 }
 
-HighlightGenerator::Sides HighlightGenerator::TakeSides(bool international, bool atHome, const Club& home, const Club& away) {
-    const MatchKitColors kits =
-        Extensions::DecideMatchKitColors(home.GetPrimaryColor(), home.GetSecondaryColor(), away.GetPrimaryColor(), away.GetSecondaryColor());
+HighlightGenerator::Sides HighlightGenerator::TakeSides(bool international, bool atHome, const Club& home,
+                                                        const Club& away) {
+    const MatchKitColors kits = Extensions::DecideMatchKitColors(home.GetPrimaryColor(), home.GetSecondaryColor(),
+                                                                 away.GetPrimaryColor(), away.GetSecondaryColor());
     return atHome ? Sides{international, home, away, kits.HomeShirtColor, kits.AwayShirtColor}
                   : Sides{international, away, home, kits.AwayShirtColor, kits.HomeShirtColor};
 }
@@ -139,13 +164,15 @@ void HighlightGenerator::OnCreate() {
     Listen(DribblingModeToggle::OnToggleDribblingMode, [this](DribblingMode mode) { _currentDribblingMode = mode; });
 }
 
-void HighlightGenerator::BuildMoment(const Sides& sides, int numTeammates, int numOpponents, std::optional<IngameSituation> forcedSituation) {
+void HighlightGenerator::BuildMoment(const Sides& sides, int numTeammates, int numOpponents,
+                                     std::optional<IngameSituation> forcedSituation) {
     const bool tutorialDone = Preferences::GetInt(kTutorialKey) == 1;
     const IngameSituation situation = forcedSituation ? *forcedSituation : GetRandomSituation();
     SetScene(tutorialDone ? situation : IngameSituation::OpenPlayCenter, sides);
     if (!tutorialDone) ShowTutorial();
 
-    const auto squad = sides.international ? CreateInternationalTeammates(User().GetNationalityID(), sides.own) : GetClubTeammates(sides.own);
+    const auto squad = sides.international ? CreateInternationalTeammates(User().GetNationalityID(), sides.own)
+                                           : GetClubTeammates(sides.own);
     const bool alone = !tutorialDone || situation == IngameSituation::Penalty;
     SetupActivePlayers(alone ? 0 : numTeammates, alone ? 0 : numOpponents, squad, sides);
 }
@@ -161,7 +188,7 @@ void HighlightGenerator::SetScene(IngameSituation situation, const Sides& sides)
     SetPlayerAndBallStartingPosition(situation);
     _cast.goalkeeper.GetNode().SetPosition(kKeeperStart);
 
-    Figure& user = *_cast.player.GetNode().Get<Figure>();
+    PitchFigure& user = *_cast.player.GetNode().Get<PitchFigure>();
     user.SetPlayer(User());
     user.SetShirtColor(sides.ownColor);
 
@@ -202,14 +229,15 @@ void HighlightGenerator::ShowTutorial() {
     });
 }
 
-void HighlightGenerator::SetupActivePlayers(int numTeammates, int numOpponents, const std::vector<Player*>& teammatePlayers, const Sides& sides) {
+void HighlightGenerator::SetupActivePlayers(int numTeammates, int numOpponents,
+                                            const std::vector<Player*>& teammatePlayers, const Sides& sides) {
     const auto teammates = ActivatePlayerObjects(numTeammates, _cast.teammates, sides.ownColor);
     const auto opponents = ActivatePlayerObjects(numOpponents, _cast.opponents, sides.opposingColor);
     MovePlayerObjects(teammates, kTeammateBand, {});
     MovePlayerObjects(opponents, kOpponentBand, teammates);
 
     for (std::size_t i = 0; i < teammates.size() && i < teammatePlayers.size(); ++i) {
-        teammates[i]->Get<Figure>()->SetPlayer(*teammatePlayers[i]);
+        teammates[i]->Get<PitchFigure>()->SetPlayer(*teammatePlayers[i]);
         teammates[i]->Get<IngameStats>()->SetStats(teammatePlayers[i]->GetPlayerStats());
     }
     for (const Node* opponent : opponents) opponent->Get<IngameStats>()->SetStats(sides.opposing);

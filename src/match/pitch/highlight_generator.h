@@ -5,6 +5,7 @@
 
 #include "engine/core/node.h"
 #include "engine/math/color.h"
+#include "match/moment_stage.h"
 #include "match/pitch/dribbling_mode_toggle.h"
 #include "match/pitch/ingame_events.h"
 
@@ -21,7 +22,7 @@ class Tutorial;
 
 /// Sets up a playable moment on a pitch that has just been shown. The moment then runs by itself until one of the
 /// `IngameEvents` is raised.
-class HighlightGenerator : public Component {
+class HighlightGenerator : public Component, public IMomentStage {
 public:
     /// What stands on the pitch.
     struct Cast {
@@ -38,11 +39,13 @@ public:
 
     HighlightGenerator(Node& node, Cast cast) : Component(node), _cast(std::move(cast)) {}
 
+    void ChangePitchPattern() override;
     /// Until the tutorial has been read, every moment is the user alone in the middle.
-    void GenerateHighlight(const PlayableFixtureContext& fixtureContext, int numTeammates, int numOpponents, const Club& home,
-                           const Club& away, std::optional<IngameSituation> forcedSituation = {});
+    bool GenerateHighlight(const PlayableFixtureContext& fixtureContext, int numTeammates, int numOpponents,
+                           const Club& home, const Club& away, std::optional<IngameSituation> forcedSituation) override;
     /// One kick of a shoot-out.
-    void SetupPenaltyHighlight(const PlayableFixtureContext& fixtureContext, const Club& home, const Club& away);
+    bool SetupPenaltyHighlight(const PlayableFixtureContext& fixtureContext, const Club& home,
+                               const Club& away) override;
 
     // The same without a fixture, for developers and tools
     void GenerateHighlight(bool international, int numTeammates, int numOpponents, const Club& home, const Club& away,
@@ -66,12 +69,14 @@ private:
     static Sides TakeSides(bool international, bool atHome, const Club& home, const Club& away);
 
     void OnCreate() override;
-    void BuildMoment(const Sides& sides, int numTeammates, int numOpponents, std::optional<IngameSituation> forcedSituation);
+    void BuildMoment(const Sides& sides, int numTeammates, int numOpponents,
+                     std::optional<IngameSituation> forcedSituation);
     void BuildPenalty(const Sides& sides);
     void SetScene(IngameSituation situation, const Sides& sides);
     void SetPlayerAndBallStartingPosition(IngameSituation situation);
     void ShowTutorial();
-    void SetupActivePlayers(int numTeammates, int numOpponents, const std::vector<Player*>& teammatePlayers, const Sides& sides);
+    void SetupActivePlayers(int numTeammates, int numOpponents, const std::vector<Player*>& teammatePlayers,
+                            const Sides& sides);
 
     Cast _cast;
     DribblingMode _currentDribblingMode = DribblingMode::Standard;

@@ -14,7 +14,8 @@ void IngameEvents::InvokeOnGoalScored() {
 void IngameEvents::InvokeOnAssist(int scorerPersonId) {
     constexpr int kGratitude = 5;
     OnAssistGiven.Raise(HighlightOutcome::Assist);
-    for (const auto& teammate : PersonDatabase::Instance->GetTeammatesFromClub(GameManager::Instance->GetMyPlayer()->GetCurrentClubID())) {
+    for (const auto& teammate :
+         PersonDatabase::Instance->GetTeammatesFromClub(GameManager::Instance->GetMyPlayer()->GetCurrentClubID())) {
         if (teammate->GetPersonID() == scorerPersonId) teammate->ImproveRelationship(kGratitude);
     }
     Analytics::LogEvent("assist_given");

@@ -25,7 +25,9 @@ public:
     float GetCurve(int rating) const { return At(_curveRange, rating); }
     float GetGoalkeeperDivingDistance(int rating) const { return At(_goalkeeperDivingDistanceRange, rating); }
     /// Its range runs from the best keeper to the worst.
-    float GetGoalkeeperDivingDelay(int rating) const { return At({_goalkeeperDivingDelayRange.y, _goalkeeperDivingDelayRange.x}, rating); }
+    float GetGoalkeeperDivingDelay(int rating) const {
+        return At({_goalkeeperDivingDelayRange.y, _goalkeeperDivingDelayRange.x}, rating);
+    }
 
     /// An attribute as a share of the highest.
     static float Skill(int rating) { return Clamp01(static_cast<float>(rating) / 99); }

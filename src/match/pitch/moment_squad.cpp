@@ -19,8 +19,9 @@ std::shared_ptr<Player> DrawInternational(int nationId, int rating) {
     const int age = Random::Range(19, 30);
     const int clubInCountry = Random::Range(0, 6);
     const int clubId = kClubIdStride * Random::Range(0, 10) + clubInCountry;
-    return std::make_shared<Player>(PersonDatabase::Instance->GetNextPersonID(), std::move(firstName), std::move(lastName), nationId, age,
-                                    clubId, Position::Attacker, PlayerStats(rating), /*maxRelation=*/false);
+    return std::make_shared<Player>(PersonDatabase::Instance->GetNextPersonID(), std::move(firstName),
+                                    std::move(lastName), nationId, age, clubId, Position::Attacker, PlayerStats(rating),
+                                    /*maxRelation=*/false);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ std::vector<Player*> GetClubTeammates(const Club& club) {
 std::vector<Player*> CreateInternationalTeammates(int nationId, const Club& team) {
     std::vector<Player*> squad = PersonDatabase::Instance->GetPlayers();
     std::erase_if(squad, [nationId](const Player* player) { return player->GetNationalityID() != nationId; });
-    while (squad.size() < kInternationalSquadSize) squad.push_back(&PersonDatabase::Instance->Add(DrawInternational(nationId, team.GetRating())));
+    while (squad.size() < kInternationalSquadSize)
+        squad.push_back(&PersonDatabase::Instance->Add(DrawInternational(nationId, team.GetRating())));
     return squad;
 }
 

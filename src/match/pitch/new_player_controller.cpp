@@ -4,8 +4,8 @@
 #include "engine/canvas/virtual_joystick.h"
 #include "match/pitch/ball.h"
 #include "match/pitch/dribbling_mode_toggle.h"
-#include "match/pitch/figure.h"
 #include "match/pitch/ingame_events.h"
+#include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
 #include "match/pitch/user_attributes.h"
 
@@ -25,9 +25,10 @@ constexpr float kTurningTouchSideways = 20;
 constexpr int kUnlimitedTouches = 9999;
 constexpr float kSecondsWithoutTouches = 5;
 constexpr float kColliderRecoverySeconds = 0.1f;
+constexpr float kTackledSeconds = 0.25f;
 
-/// It reaches back to his feet, so that he keeps the ball through a turn, but not behind him.
-constexpr Collider::Shape kControlZone{.radius = 1.15f, .offset = {0, 0.75f}, .isTrigger = true};
+/// Wide enough to keep the ball through a turn, and short enough for the softest kick to get away.
+constexpr Collider::Shape kControlZone{.radius = 1.3f, .offset = {0, 0.3f}, .isTrigger = true};
 constexpr Collider::Shape kTurningBox{.size = {1.7f, 0.7f}, .offset = {0, 0.35f}, .isTrigger = true};
 /// Where he can walk: the view, up to the goal line.
 constexpr Vec2 kLowestCorner{-8.6f, -14};
@@ -42,7 +43,7 @@ bool IsAdvanced() {
 NewPlayerController::NewPlayerController(Node& node, const VirtualJoystick& movingStick)
     : Component(node),
       _movingStick(movingStick),
-      _ownCollider(node.Get<Figure>()->GetBody()),
+      _ownCollider(node.Get<PitchFigure>()->GetBody()),
       _dribbleInfluence(node.Add<Collider>(kControlZone)),
       _turningCheck(node.Add<Collider>(kTurningBox)) {}
 
@@ -62,7 +63,8 @@ bool NewPlayerController::CanKick(bool isPass) const {
     if (!ball.IsInPlay()) return false;
 
     const Vec2 toBall = ball.GetPosition() - GetNode().GetPosition();
-    if (IsAdvanced()) return IsBallWithinAdvancedReach() && (SquaredLength(toBall) <= 0.0001f || Dot(GetNode().GetUp(), toBall) > 0);
+    if (IsAdvanced())
+        return IsBallWithinAdvancedReach() && (SquaredLength(toBall) <= 0.0001f || Dot(GetNode().GetUp(), toBall) > 0);
     // A ball at rest on the dribble point may lie just beyond it, and must still be his to pass.
     if (isPass) return Length(toBall) <= kDribbleDistance + (_isControllingBall ? kDribbleStopDistance : 0);
     return _isControllingBall || _dribbleInfluence.IsTouching(ball.GetCollider());
@@ -79,6 +81,7 @@ void NewPlayerController::OnEnable() {
     _penaltyAimDirection = {0, 1};
     _noTouchTimer = kSecondsWithoutTouches;
     _stunnedUntil = 0;
+    _colliderTimer = 0;
     ClearRequests();
     _ownCollider.SetEnabled(true);
     _dribbleInfluence.SetEnabled(true);
@@ -107,7 +110,7 @@ int NewPlayerController::UpdateOrder() const {
 }
 
 void NewPlayerController::RecoverColliders() {
-    if (!_ownCollider.IsEnabled() && _colliderTimer > 0) {
+    if (_colliderTimer > 0) {
         _colliderTimer -= Time::DeltaTime();
         return;
     }
@@ -116,12 +119,20 @@ void NewPlayerController::RecoverColliders() {
     _dribbleInfluence.SetEnabled(true);
 }
 
-void NewPlayerController::Release() {
-    ClearRequests();
+void NewPlayerController::LetGo(float seconds) {
     _isControllingBall = false;
     _dribbleInfluence.SetEnabled(false);
+    _colliderTimer = std::fmax(_colliderTimer, seconds);
+}
+
+void NewPlayerController::LoseBall() {
+    if (_isControllingBall) LetGo(kTackledSeconds);
+}
+
+void NewPlayerController::Release() {
+    ClearRequests();
+    LetGo(kColliderRecoverySeconds);
     _ownCollider.SetEnabled(false);
-    _colliderTimer = kColliderRecoverySeconds;
     Ball::Instance->DetachFromCarrier();
     Ball::Instance->SetLastTouched(&GetNode());
 }
@@ -137,7 +148,8 @@ void NewPlayerController::Walk() {
     const Vec2 input = _movingStick.GetInput();
     _playerSpeed = _maxTouches < 2 ? 0 : UserAttributes::Speed();
     const Vec2 to = GetNode().localPosition + input * Time::DeltaTime() * _playerSpeed;
-    GetNode().localPosition = {Clamp(to.x, kLowestCorner.x, kHighestCorner.x), Clamp(to.y, kLowestCorner.y, kHighestCorner.y)};
+    GetNode().localPosition = {Clamp(to.x, kLowestCorner.x, kHighestCorner.x),
+                               Clamp(to.y, kLowestCorner.y, kHighestCorner.y)};
     if (SquaredLength(input) > 0.001f) GetNode().SetUp(input);
 }
 
@@ -155,7 +167,8 @@ void NewPlayerController::DribbleStandard() {
 
     const Vec2 dribblePoint = GetNode().GetPosition() + GetNode().GetUp() * kDribbleDistance;
     const float gap = Distance(ball.GetPosition(), dribblePoint);
-    gap <= kDribbleStopDistance ? ball.Stop() : ball.MoveToTarget(dribblePoint, std::fmax(gap * kDribbleFollowSpeed, _playerSpeed));
+    gap <= kDribbleStopDistance ? ball.Stop()
+                                : ball.MoveToTarget(dribblePoint, std::fmax(gap * kDribbleFollowSpeed, _playerSpeed));
 }
 
 void NewPlayerController::DribbleAdvanced() {

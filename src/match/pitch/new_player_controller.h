@@ -12,7 +12,7 @@ class VirtualJoystick;
 /// The user's footballer: he walks with the stick, dribbles, passes, shoots and takes penalties.
 class NewPlayerController : public Component, public Singleton<NewPlayerController> {
 public:
-    /// The node has its `Figure` already.
+    /// The node has its `PitchFigure` already.
     NewPlayerController(Node& node, const VirtualJoystick& movingStick);
 
     // The moment's rules
@@ -28,6 +28,8 @@ public:
 
     bool HasBallControl() const;
     bool CanKick(bool isPass) const;
+    /// A defender has kicked it away, and his next touch must not simply pull it back.
+    void LoseBall();
     void ApplyTackleStun(float duration);
     bool IsStunned() const { return Time::Now() < _stunnedUntil; }
 
@@ -57,6 +59,7 @@ private:
     // Kicking (new_player_controller_kicks.cpp)
     void Request(double& until);
     void ClearRequests() { _passRequestUntil = _shotRequestUntil = 0; }
+    void LetGo(float seconds);
     void Release();
     void Kick(Vec2 target, float speed, float minVolume, float maxVolume);
     Node* FindReceiver() const;

@@ -5,8 +5,8 @@
 #include "engine/stage/camera.h"
 #include "match/audio_manager.h"
 #include "match/pitch/ball.h"
-#include "match/pitch/figure.h"
 #include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
 #include "match/pitch/user_attributes.h"
 
@@ -47,7 +47,8 @@ void NewPlayerController::OnPass() {
 
     Release();
     const Node* receiver = FindReceiver();
-    const Vec2 target = receiver ? receiver->GetPosition() : GetNode().GetUp() * kFar + Vec2(DrawMiss(UserAttributes::PassSpread()), 0);
+    const Vec2 target =
+        receiver ? receiver->GetPosition() : GetNode().GetUp() * kFar + Vec2(DrawMiss(UserAttributes::PassSpread()), 0);
     Kick(target, UserAttributes::PassPower() * (receiver ? 1 : kAimlessPassPower), 0.55f, 0.65f);
 }
 
@@ -82,7 +83,7 @@ Node* NewPlayerController::FindReceiver() const {
     const Vec2 center = GetNode().GetPosition() + GetNode().GetUp() * kReceiverSearchAhead;
     for (float radius = 1; radius <= kWidestReceiverSearch; radius *= 2) {
         for (const Collider* collider : PhysicsWorld::OverlapCircle(center, radius)) {
-            if (Figure::Is(&collider->GetNode(), Role::Teammate)) return &collider->GetNode();
+            if (PitchFigure::Is(&collider->GetNode(), Role::Teammate)) return &collider->GetNode();
         }
     }
     return nullptr;
@@ -114,7 +115,8 @@ void NewPlayerController::UpdatePenalty() {
 
     const Vec2 kickPoint = _penaltyBallPosition - _penaltyAimDirection * kPenaltyKickDistance;
     self.SetPosition(MoveTowards(self.GetPosition(), kickPoint, kPenaltyRunUpSpeed * Time::DeltaTime()));
-    if (Distance(self.GetPosition(), _penaltyBallPosition) <= kPenaltyKickDistance + kPenaltyKickTolerance) return TakePenalty();
+    if (Distance(self.GetPosition(), _penaltyBallPosition) <= kPenaltyKickDistance + kPenaltyKickTolerance)
+        return TakePenalty();
     // His last step overlaps the ball, which must wait for the kick.
     _ownCollider.SetEnabled(false);
 }

@@ -35,7 +35,8 @@ void DrawStripes(Painter& painter) {
 }
 
 void DrawBox(Painter& painter, float halfWidth, float depth) {
-    const Vec2 corners[] = {At(-halfWidth, kGoalLine), At(-halfWidth, kGoalLine - depth), At(halfWidth, kGoalLine - depth), At(halfWidth, kGoalLine)};
+    const Vec2 corners[] = {At(-halfWidth, kGoalLine), At(-halfWidth, kGoalLine - depth),
+                            At(halfWidth, kGoalLine - depth), At(halfWidth, kGoalLine)};
     painter.StrokePath(corners, kChalk, kChalkWidth);
 }
 
@@ -96,8 +97,10 @@ void AddGround(Node& world) {
     Node& boards = world.AddChild("Boards");
     boards.localPosition.y = kBoardsY;
     boards.Add<AdBoardMovement>(/*speed=*/1.2f, -kTravel, kTravel);
-    boards.Add<Sprite>(kMarkings, [name = TextLayout("PITCHMOOR", {.font = Font::DisplayExtraBold, .size = 38}, kBoardSpacing)](Painter& painter) {
-        for (int board = -4; board <= 4; ++board) DrawCentered(painter, name, {static_cast<float>(board) * kBoardSpacing, 0}, Theme::kAccent);
+    boards.Add<Sprite>(kMarkings, [name = TextLayout("PITCHMOOR", {.font = Font::DisplayExtraBold, .size = 38},
+                                                     kBoardSpacing)](Painter& painter) {
+        for (int board = -4; board <= 4; ++board)
+            DrawCentered(painter, name, {static_cast<float>(board) * kBoardSpacing, 0}, Theme::kAccent);
     });
 }
 
@@ -127,7 +130,8 @@ void DrawGoal(Painter& painter, float bulgeAtX, float bulge) {
     strand.insert(strand.begin(), knot(0, 0));
     strand.push_back(knot(kColumns, 0));
     painter.StrokePath(strand, Color::White(), 10);
-    for (const Vec2 post : {strand.front(), strand.back()}) DrawDisc(painter, post, kPostRadius * kPixelsPerUnit + 3, Color::White());
+    for (const Vec2 post : {strand.front(), strand.back()})
+        DrawDisc(painter, post, kPostRadius * kPixelsPerUnit + 3, Color::White());
 }
 
 void RandomizePitchPattern::ChangePitchPattern() {

@@ -7,12 +7,12 @@
 #include "match/ai/opponent_behaviour.h"
 #include "match/audio_manager.h"
 #include "match/pitch/ball.h"
-#include "match/pitch/figure.h"
 #include "match/pitch/goal.h"
 #include "match/pitch/highlight_generator.h"
 #include "match/pitch/ingame_settings.h"
 #include "match/pitch/new_player_controller.h"
 #include "match/pitch/pitch_art.h"
+#include "match/pitch/pitch_figure.h"
 #include "shell/frame.h"
 #include "shell/kit/buttons.h"
 #include "shell/tutorial.h"
@@ -36,7 +36,7 @@ constexpr float kPassSize = 204;
 
 Node& AddFigure(Node& world, Role role, int shirtNumber) {
     Node& node = world.AddChild();
-    node.Add<Figure>(role, shirtNumber);
+    node.Add<PitchFigure>(role, shirtNumber);
     if (role != Role::User) node.Add<IngameStats>();
     return node;
 }
@@ -57,7 +57,8 @@ void AddOutZones(Node& world) {
 
 Node& AddIndicator(Node& world) {
     Node& arrow = world.AddChild("Indicator", /*active=*/false);
-    arrow.Add<Sprite>(kNames, [icon = TextLayout("north_east", {.font = Font::Icons, .size = kTouchSize}, kTouchSize)](Painter& painter) {
+    arrow.Add<Sprite>(kNames, [icon = TextLayout("north_east", {.font = Font::Icons, .size = kTouchSize}, kTouchSize)](
+                                  Painter& painter) {
         DrawCentered(painter, icon, {0, 0}, kText);
     });
     return arrow;
@@ -73,7 +74,8 @@ Tutorial& AddMomentTutorial() {
 }
 
 Element KickButton(const std::string& name, float size, Color ground, void (NewPlayerController::*kick)()) {
-    Element button = Tappable(name, Label(Term("moment_" + name), kLabel.In(TextOn(ground)).Sized(size / 5.4f).Centered().OneLine()));
+    Element button = Tappable(
+        name, Label(Term("moment_" + name), kLabel.In(TextOn(ground)).Sized(size / 5.4f).Centered().OneLine()));
     button.Get<Button>().clicksOnPress = true;
     return std::move(button).Size(size).Padding(kSmallGap).Fill(ground).Radius(kRound).OnClick([kick] {
         if (Time::Scale() > 0) (NewPlayerController::Instance->*kick)();
@@ -81,16 +83,24 @@ Element KickButton(const std::string& name, float size, Color ground, void (NewP
 }
 
 Element BuildControls(VirtualJoystick*& stick) {
-    Element controls = Row(Element::Of<VirtualJoystick>().Named("stick").Size(kStickSize).Fill(kInk.WithAlpha(0.3f)).Border(kText.WithAlpha(0.35f), kLine).Radius(kRound).Ref(stick),
+    Element controls = Row(Element::Of<VirtualJoystick>()
+                               .Named("stick")
+                               .Size(kStickSize)
+                               .Fill(kInk.WithAlpha(0.3f))
+                               .Border(kText.WithAlpha(0.35f), kLine)
+                               .Radius(kRound)
+                               .Ref(stick),
                            Spacer(), KickButton("pass", kPassSize, kInk.WithAlpha(0.65f), &NewPlayerController::OnPass),
                            KickButton("shoot", kShootSize, kAccent, &NewPlayerController::OnShoot).SelfY(Align::Start));
     stick->knobColor = kText.WithAlpha(0.88f);
-    return Column(std::move(controls).AlignY(Align::End).Padding({2 * kGap, 0}), Embed<DribblingModeToggle>().SelfX(Align::Center)).SelfY(Align::End);
+    return Column(std::move(controls).AlignY(Align::End).Padding({2 * kGap, 0}),
+                  Embed<DribblingModeToggle>().SelfX(Align::Center))
+        .SelfY(Align::End);
 }
 
 }  // namespace
 
-HighlightGenerator& BuildPitchView(Node& root) {
+void BuildPitchView(Node& root) {
     Node& world = root.AddChild("World");
     world.Add<PhysicsWorld>();
     world.Add<IngameSettings>();
@@ -113,12 +123,14 @@ HighlightGenerator& BuildPitchView(Node& root) {
     std::vector<Node*> teammates;
     for (const int number : kTeammateNumbers) teammates.push_back(&AddFigure(world, Role::Teammate, number));
     std::vector<Node*> opponents;
-    for (const int number : kOpponentNumbers) opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>().GetNode());
+    for (const int number : kOpponentNumbers)
+        opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>().GetNode());
     auto& keeper = AddFigure(world, Role::Goalkeeper, 1).Add<GoalkeeperBehaviour>();
-    keeper.GetNode().Get<Figure>()->SetShirtColor(kKeeperShirt);
+    keeper.GetNode().Get<PitchFigure>()->SetShirtColor(kKeeperShirt);
 
-    return world.Add<HighlightGenerator>(HighlightGenerator::Cast{goal, ball, user, keeper, std::move(teammates), std::move(opponents),
-                                                                  AddIndicator(world), AddMomentTutorial()});
+    world.Add<HighlightGenerator>(HighlightGenerator::Cast{goal, ball, user, keeper, std::move(teammates),
+                                                           std::move(opponents), AddIndicator(world),
+                                                           AddMomentTutorial()});
 }
 
 }  // namespace pitchmoor

@@ -4,10 +4,9 @@
 
 namespace pitchmoor {
 
-class HighlightGenerator;
-
 /// Builds the pitch, its figures and the controls on a node that covers the canvas and stays in place. The node is
-/// activated for each moment, which starts everybody afresh, and the generator is then asked to set the moment up.
-HighlightGenerator& BuildPitchView(Node& root);
+/// activated for each moment, which starts everybody afresh, and its `HighlightGenerator` is then asked to set the
+/// moment up.
+void BuildPitchView(Node& root);
 
 }  // namespace pitchmoor

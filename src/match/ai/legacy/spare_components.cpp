@@ -5,13 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/pitch/ball.h"
-#include "match/pitch/figure.h"
+#include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
 
 namespace pitchmoor {
 
 void BallController::OnEnable() {
-    ListenWhileEnabled(GetNode().Get<Figure>()->GetBody().OnCollisionEnter, [this](const Collision& collision) {
+    ListenWhileEnabled(GetNode().Get<PitchFigure>()->GetBody().OnCollisionEnter, [this](const Collision& collision) {
         constexpr Vec2 kHoldOffset{0, 0.75f};
         Node& ball = collision.other.GetNode();
         if (!ball.HasTag(Pitch::kBallTag)) return;
@@ -50,7 +50,8 @@ Vec2 MoveToBallWhenClose::ChooseTarget() {
         const float y = Random::Range(_settings._minDistanceToTeammate, _settings._maxRandomMovementOffset);
         return _randomPositionOffset = own + Normalized(away) * Vec2(x, y);
     }
-    if (Distance(own, Ball::Instance->GetPosition()) <= _settings._distanceThreshold) return Ball::Instance->GetPosition();
+    if (Distance(own, Ball::Instance->GetPosition()) <= _settings._distanceThreshold)
+        return Ball::Instance->GetPosition();
 
     const Vec2 target = _randomPositionOffset;
     if (const float left = Distance(own, target); left > 0.01f && left <= 0.02f) DrawWanderPoint();
@@ -58,7 +59,7 @@ Vec2 MoveToBallWhenClose::ChooseTarget() {
 }
 
 Vec2 MoveToBallWhenClose::GetNearestTeammatePosition() const {
-    std::vector<Node*> others = Figure::FindActive(Role::Teammate);
+    std::vector<Node*> others = PitchFigure::FindActive(Role::Teammate);
     std::erase(others, &GetNode());
     const auto distance = [this](const Node* other) { return Distance(other->GetPosition(), GetNode().GetPosition()); };
     return others.empty() ? Vec2(0) : std::ranges::min(others, {}, distance)->GetPosition();

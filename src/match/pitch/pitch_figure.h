@@ -8,15 +8,16 @@
 
 namespace pitchmoor {
 
+class Painter;
 class Player;
 
 enum class Role { User, Teammate, Opponent, Goalkeeper };
 
 /// A footballer on the pitch: who he is, how he looks and his body. What he does is another component on his node,
 /// whose up is the way he faces.
-class Figure : public Component {
+class PitchFigure : public Component {
 public:
-    Figure(Node& node, Role role, int shirtNumber);
+    PitchFigure(Node& node, Role role, int shirtNumber);
 
     /// False for null.
     static bool Is(const Node* node, Role role);

@@ -1,4 +1,4 @@
-#include "match/pitch/figure.h"
+#include "match/pitch/pitch_figure.h"
 
 #include "engine/core/scene.h"
 #include "engine/stage/sprite.h"
@@ -31,50 +31,59 @@ void AddUpright(Node& figure, Vec2 offset, int order, Sprite::DrawFunction draw)
 
 }  // namespace
 
-Figure::Figure(Node& node, Role role, int shirtNumber)
+PitchFigure::PitchFigure(Node& node, Role role, int shirtNumber)
     : Component(node),
       _role(role),
       _body(node.Add<Collider>(Collider::Shape{.radius = role == Role::Goalkeeper ? kKeeperRadius : kBodyRadius})) {
     node.Add<Sprite>(kBodies, [this](Painter& painter) { DrawBody(painter); });
-    AddUpright(node, kShadowOffset, kShadows, [](Painter& painter) { DrawDisc(painter, {0, 0}, kShirtRadius + 3, kShadowColor); });
-    AddUpright(node, {0, 0}, kNumbers, [this](Painter& painter) { DrawCentered(painter, _number, {0, 0}, _numberColor); });
-    AddUpright(node, kNameOffset, kNames, [this](Painter& painter) { DrawCentered(painter, _name, {0, 0}, Theme::kText); });
+    AddUpright(node, kShadowOffset, kShadows, [](Painter& painter) {
+        DrawDisc(painter, {0, 0}, kShirtRadius + 3, kShadowColor);
+    });
+    AddUpright(node, {0, 0}, kNumbers, [this](Painter& painter) {
+        DrawCentered(painter, _number, {0, 0}, _numberColor);
+    });
+    AddUpright(node, kNameOffset, kNames, [this](Painter& painter) {
+        DrawCentered(painter, _name, {0, 0}, Theme::kText);
+    });
     SetNumber(shirtNumber);
 }
 
-bool Figure::Is(const Node* node, Role role) {
-    const Figure* figure = node ? node->Get<Figure>() : nullptr;
+bool PitchFigure::Is(const Node* node, Role role) {
+    const PitchFigure* figure = node ? node->Get<PitchFigure>() : nullptr;
     return figure && figure->_role == role;
 }
 
-std::vector<Node*> Figure::FindActive(Role role) {
+std::vector<Node*> PitchFigure::FindActive(Role role) {
     std::vector<Node*> nodes;
-    for (const Figure* figure : Scene::FindAll<Figure>()) {
+    for (const PitchFigure* figure : Scene::FindAll<PitchFigure>()) {
         if (figure->_role == role) nodes.push_back(&figure->GetNode());
     }
     return nodes;
 }
 
-void Figure::SetPlayer(const Player& player) {
+void PitchFigure::SetPlayer(const Player& player) {
     _playerId = player.GetPersonID();
-    _name = TextLayout(player.GetLastName(), {.font = Font::Bold, .size = 30, .maxLines = 1, .markup = false}, kLongestName);
+    _name = TextLayout(player.GetLastName(), {.font = Font::Bold, .size = 30, .maxLines = 1, .markup = false},
+                       kLongestName);
     SetNumber(player.GetShirtNumber());
 }
 
-void Figure::SetShirtColor(Color color) {
+void PitchFigure::SetShirtColor(Color color) {
     _shirtColor = color;
     _numberColor = Extensions::DecideShirtTextColor(color, color, /*useSecondary=*/false);
 }
 
-void Figure::SetNumber(int number) {
+void PitchFigure::SetNumber(int number) {
     _number = TextLayout(std::to_string(number), {.font = Font::DisplayBold, .size = 40}, kLongestName);
 }
 
-void Figure::DrawBody(Painter& painter) const {
+void PitchFigure::DrawBody(Painter& painter) const {
     if (_role == Role::User) {
         constexpr float kRadius = kUserRingRadius;
         painter.StrokeRect({-kRadius, -kRadius, 2 * kRadius, 2 * kRadius}, Theme::kAccent, kRimWidth, kRadius);
-        const Vertex pointer[] = {{{0, -kRadius - 18}, Theme::kAccent}, {{15, -kRadius + 3}, Theme::kAccent}, {{-15, -kRadius + 3}, Theme::kAccent}};
+        const Vertex pointer[] = {{{0, -kRadius - 18}, Theme::kAccent},
+                                  {{15, -kRadius + 3}, Theme::kAccent},
+                                  {{-15, -kRadius + 3}, Theme::kAccent}};
         painter.FillPolygon(pointer);
     }
     // The goalkeeper's hands move by themselves.
