@@ -61,7 +61,7 @@ public:
     /// The share of its speed that it loses in a second, roughly.
     float damping = 0;
 
-    /// Pushes it during the next step. Its mass is 1.
+    /// Pushes it during the next step. The force is an acceleration.
     void AddForce(Vec2 force) { _force += force; }
 
 private:

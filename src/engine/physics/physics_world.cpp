@@ -145,6 +145,7 @@ void PhysicsWorld::Add(Collider& collider) {
     const PlacedShape shape(collider);
     b2FixtureDef fixture;
     fixture.shape = shape.GetShape();
+    fixture.density = 1;
     fixture.friction = 0;
     fixture.restitution = collider._shape.bounciness;
     fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
