@@ -1,10 +1,13 @@
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "career/time_controller.h"
+#include "competitions/match_settings.h"
 #include "driver/bot.h"
 #include "driver/creation_bot.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "match/highlight_list.h"
+#include "match/pitch/dribbling_mode_toggle.h"
 #include "shell/navigation.h"
 
 namespace pitchmoor {
@@ -20,6 +23,9 @@ protected:
 
     void ReachPrematch() {
         Bot(*game, /*playsMatches=*/false).PlayUntil([&] { return game->CanTap("simulate") || game->CanTap("skip"); });
+    }
+    void PlayToFullTime() {
+        Bot(*game, /*playsMatches=*/true).PlayUntil([&] { return game->GetScreen() == "Postmatch"; });
     }
     /// As the back button does.
     void Reopen(CanvasKey key) {
@@ -65,6 +71,55 @@ TEST_F(MatchdayTest, AMatchWithoutHimShowsNothingOfTheOneBefore) {
               fmt::format("{} - {}", fixture.GetFixture().GetHomeGoals(), fixture.GetFixture().GetAwayGoals()));
     EXPECT_TRUE(game->Shows("0 minutes"));
     EXPECT_FALSE(game->Shows("1 x"));
+}
+
+TEST_F(MatchdayTest, TheDribblingSwitchShowsAndSetsTheMode) {
+    DribblingModeToggle::SetCurrentMode(DribblingMode::Advanced);
+    Reopen(CanvasKey::Prematch);
+    game->Tap("advanced_dribbling");
+    EXPECT_EQ(DribblingModeToggle::CurrentMode(), DribblingMode::Standard);
+    game->Tap("advanced_dribbling");
+    EXPECT_EQ(DribblingModeToggle::CurrentMode(), DribblingMode::Advanced);
+}
+
+TEST_F(MatchdayTest, ADebutIsPlayedThroughItsMomentsWithStickAndButtons) {
+    const PlayableFixtureContext fixture = Fixture();
+    PlayToFullTime();
+
+    const HighlightList& highlights = *Scene::Find<HighlightList>();
+    EXPECT_GE(highlights.GetHighlights().size(), 10);
+    EXPECT_TRUE(fixture.FixtureIsPlayed());
+    EXPECT_EQ(Career().GetRecord().GetTotalGames(), 1);
+    EXPECT_TRUE(game->Shows(fmt::format("{} x", highlights.Count(HighlightOutcome::Goal))));
+}
+
+TEST_F(MatchdayTest, ALevelCupTieGoesThroughExtraTimeToAShootOutInWhichHeKicks) {
+    Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
+        const auto next = TimeController::Instance->GetCurrentPlayerFixture();
+        return next && next->IsKnockoutDecider() && !next->HasLinkedFixture() && game->CanTap("play");
+    });
+    const PlayableFixtureContext tie = Fixture();
+    game->Tap("play");
+
+    // No goal is rolled, and on the bench he cannot score one either. The first kick of his side is to be his.
+    Scene::Root().AddChild().Add<MatchSettings>(MatchSettings::Values{._overallScoringChance = 1e9f});
+    Career().GetPlayingTime() = PlayingTime::LeftOut();
+    Career().AddGame(/*international=*/false);
+    game->TapWhenReady("start");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->TextOf("clock") == "120:00"; }, 60));
+    Random::Generator().Script({0});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("shoot"); }, 10));
+
+    Bot(*game, /*playsMatches=*/true).PlayUntil([&] { return tie.FixtureIsPlayed(); });
+    int home = 0;
+    int away = 0;
+    ASSERT_EQ(std::sscanf(game->TextOf("aggregate").c_str(), "Pens: %d - %d", &home, &away), 2);
+    ASSERT_NE(home, away);
+    const ScheduledFixtureState& result = tie.GetFixture();
+    EXPECT_EQ(result.GetWinnerClubId(), home > away ? result.GetHomeClubId() : result.GetAwayClubId());
+
+    PlayToFullTime();
+    EXPECT_EQ(game->TextOf("score"), home > away ? "1 - 0" : "0 - 1");
 }
 
 TEST_F(MatchdayTest, PauseStopsTheClockAndLeavingTheScreenRestoresTimeAndBars) {

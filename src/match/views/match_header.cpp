@@ -18,7 +18,6 @@ using namespace Theme;
 
 namespace {
 
-constexpr float kKitSize = 170;
 constexpr float kClockWidth = 150;
 constexpr float kStatusDotSize = 32;
 constexpr int kEndOfExtraTime = 120;
@@ -26,7 +25,7 @@ constexpr int kEndOfExtraTime = 120;
 }  // namespace
 
 MatchHeader::MatchHeader(Node& node) : Component(node) {
-    Mount(node, List(HeroCard(Versus(_hometeam, Label(_scoreText, kScore).Named("score"), _awayteam, kKitSize),
+    Mount(node, List(HeroCard(ScoreLine(_hometeam, _scoreText, _awayteam),
                               Label(_aggregateScoreText, kHeading.In(kGold).Centered()).Named("aggregate"),
                               Line(Label(_timerText, kStrong.In(kAccent).OneLine()).Named("clock").Width(kClockWidth),
                                    Bar(_progress).Grow())),

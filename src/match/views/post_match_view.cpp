@@ -18,14 +18,12 @@ using namespace Theme;
 namespace {
 
 constexpr const char* kAdvertPlacement = "post_match_salary_doubler";
-constexpr float kKitSize = 170;
 
 }  // namespace
 
 PostMatchView::PostMatchView(Node& root) : Component(root) {
     Page(root, Term("postmatch_title"),
-         HeroCard(Label(_competitionText, kLabel.Centered().OneLine()),
-                  Versus(_hometeam, Label(_scoreText, kScore).Named("score"), _awayteam, kKitSize)),
+         HeroCard(Label(_competitionText, kLabel.Centered().OneLine()), ScoreLine(_hometeam, _scoreText, _awayteam)),
          BuildPerformance(), BuildPay(),
          Footer(PrimaryButton("continue", Term("Continue"), "arrow_forward").OnClick([] {
              Navigation::Instance->OpenMenu(CanvasKey::PlayerMenu);

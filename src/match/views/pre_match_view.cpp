@@ -6,6 +6,7 @@
 #include "career/time_controller.h"
 #include "engine/text/localization.h"
 #include "match/match_choices.h"
+#include "match/pitch/dribbling_mode_toggle.h"
 #include "match/views/team_banner.h"
 #include "shell/kit.h"
 #include "shell/navigation.h"
@@ -34,6 +35,10 @@ const char* CommentTerm(MatchRole role) {
     }
 }
 
+void SetAdvancedDribbling(bool enabled) {
+    DribblingModeToggle::SetCurrentMode(enabled ? DribblingMode::Advanced : DribblingMode::Standard);
+}
+
 Element Remark(const char* icon, Color color, const Words& speaker, Element words) {
     return Card(Row(Icon(icon, color, kLargeIcon), Lines(Label(speaker, kLabel), std::move(words)).Grow()).Gap(kGap));
 }
@@ -43,6 +48,7 @@ Element Remark(const char* icon, Color color, const Words& speaker, Element word
 PreMatchView::PreMatchView(Node& root) : Component(root) {
     Page(root, Term("prematch_title"), BuildFixturePanel().Ref(_fixturePanel),
          EmptyNote("event_busy", Term("prematch_no_fixture")).Ref(_noFixturePanel),
+         ToggleRow("advanced_dribbling", Term("prematch_advanced_dribbling"), _advancedDribblingToggle),
          Footer(PrimaryButton("play", Term("prematch_play"), "play_arrow").Ref(_playMatchButton),
                 SecondaryButton("simulate", Term("prematch_simulate"), "fast_forward").Ref(_simMatchButton),
                 PrimaryButton("skip", Term("prematch_simulate"), "fast_forward").Ref(_skipMatchButton)));
@@ -54,6 +60,11 @@ Element PreMatchView::BuildFixturePanel() {
                   Remark("record_voice_over", kAccent, Term("prematch_manager"), Label(_managerComment)),
                   Remark("healing", kBad, Term("prematch_physio"), Label(Term("prematch_injured"))).Ref(_injuryNote))
         .Gap(kGap);
+}
+
+void PreMatchView::OnEnable() {
+    _advancedDribblingToggle->SetOnWithoutNotify(DribblingModeToggle::CurrentMode() == DribblingMode::Advanced);
+    ListenWhileEnabled(_advancedDribblingToggle->OnValueChanged, &SetAdvancedDribbling);
 }
 
 void PreMatchView::SetData(const ScreenData& data) {

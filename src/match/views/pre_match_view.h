@@ -10,6 +10,7 @@ class Element;
 class PlayableFixtureContext;
 class TeamBanner;
 class Text;
+class Toggle;
 
 /// Where each of the user's fixtures begins: the two teams, his role, and the ways to get through the match.
 class PreMatchView : public Component, public ISettable {
@@ -21,6 +22,7 @@ public:
 
 private:
     Element BuildFixturePanel();
+    void OnEnable() override;
     void ShowFixture(const PlayableFixtureContext& context);
     void ShowNoFixture();
     void OfferChoices(bool takesPart);
@@ -33,6 +35,7 @@ private:
     TeamBanner* _awayteam = nullptr;
     Text* _compAndDateText = nullptr;
     Text* _managerComment = nullptr;
+    Toggle* _advancedDribblingToggle = nullptr;
     Button* _playMatchButton = nullptr;
     Button* _simMatchButton = nullptr;
     Button* _skipMatchButton = nullptr;

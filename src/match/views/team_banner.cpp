@@ -24,6 +24,12 @@ Element Versus(TeamBanner*& home, Element middle, TeamBanner*& away, float kitSi
         .Gap(kTouchSize);
 }
 
+Element ScoreLine(TeamBanner*& home, Text*& score, TeamBanner*& away) {
+    constexpr float kKitSize = 170;
+    constexpr float kScoreWidth = 320;
+    return Versus(home, Label(score, kScore.Centered().OneLine()).Named("score").Width(kScoreWidth), away, kKitSize);
+}
+
 void ShowAwayKit(KitView& kit, const ClubDefinitionSO& home, const ClubDefinitionSO& away) {
     const Color shirt = GetAwayColor(home, away);
     const Color trim = shirt == away.GetPrimaryColor() ? away.GetSecondaryColor() : away.GetPrimaryColor();

@@ -24,6 +24,7 @@ private:
 
 /// The two sides with something between their kits.
 Element Versus(TeamBanner*& home, Element middle, TeamBanner*& away, float kitSize);
+Element ScoreLine(TeamBanner*& home, Text*& score, TeamBanner*& away);
 
 /// The away side's kit, with its colours exchanged when it would clash with the home side's.
 void ShowAwayKit(KitView& kit, const ClubDefinitionSO& home, const ClubDefinitionSO& away);
