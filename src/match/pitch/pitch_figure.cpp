@@ -20,6 +20,7 @@ constexpr float kUserRingRadius = 62;
 constexpr float kLongestName = 300;
 constexpr Vec2 kHandOffset{40, -15};
 
+constexpr float kBodyBounciness = 0.6f;
 constexpr Vec2 kShadowOffset{0.1f, -0.13f};
 constexpr Vec2 kNameOffset{0, -1.4f};
 
@@ -34,7 +35,7 @@ void AddUpright(Node& figure, Vec2 offset, int order, Sprite::DrawFunction draw)
 PitchFigure::PitchFigure(Node& node, Role role, int shirtNumber)
     : Component(node),
       _role(role),
-      _body(node.Add<Collider>(Collider::Shape{.radius = role == Role::Goalkeeper ? kKeeperRadius : kBodyRadius})) {
+      _body(node.Add<Collider>(Collider::Shape{.radius = role == Role::Goalkeeper ? kKeeperRadius : kBodyRadius, .bounciness = kBodyBounciness})) {
     node.Add<Sprite>(kBodies, [this](Painter& painter) { DrawBody(painter); });
     AddUpright(node, kShadowOffset, kShadows, [](Painter& painter) {
         DrawDisc(painter, {0, 0}, kShirtRadius + 3, kShadowColor);
