@@ -20,6 +20,10 @@ constexpr float kShootingDistance = 8;
 constexpr float kLongShotDistance = 12;
 constexpr float kPressureDistance = 3;
 constexpr float kAvoidanceDistance = 5;
+constexpr float kTapInDistance = 5;
+constexpr float kSwerve = 3.5f;
+constexpr float kWingX = 6.5f;
+constexpr float kLaneWidth = 1;
 constexpr float kCornerX = 2.9f;
 
 Vec2 UserPosition() {
@@ -33,6 +37,24 @@ Vec2 Nearest(Role role, Vec2 from) {
         if (Distance(figure->GetPosition(), from) < Distance(nearest, from)) nearest = figure->GetPosition();
     }
     return nearest;
+}
+
+/// How near the nearest defender is to the way from one point to another.
+float Clearance(Vec2 from, Vec2 to) {
+    float clearance = kFar;
+    for (const Node* defender : PitchFigure::FindActive(Role::Opponent)) {
+        const float along = Dot(defender->GetPosition() - from, to - from) / SquaredLength(to - from);
+        if (along > 0) clearance = std::fmin(clearance, Distance(defender->GetPosition(), Lerp(from, to, along)));
+    }
+    return clearance;
+}
+
+/// The one away from the keeper, unless only the other can be seen.
+Vec2 PickCorner() {
+    const Vec2 ball = Ball::Instance->GetPosition();
+    const Vec2 open{-Sign(Nearest(Role::Goalkeeper, ball).x) * kCornerX, kGoalLine};
+    const Vec2 other{-open.x, open.y};
+    return Clearance(ball, open) <= kLaneWidth && Clearance(ball, other) > kLaneWidth ? other : open;
 }
 
 }  // namespace
@@ -82,21 +104,25 @@ void MomentBot::Act() {
 
 void MomentBot::Attack() {
     const Vec2 own = UserPosition();
+    const Vec2 ball = Ball::Instance->GetPosition();
     const Vec2 defender = Nearest(Role::Opponent, own);
     const bool pressed = Distance(defender, own) < kPressureDistance;
-    if (Distance(own, kGoal) < (pressed ? kLongShotDistance : kShootingDistance)) return ShootAtCorner();
+    const float distance = Distance(own, kGoal);
+    const bool canSeeGoal = Clearance(ball, PickCorner()) > kLaneWidth;
+    if (distance < kTapInDistance || (canSeeGoal && distance < (pressed ? kLongShotDistance : kShootingDistance)))
+        return ShootAtCorner();
 
     const Vec2 teammate = Nearest(Role::Teammate, own);
-    const bool teammateIsBetterPlaced = Distance(teammate, kGoal) < Distance(own, kGoal);
-    if (pressed && teammateIsBetterPlaced && NewPlayerController::Instance->CanKick(/*isPass=*/true))
+    const bool teammateIsFree = Clearance(ball, teammate) > kLaneWidth && Distance(teammate, kGoal) < distance;
+    if (pressed && teammateIsFree && NewPlayerController::Instance->CanKick(/*isPass=*/true))
         return _driver.Tap("pass");
 
-    // Towards the goal, bending round a defender who is in the way.
+    // Towards the goal, bending round a defender who is in the way, but not over the touchline.
     const Vec2 forward = Normalized(kGoal - own);
-    const Vec2 aside = Rotate(forward, Cross(forward, defender - own) > 0 ? -90 : 90);
+    const float side = std::abs(own.x) > kWingX ? Sign(own.x) : -Sign(Cross(forward, defender - own));
     const float danger =
         Dot(forward, defender - own) > 0 ? 1 - Clamp01(Distance(defender, own) / kAvoidanceDistance) : 0;
-    _driver.Stick(Normalized(forward + 2 * danger * aside));
+    _driver.Stick(Normalized(forward + kSwerve * danger * Rotate(forward, 90 * side)));
 }
 
 void MomentBot::Support() {
@@ -110,11 +136,8 @@ void MomentBot::Support() {
 
 void MomentBot::ShootAtCorner() {
     const Vec2 ball = Ball::Instance->GetPosition();
-    const float keeperX = Nearest(Role::Goalkeeper, ball).x;
-    const float side = keeperX != 0 ? -Sign(keeperX) : Time::Frame() % 2 == 0 ? 1.0f : -1.0f;
-
     // A shot goes to a far point measured from the goal, so he faces a little wide of where it should go.
-    const Vec2 direction = Normalized(Vec2(side * kCornerX, kGoalLine) - ball);
+    const Vec2 direction = Normalized(PickCorner() - ball);
     _driver.Stick(Normalized(direction * (kFar + Distance(ball, kGoal)) + ball - kGoal));
     _driver.Step();
     if (!_outcome) _driver.Tap("shoot");

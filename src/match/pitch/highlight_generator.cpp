@@ -212,6 +212,7 @@ void HighlightGenerator::SetPlayerAndBallStartingPosition(IngameSituation situat
             break;
     }
     _cast.player.GetNode().SetPosition(user);
+    _cast.player.GetNode().SetUp(ball - user);
     _cast.ball.SetState(Ball::State::InPlay);
     _cast.ball.PlaceAt(ball);
     _cast.player.SetPenaltyMode(situation == IngameSituation::Penalty, ball);

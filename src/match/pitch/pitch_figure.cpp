@@ -35,7 +35,8 @@ void AddUpright(Node& figure, Vec2 offset, int order, Sprite::DrawFunction draw)
 PitchFigure::PitchFigure(Node& node, Role role, int shirtNumber)
     : Component(node),
       _role(role),
-      _body(node.Add<Collider>(Collider::Shape{.radius = role == Role::Goalkeeper ? kKeeperRadius : kBodyRadius, .bounciness = kBodyBounciness})) {
+      _body(node.Add<Collider>(Collider::Shape{.radius = role == Role::Goalkeeper ? kKeeperRadius : kBodyRadius,
+                                               .bounciness = kBodyBounciness})) {
     node.Add<Sprite>(kBodies, [this](Painter& painter) { DrawBody(painter); });
     AddUpright(node, kShadowOffset, kShadows, [](Painter& painter) {
         DrawDisc(painter, {0, 0}, kShirtRadius + 3, kShadowColor);
