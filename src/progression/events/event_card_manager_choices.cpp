@@ -1,0 +1,83 @@
+#include "career/announcements.h"
+#include "career/energy_manager.h"
+#include "career/save/save_manager.h"
+#include "economy/adverts/admob_ad_manager.h"
+#include "economy/store/iap_manager.h"
+#include "engine/core/random.h"
+#include "engine/io/preferences.h"
+#include "engine/platform/application.h"
+#include "progression/events/event_card_manager.h"
+#include "progression/events/users_manager.h"
+#include "services/analytics.h"
+#include "world/people/manager.h"
+
+namespace pitchmoor {
+namespace {
+
+void TryBuyPopup(std::string_view trigger) {
+    IStoreService* store = IAPManager::Service;
+    if (!store) return;
+    if (const auto popup = store->TryGetPopup(trigger, 0)) store->TryBuy(popup->Item.Id, popup->Placement);
+}
+
+void ImproveTeammateRelations(int clubId, int amount) {
+    for (Player* teammate : PersonDatabase::Instance->GetTeammatesFromClub(clubId)) {
+        teammate->ImproveRelationship(amount);
+    }
+}
+
+}  // namespace
+
+void EventCardManager::DoEventEffects(bool left) {
+    if (_currentRandomEvent) OnChoiceActions(left ? _currentRandomEvent->LeftEffects : _currentRandomEvent->RightEffects);
+}
+
+void EventCardManager::OnChoiceActions(const EventEffects& side) const {
+    if (!GameManager::Instance->GetMyPlayer()) return;
+    for (const Effect& effect : side.GetEffects()) Apply(effect);
+    SaveManager::Instance->SaveData(/*showNotification=*/false);
+}
+
+void EventCardManager::Apply(const Effect& effect) const {
+    GameManager& career = *GameManager::Instance;
+    Player& user = *career.GetMyPlayer();
+    const int amount = TruncateToInt(effect.GetEffectAmount());
+    const int relationChange = FloorToInt(effect.GetEffectAmount());
+
+    switch (effect.GetEffectCategory()) {
+        case EffectCategory::Salary: return career.GetBalance().AddToSalaryBalance(amount);
+        case EffectCategory::Gems: return career.GetBalance().AddToGemBalance(amount);
+        case EffectCategory::ManagerRelations:
+            if (Manager* manager = FindUsersManager()) manager->ImproveRelationship(relationChange);
+            return;
+        case EffectCategory::TeammateRelations: return ImproveTeammateRelations(user.GetCurrentClubID(), relationChange);
+        case EffectCategory::Stat: return user.GetPlayerStats().UpgradeStat(effect.GetEffectStat(), amount);
+        case EffectCategory::RandomStat:
+            return user.GetPlayerStats().UpgradeStat(static_cast<PlayerStatType>(Random::Range(0, kPlayerStatCount)),
+                                                     amount);
+        case EffectCategory::ContractOffer:
+        case EffectCategory::RandomContractOffer:
+            if (amount >= 0) career.AddClubToInterestedClubs(amount, /*force=*/false);
+            return;
+        case EffectCategory::Injury: return career.SetInjury(amount);
+        case EffectCategory::Captaincy: return career.MakeCaptain();
+        case EffectCategory::WatchAd:
+            if (AdmobAdManager::Instance) AdmobAdManager::Instance->ShowRewardedAd(amount);
+            return;
+        case EffectCategory::Energy:
+            if (EnergyManager::Instance) EnergyManager::Instance->AddEnergy(amount);
+            return;
+        case EffectCategory::RateGame: return RateGame();
+        case EffectCategory::SpecialOfferGems: return TryBuyPopup("special_offer_gems");
+        case EffectCategory::GoToStore: return OpenScreen(CanvasKey::StoreMenu);
+        case EffectCategory::WeeklyTraining: return;
+    }
+}
+
+void EventCardManager::RateGame() const {
+    Analytics::LogEvent("rate_game_event");
+    if (Application::GetPlatformName() != "iOS") Application::OpenUrl(_deck._storePageUrl);
+    Preferences::SetInt(RandomEvent::kRatedKey, 1);
+}
+
+}  // namespace pitchmoor
