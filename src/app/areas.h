@@ -10,6 +10,8 @@ void AddHubsAndBars(Frame& frame);
 void AddStartUp(Frame& frame);
 void AddCreationScreens();
 void AddClubAndWorldScreens();
+void AddTrainingAndEvents(Frame& frame);
+void AddChat(Node& scene);
 void AddMatchday(Node& scene);
 
 }  // namespace pitchmoor

@@ -23,6 +23,8 @@ Game::Game(const EngineOptions& options) : _engine(options) {
     AddStartUp(frame);
     AddCreationScreens();
     AddClubAndWorldScreens();
+    AddTrainingAndEvents(frame);
+    AddChat(scene);
     AddMatchday(scene);
     scene.SetActive(true);
 }

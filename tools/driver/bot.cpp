@@ -97,6 +97,7 @@ bool Bot::Move() {
 
     const std::string screen = _driver.GetScreen();
     if (screen == "PlayerMenu") return MoveOnHub();
+    if (screen == "PlayerTraining") return Train();
     if (screen == "Match") return PlayMoment() || TapAny({"start", "continue"});
     if (screen == "Retirement") return TapAny({"retire_confirm", "retire"});
     if (screen == "Prematch" && (_playsMatches ? TapAny({"play", "simulate", "skip"}) : TapAny({"simulate", "skip"}))) {
@@ -107,11 +108,11 @@ bool Bot::Move() {
 }
 
 bool Bot::AnswerPopUp() {
-    return TapAny({"tutorial_continue"});
+    return AnswerCard() || TapAny({"tutorial_continue"});
 }
 
 bool Bot::MoveOnHub() {
-    return TapAny({"advance"});
+    return GoTraining() || TapAny({"advance"});
 }
 
 bool Bot::PlayMoment() {

@@ -12,6 +12,8 @@ namespace pitchmoor {
 
 /// From the title screen into the saved career.
 void ContinueCareer(Driver& driver);
+/// Across the event card that shows.
+void SwipeCard(Driver& driver, bool left);
 
 /// Lives the running career by taps, as a sensible player would who spends no gems. It may look at the model to decide,
 /// but changes it only through the screen.
@@ -38,6 +40,12 @@ private:
     bool AnswerPopUp();
     bool MoveOnHub();
     bool PlayMoment();
+
+    // bot_training.cpp
+    bool AnswerCard();
+    bool GoTraining();
+    bool Train();
+
     /// Taps the first of these that can be tapped.
     bool TapAny(std::initializer_list<std::string_view> names);
 

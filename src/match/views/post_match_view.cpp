@@ -8,6 +8,7 @@
 #include "engine/text/localization.h"
 #include "match/match_summary.h"
 #include "match/views/team_banner.h"
+#include "progression/chat/featured_tweet.h"
 #include "shell/kit.h"
 #include "shell/navigation.h"
 
@@ -24,7 +25,7 @@ constexpr const char* kAdvertPlacement = "post_match_salary_doubler";
 PostMatchView::PostMatchView(Node& root) : Component(root) {
     Page(root, Term("postmatch_title"),
          HeroCard(Label(_competitionText, kLabel.Centered().OneLine()), ScoreLine(_hometeam, _scoreText, _awayteam)),
-         BuildPerformance(), BuildPay(),
+         BuildPerformance(), Embed<FeaturedTweet>().Hidden().Ref(_post), BuildPay(),
          Footer(PrimaryButton("continue", Term("Continue"), "arrow_forward").OnClick([] {
              Navigation::Instance->OpenMenu(CanvasKey::PlayerMenu);
          })));
@@ -67,6 +68,11 @@ void PostMatchView::SetData(const ScreenData& data) {
     const MatchSummary summary = MatchSummary::Of(*context);
     ShowPerformance(summary);
     ShowPay(summary);
+    if (summary.rating) {
+        _post->GenerateTweet(FeaturedMatch::Of(*context), summary.goals, summary.assists, *summary.rating);
+    } else {
+        _post->Hide();
+    }
 }
 
 void PostMatchView::ShowPerformance(const MatchSummary& summary) {

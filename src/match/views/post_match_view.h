@@ -8,6 +8,7 @@ namespace pitchmoor {
 class BadgeView;
 class Button;
 class Element;
+class FeaturedTweet;
 class TeamBanner;
 class Text;
 struct MatchSummary;
@@ -36,6 +37,7 @@ private:
     Text* _goalsText = nullptr;
     Text* _assistsText = nullptr;
     BadgeView* _rating = nullptr;
+    FeaturedTweet* _post = nullptr;
     Text* _salaryText = nullptr;
     Text* _goalBonusText = nullptr;
     Text* _assistBonusText = nullptr;

@@ -29,7 +29,8 @@ void ImproveTeammateRelations(int clubId, int amount) {
 }  // namespace
 
 void EventCardManager::DoEventEffects(bool left) {
-    if (_currentRandomEvent) OnChoiceActions(left ? _currentRandomEvent->LeftEffects : _currentRandomEvent->RightEffects);
+    if (_currentRandomEvent)
+        OnChoiceActions(left ? _currentRandomEvent->LeftEffects : _currentRandomEvent->RightEffects);
 }
 
 void EventCardManager::OnChoiceActions(const EventEffects& side) const {
@@ -50,7 +51,8 @@ void EventCardManager::Apply(const Effect& effect) const {
         case EffectCategory::ManagerRelations:
             if (Manager* manager = FindUsersManager()) manager->ImproveRelationship(relationChange);
             return;
-        case EffectCategory::TeammateRelations: return ImproveTeammateRelations(user.GetCurrentClubID(), relationChange);
+        case EffectCategory::TeammateRelations:
+            return ImproveTeammateRelations(user.GetCurrentClubID(), relationChange);
         case EffectCategory::Stat: return user.GetPlayerStats().UpgradeStat(effect.GetEffectStat(), amount);
         case EffectCategory::RandomStat:
             return user.GetPlayerStats().UpgradeStat(static_cast<PlayerStatType>(Random::Range(0, kPlayerStatCount)),

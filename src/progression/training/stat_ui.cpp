@@ -17,6 +17,8 @@ namespace pitchmoor {
 using namespace Theme;
 namespace {
 
+/// Room for a description of two lines.
+constexpr float kRowHeight = 196;
 constexpr float kAnimationSeconds = 0.5f;
 constexpr float kAnimationRise = 25;
 
@@ -34,7 +36,9 @@ StatUI::StatUI(Node& node) : Component(node) {
                                std::move(bar), Label(_statDescription, kSmall.Sized(kLabel.format.size).Lines(2)))
                              .Grow(),
                          IconButton({}, "add").Ref(_upgradeButton))
-                         .Gap(kGap))
+                         .Gap(kGap)
+                         .Grow())
+                    .MinHeight(kRowHeight)
                     .Padding({kGap, kSmallGap}));
 }
 

@@ -7,6 +7,7 @@
 #include "career/misc_settings.h"
 #include "career/save/save_manager.h"
 #include "career/tab_container.h"
+#include "economy/offers/gem_shortage_offers.h"
 #include "engine/core/scene.h"
 #include "engine/text/formats.h"
 #include "engine/text/strings.h"
@@ -32,14 +33,13 @@ Balance& Wallet() {
 }  // namespace
 
 UpgradeOverlay::UpgradeOverlay(Node& node) : Component(node) {
-    Mount(node,
-          Sheet("training", "",
-                HeroCard(Line(Label(_attributeName, kHeading.Lines(2)).Grow(), Badge(_oldAttributeRating),
-                              Icon("arrow_forward", kMuted), Badge(_newAttributeRating))),
-                List(Embed<TrainingPaymentOptionObject>("pay_money").Ref(_moneyOption),
-                     Embed<TrainingPaymentOptionObject>("pay_gems").Ref(_gemOption)),
-                PrimaryButton("training_confirm", "").OnClick([this] { ConfirmSelection(); }).Ref(_confirmButton))
-              .Ref(_overlayObject));
+    Mount(node, Sheet("training", "",
+                      HeroCard(Line(Label(_attributeName, kHeading.Lines(2)).Grow(), Badge(_oldAttributeRating),
+                                    Icon("arrow_forward", kMuted), Badge(_newAttributeRating))),
+                      List(Embed<TrainingPaymentOptionObject>("pay_money").Ref(_moneyOption),
+                           Embed<TrainingPaymentOptionObject>("pay_gems").Ref(_gemOption)),
+                      PrimaryButton("training_confirm", "").OnClick([this] { ConfirmSelection(); }).Ref(_confirmButton))
+                    .Ref(_overlayObject));
 }
 
 void UpgradeOverlay::OnCreate() {
@@ -124,7 +124,8 @@ void UpgradeOverlay::Train() {
 }
 
 void UpgradeOverlay::AnswerGemShortage() {
-    const bool offered = false;  // OFFER
+    auto* offers = Scene::Find<IGemShortageOffers>(Inactive::Include);
+    const bool offered = offers && offers->TryShowNotEnoughGemsOffer(_selectedOption->GetCost());
     AnnounceInToast("skills_notenoughgems");
     if (!offered) OpenStore(kGemsTab);
 }
