@@ -9,9 +9,11 @@ class Node;
 void AddHubsAndBars(Frame& frame);
 void AddStartUp(Frame& frame);
 void AddCreationScreens();
+void AddObjectives(Node& scene);
 void AddClubAndWorldScreens();
 void AddTrainingAndEvents(Frame& frame);
 void AddChat(Node& scene);
+void AddContractAndMilestoneScreens();
 void AddMatchday(Node& scene);
 
 }  // namespace pitchmoor

@@ -22,9 +22,11 @@ Game::Game(const EngineOptions& options) : _engine(options) {
     AddHubsAndBars(frame);
     AddStartUp(frame);
     AddCreationScreens();
+    AddObjectives(scene);
     AddClubAndWorldScreens();
     AddTrainingAndEvents(frame);
     AddChat(scene);
+    AddContractAndMilestoneScreens();
     AddMatchday(scene);
     scene.SetActive(true);
 }

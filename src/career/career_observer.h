@@ -13,6 +13,8 @@ public:
     virtual void OnCareerCreated() {}
     /// After every part of the career has been restored.
     virtual void OnCareerLoaded() {}
+    /// At the rollover, once the finished season's titles are recorded and before the career is saved.
+    virtual void OnSeasonSettled() {}
     virtual void OnTrophyAdded(const Trophy& /*trophy*/) {}
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "career/advance_interfaces.h"
 #include "career/announcements.h"
+#include "career/career_observer.h"
 #include "career/game_manager.h"
 #include "career/save/save_manager.h"
 #include "competitions/schedule_generator_v2.h"
@@ -76,6 +77,7 @@ void TimeController::EndSeason() {
         schedule->BeginNewSeason();
         GameManager::Instance->UpdateLeagueTierOfNewSeason();
     }
+    for (ICareerObserver* observer : CareerObservers()) observer->OnSeasonSettled();
 
     SaveManager::Instance->SaveData(/*showNotification=*/true);
     // The registry's retirements and intake follow a frame later.

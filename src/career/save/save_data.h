@@ -7,6 +7,7 @@
 
 #include "career/balance.h"
 #include "career/contract.h"
+#include "career/live_challenge.h"
 #include "career/standing.h"
 #include "career/transfers/interested_club.h"
 #include "competitions/season_rosters.h"
@@ -43,9 +44,14 @@ struct SaveData {
     ClubIdsByTournamentId RuntimeQualifiedClubIdsByTournamentId;
     ClubIdsByTournamentId RuntimeLeagueClubIdsByLeagueId;
     std::optional<std::vector<ClubSaveWrapper>> ClubData;
+    std::vector<Objective> Objectives;
+    std::optional<std::vector<Objective>> SponsorObjectives;
     std::vector<SavedPerson> People;
     std::optional<FootballWorldState> FootballWorld;
     std::vector<Trophy> TrophyCabinet;
+    std::vector<LiveChallenge> LiveChallenges;
+    std::vector<LiveChallengeStat> LiveChallengeStats;
+    int LiveChallengeSeed = 0;
 
     template <class Archive>
     void Fields(Archive& field) {
@@ -70,9 +76,14 @@ struct SaveData {
         field("RuntimeQualifiedClubIdsByTournamentId", RuntimeQualifiedClubIdsByTournamentId);
         field("RuntimeLeagueClubIdsByLeagueId", RuntimeLeagueClubIdsByLeagueId);
         field("ClubData", ClubData);
+        field("Objectives", Objectives);
+        field("SponsorObjectives", SponsorObjectives);
         field("People", People);
         field("FootballWorld", FootballWorld);
         field("TrophyCabinet", TrophyCabinet);
+        field("LiveChallenges", LiveChallenges);
+        field("LiveChallengeStats", LiveChallengeStats);
+        field("LiveChallengeSeed", LiveChallengeSeed);
     }
 };
 

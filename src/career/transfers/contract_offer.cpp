@@ -6,7 +6,6 @@
 #include "career/game_manager.h"
 #include "career/time_controller.h"
 #include "engine/core/random.h"
-#include "engine/text/strings.h"
 #include "world/club.h"
 
 namespace pitchmoor {
@@ -82,10 +81,6 @@ ContractOffer::ContractOffer(std::shared_ptr<Club> club) : _club(std::move(club)
     _startsImmediately = _isExtension || clock.GetClosestTransferWindow() == clock.GetSeasonWeek();
     const bool free = _isExtension || career.GetContract().IsMonthToMonthContract();
     _sum = free ? 0 : ContractOffers::Instance->GenerateTransferValue();
-}
-
-std::string ContractOffer::GetSignature() const {
-    return std::string(FirstCodePoints(User().GetFirstName(), 1)) + User().GetLastName();
 }
 
 void ContractOffer::Decline() {

@@ -55,8 +55,6 @@ public:
     bool IsExtension() const { return _isExtension; }
     /// Otherwise it starts in the next transfer window.
     bool StartsImmediately() const { return _startsImmediately; }
-    /// The user's initial and last name.
-    std::string GetSignature() const;
 
     bool IsOpen() const { return _stage == Stage::Open; }
     /// Drops the club's interest and returns to the list of interested clubs.

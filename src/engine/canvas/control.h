@@ -11,14 +11,14 @@ public:
 
     /// A control that is not interactable is dimmed. One that is switched off looks as usual but does not answer
     /// either.
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    virtual void SetInteractable(bool interactable) { _interactable = interactable; }
     bool IsInteractable() const { return _interactable && IsActiveAndEnabled(); }
 
 protected:
     float GetDrawnOpacity() const override { return _interactable ? opacity : opacity * kDimmedOpacity; }
 
 private:
-    static constexpr float kDimmedOpacity = 0.38f;
+    static constexpr float kDimmedOpacity = 0.5f;
 
     bool _interactable = true;
 };

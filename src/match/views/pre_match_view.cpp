@@ -8,6 +8,7 @@
 #include "match/match_choices.h"
 #include "match/pitch/dribbling_mode_toggle.h"
 #include "match/views/team_banner.h"
+#include "progression/objectives/objective_screens.h"
 #include "shell/kit.h"
 #include "shell/navigation.h"
 
@@ -48,6 +49,7 @@ Element Remark(const char* icon, Color color, const Words& speaker, Element word
 PreMatchView::PreMatchView(Node& root) : Component(root) {
     Page(root, Term("prematch_title"), BuildFixturePanel().Ref(_fixturePanel),
          EmptyNote("event_busy", Term("prematch_no_fixture")).Ref(_noFixturePanel),
+         Embed<ClosestObjectives>().Ref(_objectives),
          ToggleRow("advanced_dribbling", Term("prematch_advanced_dribbling"), _advancedDribblingToggle),
          Footer(PrimaryButton("play", Term("prematch_play"), "play_arrow").Ref(_playMatchButton),
                 SecondaryButton("simulate", Term("prematch_simulate"), "fast_forward").Ref(_simMatchButton),
@@ -68,6 +70,7 @@ void PreMatchView::OnEnable() {
 }
 
 void PreMatchView::SetData(const ScreenData& data) {
+    _objectives->SetClosestObjectives();
     if (const auto* context = std::any_cast<PlayableFixtureContext>(&data)) return ShowFixture(*context);
     if (data.has_value()) return;
 

@@ -5,6 +5,8 @@
 
 namespace pitchmoor {
 
+class ClosestObjectives;
+
 class Button;
 class Element;
 class PlayableFixtureContext;
@@ -29,6 +31,7 @@ private:
     void SetManagerComment(const PlayableFixtureContext& context);
 
     Node* _fixturePanel = nullptr;
+    ClosestObjectives* _objectives = nullptr;
     Node* _noFixturePanel = nullptr;
     Node* _injuryNote = nullptr;
     TeamBanner* _hometeam = nullptr;

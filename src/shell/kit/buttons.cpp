@@ -31,7 +31,15 @@ void CaptionButton::SetCaption(const Words& caption) {
     _caption->SetShown(!caption.text.empty());
 }
 
+void CaptionButton::SetInteractable(bool interactable) {
+    Button::SetInteractable(interactable);
+    _greyed = !interactable;
+    SetLook(_look);
+}
+
 void CaptionButton::SetLook(ButtonLook look) {
+    _look = look;
+    if (_greyed && look != ButtonLook::Quiet) look = ButtonLook::Secondary;
     const auto [ground, ink] = [look]() -> std::pair<Color, Color> {
         switch (look) {
             case ButtonLook::Primary: return {kAccent, kInk};

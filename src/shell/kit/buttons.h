@@ -17,8 +17,12 @@ public:
 
     void SetCaption(const Words& caption);
     void SetLook(ButtonLook look);
+    /// A bright button also loses its colour.
+    void SetInteractable(bool interactable) override;
 
 private:
+    ButtonLook _look = ButtonLook::Secondary;
+    bool _greyed = false;
     Text* _caption = nullptr;
     Text* _icon = nullptr;
 };

@@ -26,6 +26,8 @@ private:
     Text* _goals = nullptr;
     Text* _assists = nullptr;
     Text* _rating = nullptr;
+    Node* _objectivesDot = nullptr;
+    Node* _sponsorsDot = nullptr;
 };
 
 }  // namespace pitchmoor

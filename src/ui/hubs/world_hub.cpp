@@ -5,7 +5,7 @@
 namespace pitchmoor {
 
 WorldHub::WorldHub(Node& root) : Hub(root, "world_hub", {"swap_horiz", "public"}) {
-    Page(root, {},
+    Page(root, {}, Embed<TransferTab>().Ref(_transferTab),
          List(HubRow("interested_clubs", "swap_horiz", CanvasKey::TransferInterestedClubs),
               HubRow("national_team", "flag_circle", CanvasKey::NationalTeam),
               HubRow("competitions", "public", CanvasKey::ClubOtherLeagues),

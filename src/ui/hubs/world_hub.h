@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/hubs/hub.h"
+#include "ui/player/transfer_tab.h"
 
 namespace pitchmoor {
 
@@ -8,6 +9,11 @@ namespace pitchmoor {
 class WorldHub : public Hub {
 public:
     explicit WorldHub(Node& root);
+
+private:
+    void Refresh() override { _transferTab->SetData({}); }
+
+    TransferTab* _transferTab = nullptr;
 };
 
 }  // namespace pitchmoor

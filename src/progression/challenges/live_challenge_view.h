@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/canvas/row_list.h"
+#include "progression/objectives/objective_rows.h"
+
+namespace pitchmoor {
+
+/// The day's challenges and the time until the next, as the store shows them.
+class LiveChallengeView : public Component {
+public:
+    explicit LiveChallengeView(Node& node);
+
+    void Refresh();
+    static std::chrono::seconds GetRemainingTime();
+
+private:
+    void OnEnable() override;
+    void Update() override { UpdateTimer(); }
+    void UpdateTimer();
+
+    Text* _timerText = nullptr;
+    RowList<ObjectiveObject> _rows;
+    Node* _noCareer = nullptr;
+};
+
+}  // namespace pitchmoor

@@ -1,0 +1,66 @@
+#include "app/game_test.h"
+#include "career/game_manager.h"
+#include "career/misc_settings.h"
+#include "career/time_controller.h"
+#include "driver/bot.h"
+#include "driver/commands.h"
+#include "engine/io/files.h"
+#include "ui/player/retirement_view.h"
+
+namespace pitchmoor {
+namespace {
+
+class LivedCareerTest : public GameTest {
+protected:
+    static GameManager& Career() { return *GameManager::Instance; }
+    Bot::Report Simulate(int seasons) { return Bot(*game, /*playsMatches=*/false).PlaySeasons(seasons); }
+};
+
+TEST_F(LivedCareerTest, TwoSeasonsAreStillThereAfterQuittingAndContinuing) {
+    Start();
+    CreateCareer(*game);
+    EXPECT_EQ(Simulate(2).seasons, 2);
+    const std::string state = RunCommand(*game, "state");
+    const int games = Career().GetRecord().GetTotalGames();
+    const Contract contract = Career().GetContract();
+    EXPECT_GT(games, 40);
+
+    Start();
+    ContinueCareer(*game);
+    EXPECT_EQ(RunCommand(*game, "state"), state);
+    EXPECT_EQ(Career().GetRecord().GetTotalGames(), games);
+    EXPECT_EQ(Career().GetContract(), contract);
+
+    Bot(*game, /*playsMatches=*/false).PlayUntil([&] { return Career().GetRecord().GetTotalGames() > games; });
+}
+
+TEST_F(LivedCareerTest, RetiringPaysTheRewardAndTheNextCareerStartsClean) {
+    Start();
+    MiscSettings::Instance->RetirementAge = 17;
+    CreateCareer(*game);
+    Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
+        return game->GetScreen() == "Retirement" && game->CanTap("retire");
+    });
+    Career().MakeCaptain();
+    Career().SetInjury(5);
+    const int gems = Career().GetBalance().GetBalance(BalanceType::Gem) + GetRetirementReward(Career().GetRecord());
+    Taps({"retire"});
+    game->Wait(2);
+    EXPECT_EQ(game->GetScreen(), "CreatePlayer");
+    EXPECT_FALSE(Files::Exists("career0.pm"));
+    game->TapWhenReady("first_name");
+    EXPECT_EQ(game->TextOf("first_name"), "");
+
+    CreateCareer(*game);
+    EXPECT_EQ(Career().GetBalance().GetBalance(BalanceType::Gem), gems);
+    EXPECT_EQ(TimeController::Instance->GetSeason(), 1);
+    EXPECT_EQ(Career().GetMyPlayer()->GetAge(), 17);
+    EXPECT_EQ(Career().GetRecord().GetTotalGames(), 0);
+    EXPECT_FALSE(Career().GetCaptaincyStatus());
+    EXPECT_EQ(Career().GetInjuryStatus(), 0);
+    EXPECT_TRUE(Career().GetTrophyCabinet().empty());
+    EXPECT_TRUE(game->CanTap("menu_club"));
+}
+
+}  // namespace
+}  // namespace pitchmoor
