@@ -8,20 +8,37 @@
 namespace pitchmoor {
 
 /// The counter that a challenge measures. The numbers are saved.
-enum class ChallengeType { Goals, Assists, Games, RatingIncreased, Trophies, GoldenBall, SeasonsPlayed, Training, MoneyEarned };
+enum class ChallengeType {
+    Goals,
+    Assists,
+    Games,
+    RatingIncreased,
+    Trophies,
+    GoldenBall,
+    SeasonsPlayed,
+    Training,
+    MoneyEarned
+};
 
 constexpr auto EnumNames(ChallengeType) {
     using enum ChallengeType;
-    return std::to_array<EnumName<ChallengeType>>({{Goals, "Goals"}, {Assists, "Assists"}, {Games, "Games"}, {RatingIncreased, "RatingIncreased"},
-                                                   {Trophies, "Trophies"}, {GoldenBall, "GoldenBall"}, {SeasonsPlayed, "SeasonsPlayed"},
-                                                   {Training, "Training"}, {MoneyEarned, "MoneyEarned"}});
+    return std::to_array<EnumName<ChallengeType>>({{Goals, "Goals"},
+                                                   {Assists, "Assists"},
+                                                   {Games, "Games"},
+                                                   {RatingIncreased, "RatingIncreased"},
+                                                   {Trophies, "Trophies"},
+                                                   {GoldenBall, "GoldenBall"},
+                                                   {SeasonsPlayed, "SeasonsPlayed"},
+                                                   {Training, "Training"},
+                                                   {MoneyEarned, "MoneyEarned"}});
 }
 
 /// One of the day's challenges: a counter must rise by an amount, for gems.
 class LiveChallenge {
 public:
     LiveChallenge() = default;
-    LiveChallenge(ChallengeType type, int amount, const Effect& reward) : _challengeType(type), _amount(amount), _rewardType(reward) {}
+    LiveChallenge(ChallengeType type, int amount, const Effect& reward)
+        : _challengeType(type), _amount(amount), _rewardType(reward) {}
 
     ChallengeType GetChallengeType() const { return _challengeType; }
     int GetAmount() const { return _amount; }

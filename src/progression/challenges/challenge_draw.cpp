@@ -49,7 +49,8 @@ Effect Gems(int amount) {
 std::vector<LiveChallenge> GenerateChallengesWithSeed(int seed, int overallRating, int weeklySalary) {
     Random::Seed(seed);
     std::vector pool{Goals, Assists, Games, RatingIncreased, Training, MoneyEarned};
-    if (overallRating >= kHighestRating) std::erase_if(pool, [](ChallengeType type) { return type == RatingIncreased || type == Training; });
+    if (overallRating >= kHighestRating)
+        std::erase_if(pool, [](ChallengeType type) { return type == RatingIncreased || type == Training; });
 
     std::vector<LiveChallenge> challenges;
     for (const Tier& tier : kTiers) {
@@ -69,7 +70,8 @@ void NormalizeSalaryChallenges(std::vector<LiveChallenge>& challenges, int weekl
     for (LiveChallenge& challenge : challenges) {
         if (challenge.GetChallengeType() != MoneyEarned) continue;
         const int weeks = CeilToInt(static_cast<float>(challenge.GetAmount()) / static_cast<float>(weeklySalary));
-        challenge.SetAmount(Salaries(weeklySalary, std::max(GetMinimumSalaryWeeks(challenge.GetRewardAmount()), weeks)));
+        challenge.SetAmount(
+            Salaries(weeklySalary, std::max(GetMinimumSalaryWeeks(challenge.GetRewardAmount()), weeks)));
     }
 }
 

@@ -22,7 +22,8 @@ local_days GetPeriodStartDay() {
 
 int GetSeedForRefreshPeriod() {
     const year_month_day date(GetPeriodStartDay());
-    return static_cast<int>(date.year()) * 10000 + static_cast<int>(unsigned(date.month()) * 100 + unsigned(date.day()));
+    return static_cast<int>(date.year()) * 10000 +
+           static_cast<int>(unsigned(date.month()) * 100 + unsigned(date.day()));
 }
 
 int GetOverallRating() {
@@ -42,7 +43,9 @@ int ReadCounter(ChallengeType type) {
         case Games: return career.GetRecord().GetTotalGames();
         case RatingIncreased: return GetOverallRating();
         case Trophies: return career.GetRecord().GetTotalTrophies();
-        case GoldenBall: return static_cast<int>(std::ranges::count(career.GetTrophyCabinet(), PersonalPrize::GoldenBall, &Trophy::GetPersonalPrize));
+        case GoldenBall:
+            return static_cast<int>(
+                std::ranges::count(career.GetTrophyCabinet(), PersonalPrize::GoldenBall, &Trophy::GetPersonalPrize));
         case SeasonsPlayed: return static_cast<int>(career.GetSeasons().size());
         case Training: return career.GetSkillsTrainedAmount();
         case MoneyEarned: return career.GetBalance().GetTotalEarnedSalary();
@@ -84,7 +87,8 @@ LocalTime LiveChallengeSystem::GetNextRefreshTime() {
 }
 
 int LiveChallengeSystem::GetProgress(const LiveChallenge& challenge) const {
-    const auto snapshot = std::ranges::find(_liveChallengeStats, challenge.GetChallengeType(), &LiveChallengeStat::_type);
+    const auto snapshot =
+        std::ranges::find(_liveChallengeStats, challenge.GetChallengeType(), &LiveChallengeStat::_type);
     if (snapshot == _liveChallengeStats.end()) return 0;
     return std::max(0, Saturate(std::int64_t{ReadCounter(snapshot->_type)} - snapshot->_amount));
 }
@@ -100,7 +104,8 @@ std::vector<LiveChallenge> LiveChallengeSystem::GetNearestChallenges(int count) 
     std::erase_if(open, [](const LiveChallenge& challenge) { return challenge.GetClaimedStatus(); });
     std::ranges::stable_sort(open, {}, [this](const LiveChallenge& challenge) {
         const int progress = GetProgress(challenge);
-        const float share = Clamp01(static_cast<float>(progress) / static_cast<float>(std::max(1, challenge.GetAmount())));
+        const float share =
+            Clamp01(static_cast<float>(progress) / static_cast<float>(std::max(1, challenge.GetAmount())));
         return std::pair(-share, SaturatingAdd(challenge.GetAmount(), -progress));
     });
     open.resize(Clamp<std::ptrdiff_t>(count, 0, std::ssize(open)));
@@ -124,7 +129,8 @@ void LiveChallengeSystem::ResetChallengeStats(ChallengeType type) {
     _liveChallengeStats.push_back({type, ReadCounter(type)});
 }
 
-void LiveChallengeSystem::LoadData(std::vector<LiveChallengeStat> stats, int seed, std::vector<LiveChallenge> challenges) {
+void LiveChallengeSystem::LoadData(std::vector<LiveChallengeStat> stats, int seed,
+                                   std::vector<LiveChallenge> challenges) {
     _liveChallengeStats = std::move(stats);
     _currentSeed = seed;
     _currentChallenges = std::move(challenges);
@@ -136,7 +142,8 @@ void LiveChallengeSystem::LoadData(std::vector<LiveChallengeStat> stats, int see
 void LiveChallengeSystem::ScheduleRefreshNotifications() {
     if (!PushNotificationManager::Instance) return;
     PushNotificationManager::Instance->ScheduleLiveChallengeRefreshNotifications(
-        Localization::Translate("Live challenges"), TranslateOr(kRefreshedTerm, "New live challenges are available."), GetNextRefreshTime(), NotificationDaysAhead);
+        Localization::Translate("Live challenges"), TranslateOr(kRefreshedTerm, "New live challenges are available."),
+        GetNextRefreshTime(), NotificationDaysAhead);
 }
 
 void LiveChallengeSystem::OnCreate() {
@@ -150,7 +157,9 @@ void LiveChallengeSystem::Update() {
 }
 
 bool LiveChallengeSystem::IsAnyClaimable() const {
-    return std::ranges::any_of(_currentChallenges, [this](const auto& challenge) { return !challenge.GetClaimedStatus() && CheckIfComplete(challenge); });
+    return std::ranges::any_of(_currentChallenges, [this](const auto& challenge) {
+        return !challenge.GetClaimedStatus() && CheckIfComplete(challenge);
+    });
 }
 
 void LiveChallengeSystem::CheckLiveChallenges() {

@@ -11,7 +11,10 @@
 namespace pitchmoor {
 
 /// Five short goals that change every day at 19:00 local time, measured from the moment they appeared.
-class LiveChallengeSystem : public Component, public Singleton<LiveChallengeSystem>, public ISaveParticipant, public IRefreshReminders {
+class LiveChallengeSystem : public Component,
+                            public Singleton<LiveChallengeSystem>,
+                            public ISaveParticipant,
+                            public IRefreshReminders {
 public:
     static constexpr int RefreshHour = 19;
     static constexpr int NotificationDaysAhead = 14;
@@ -31,7 +34,9 @@ public:
 
     // Progress
     int GetProgress(const LiveChallenge& challenge) const;
-    bool CheckIfComplete(const LiveChallenge& challenge) const { return GetProgress(challenge) >= challenge.GetAmount(); }
+    bool CheckIfComplete(const LiveChallenge& challenge) const {
+        return GetProgress(challenge) >= challenge.GetAmount();
+    }
     bool HasUnclaimedCompletedChallenge();
     /// The unclaimed ones, nearest to completion first.
     std::vector<LiveChallenge> GetNearestChallenges(int count);

@@ -10,11 +10,13 @@ namespace pitchmoor {
 using namespace Theme;
 
 LiveChallengeView::LiveChallengeView(Node& node) : Component(node) {
-    Mount(node, List(HeroCard(Row(Emblem("timer"), Lines(Label(Term("Live challenges"), kHeading.OneLine()),
-                                                         Label(_timerText, kLabel.In(kGold).OneLine()).Named("challenge_timer"))
-                                                       .Grow())
-                                  .Gap(kGap)),
-                     _rows.In(List()), EmptyNote("flag", Term("challenges_none")).Ref(_noCareer)));
+    Mount(
+        node,
+        List(HeroCard(Row(Emblem("timer"), Lines(Label(Term("Live challenges"), kHeading.OneLine()),
+                                                 Label(_timerText, kLabel.In(kGold).OneLine()).Named("challenge_timer"))
+                                               .Grow())
+                          .Gap(kGap)),
+             _rows.In(List()), EmptyNote("flag", Term("challenges_none")).Ref(_noCareer)));
 }
 
 void LiveChallengeView::Refresh() {
@@ -39,8 +41,8 @@ void LiveChallengeView::OnEnable() {
 
 void LiveChallengeView::UpdateTimer() {
     const std::chrono::hh_mm_ss left(GetRemainingTime());
-    _timerText->SetText(fmt::format("{} {:02}:{:02}:{:02}", Localization::Translate("store_refreshingin"), left.hours().count(),
-                                    left.minutes().count(), left.seconds().count()));
+    _timerText->SetText(fmt::format("{} {:02}:{:02}:{:02}", Localization::Translate("store_refreshingin"),
+                                    left.hours().count(), left.minutes().count(), left.seconds().count()));
 }
 
 }  // namespace pitchmoor

@@ -21,12 +21,16 @@ constexpr float kDefaultRewardDivision = 3.5f;
 constexpr int kLargestReward = 9999;
 
 int GetManagerRelation(const GameManager& career) {
-    const Manager* manager = career.HasClub() ? PersonDatabase::Instance->GetManagerFromClub(career.GetMyPlayer()->GetCurrentClubID()) : nullptr;
+    const Manager* manager =
+        career.HasClub() ? PersonDatabase::Instance->GetManagerFromClub(career.GetMyPlayer()->GetCurrentClubID())
+                         : nullptr;
     return manager ? manager->GetRelationshipLevel() : 0;
 }
 
 int GetTeammateRelation(const GameManager& career) {
-    return career.HasClub() ? PersonDatabase::Instance->GetBestTeammateRelationLevel(career.GetMyPlayer()->GetCurrentClubID()) : 0;
+    return career.HasClub()
+               ? PersonDatabase::Instance->GetBestTeammateRelationLevel(career.GetMyPlayer()->GetCurrentClubID())
+               : 0;
 }
 
 int CountClaimed() {
@@ -49,7 +53,8 @@ std::vector<Objective> CopyObjectives(const ObjectiveList& objectives) {
 }
 
 void ObjectiveManager::LoadObjectivesIn() {
-    _objectives = ShareObjectives(ParseCatalogue(Resources::Read("objectives.csv"), RemoteConfig::GetFloat(RemoteConfig::kObjectiveRewardDivision)));
+    _objectives = ShareObjectives(ParseCatalogue(Resources::Read("objectives.csv"),
+                                                 RemoteConfig::GetFloat(RemoteConfig::kObjectiveRewardDivision)));
 }
 
 void ObjectiveManager::LoadData(const std::vector<Objective>& saved) {
@@ -69,8 +74,10 @@ std::vector<Objective> ObjectiveManager::ParseCatalogue(std::string_view text, f
         const std::vector<std::string> fields = Split(lines[line], ',');
         if (fields.size() < kColumnCount) continue;
         const auto number = [&](Column column) { return ParseInt(Trim(fields[column])).value_or(0); };
-        const int reward = Clamp(RoundHalfEven(static_cast<float>(number(kReward)) / rewardDivision), 1, kLargestReward);
-        objectives.emplace_back(line - 1, ParseEnum<ObjectiveType>(fields[kKind]).value_or(ObjectiveType::Games), number(kAmount), reward);
+        const int reward =
+            Clamp(RoundHalfEven(static_cast<float>(number(kReward)) / rewardDivision), 1, kLargestReward);
+        objectives.emplace_back(line - 1, ParseEnum<ObjectiveType>(fields[kKind]).value_or(ObjectiveType::Games),
+                                number(kAmount), reward);
     }
     return objectives;
 }

@@ -33,8 +33,12 @@ public:
 
     // These serve sponsors' and clubs' objectives too.
     static int GetObjectiveProgress(const Objective& objective);
-    static bool CheckObjective(const Objective& objective) { return GetObjectiveProgress(objective) >= objective.GetAmount(); }
-    static bool IsClaimable(const std::shared_ptr<Objective>& objective) { return !objective->IsClaimed() && CheckObjective(*objective); }
+    static bool CheckObjective(const Objective& objective) {
+        return GetObjectiveProgress(objective) >= objective.GetAmount();
+    }
+    static bool IsClaimable(const std::shared_ptr<Objective>& objective) {
+        return !objective->IsClaimed() && CheckObjective(*objective);
+    }
     /// Pays, in money for a sponsor's and in gems otherwise, and saves. False when it was claimed before.
     static bool Claim(Objective& objective, bool isSponsor);
 

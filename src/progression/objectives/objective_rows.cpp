@@ -27,7 +27,8 @@ const char* GetTransferTerm(ObjectiveType type) {
 }  // namespace
 
 Element ProgressLine::Build() {
-    return Column(Line(Label(_objectiveTitle, kStrong.Sized(38).Lines(2)).Grow().MinWidth(kLargeKit), Label(_progressText, kSmall.Sized(32).OneLine())),
+    return Column(Line(Label(_objectiveTitle, kStrong.Sized(38).Lines(2)).Grow().MinWidth(kLargeKit),
+                       Label(_progressText, kSmall.Sized(32).OneLine())),
                   Bar(_progressBar))
         .Gap(14);
 }
@@ -39,10 +40,12 @@ void ProgressLine::Show(const std::string& title, int progress, int target, bool
 }
 
 ObjectiveObject::ObjectiveObject(Node& node) : Component(node) {
-    Mount(node, Card(Row(Column(_progress.Build(), Label(_objectiveReward, kSmall.Sized(32).OneLine())).Gap(14).Grow(),
-                         SmallButton({}, {}, ButtonLook::Primary).Width(kClaimWidth).Padding({kSmallGap, 0}).Ref(_claimButton))
-                         .Gap(kGap))
-                    .Padding({kCardPadding, kGap - 4}));
+    Mount(
+        node,
+        Card(Row(Column(_progress.Build(), Label(_objectiveReward, kSmall.Sized(32).OneLine())).Gap(14).Grow(),
+                 SmallButton({}, {}, ButtonLook::Primary).Width(kClaimWidth).Padding({kSmallGap, 0}).Ref(_claimButton))
+                 .Gap(kGap))
+            .Padding({kCardPadding, kGap - 4}));
 }
 
 bool ObjectiveObject::SetObjective(const std::shared_ptr<Objective>& objective, Button::Action onClaimed) {
@@ -51,7 +54,8 @@ bool ObjectiveObject::SetObjective(const std::shared_ptr<Objective>& objective, 
 }
 
 bool ObjectiveObject::SetSponsorObjective(const std::shared_ptr<Objective>& objective) {
-    _objectiveReward->SetText(Localization::Translate("objective_currency_reward_label", {{"REWARD_CURRENCY_VALUE", FormatMoney(objective->GetReward())}}));
+    _objectiveReward->SetText(Localization::Translate(
+        "objective_currency_reward_label", {{"REWARD_CURRENCY_VALUE", FormatMoney(objective->GetReward())}}));
     return Fill(objective, /*isSponsor=*/true, {});
 }
 
@@ -59,9 +63,10 @@ void ObjectiveObject::SetChallenge(int index) {
     const LiveChallengeSystem& system = *LiveChallengeSystem::Instance;
     const LiveChallenge& challenge = system.GetCurrentChallenges()[index];
     SetGemReward(challenge.GetRewardAmount());
-    _progress.Show(GetChallengeTitle(challenge), std::min(system.GetProgress(challenge), challenge.GetAmount()), challenge.GetAmount(),
-                   challenge.GetChallengeType() == ChallengeType::MoneyEarned);
-    SetButton(fmt::format("claim_challenge_{}", index), "objective_claim_label", system.CheckIfComplete(challenge), challenge.GetClaimedStatus());
+    _progress.Show(GetChallengeTitle(challenge), std::min(system.GetProgress(challenge), challenge.GetAmount()),
+                   challenge.GetAmount(), challenge.GetChallengeType() == ChallengeType::MoneyEarned);
+    SetButton(fmt::format("claim_challenge_{}", index), "objective_claim_label", system.CheckIfComplete(challenge),
+              challenge.GetClaimedStatus());
     _claimButton->SetListener([index] { LiveChallengeSystem::Instance->Claim(index); });
 }
 
@@ -72,7 +77,8 @@ bool ObjectiveObject::Fill(const std::shared_ptr<Objective>& objective, bool isS
     _progress.Show(GetObjectiveTitle(type, target), std::min(progress, target), target, IsMoney(type));
 
     SetButton(isSponsor ? fmt::format("claim_{}", NameOf(type)) : fmt::format("claim_{}", objective->GetObjectiveID()),
-              isSponsor ? "objective_claim_bonus_label" : "objective_claim_label", progress >= target, objective->IsClaimed());
+              isSponsor ? "objective_claim_bonus_label" : "objective_claim_label", progress >= target,
+              objective->IsClaimed());
     _claimButton->SetListener([this, objective, isSponsor, onClaimed = std::move(onClaimed)] {
         if (!ObjectiveManager::Claim(*objective, isSponsor)) return;
         SetClaimedStatus();
@@ -89,7 +95,8 @@ void ObjectiveObject::SetButton(std::string name, const char* claimTerm, bool co
 }
 
 void ObjectiveObject::SetGemReward(int gems) {
-    _objectiveReward->SetText(Localization::Translate("objective_reward_label", {{"REWARD_GEM_VALUE", FormatCount(gems)}}));
+    _objectiveReward->SetText(
+        Localization::Translate("objective_reward_label", {{"REWARD_GEM_VALUE", FormatCount(gems)}}));
 }
 
 void ObjectiveObject::SetClaimedStatus() {
@@ -105,7 +112,8 @@ bool TransferObjective::SetObjective(const Objective& objective, int weeksRemain
     const int progress = ObjectiveManager::GetObjectiveProgress(objective);
     if (const char* term = GetTransferTerm(objective.GetObjectiveType())) {
         const int missing = Clamp(SaturatingAdd(objective.GetAmount(), -progress), 0, kMostMissing);
-        const std::string title = Localization::Translate(term, {{"OBJECTIVE_AMOUNT", FormatCount(missing)}, {"WEEKS_REMAINING", FormatCount(weeksRemaining)}});
+        const std::string title = Localization::Translate(
+            term, {{"OBJECTIVE_AMOUNT", FormatCount(missing)}, {"WEEKS_REMAINING", FormatCount(weeksRemaining)}});
         _progress.Show(title, progress, objective.GetAmount(), /*isMoney=*/false);
     }
     return progress >= objective.GetAmount();

@@ -25,12 +25,15 @@ ObjectiveList SortedBy(const ObjectiveList& objectives, KeyOf keyOf) {
 
 ObjectivesView::ObjectivesView(Node& root) : Component(root) {
     Page(root, Term("hub_objectives"), _rows.In(List()),
-         Footer(PrimaryButton("claim_all", Term("objective_claim_all")).OnClick([this] { ClaimAllObjectives(); }).Ref(_claimAllButton)));
+         Footer(PrimaryButton("claim_all", Term("objective_claim_all"))
+                    .OnClick([this] { ClaimAllObjectives(); })
+                    .Ref(_claimAllButton)));
 }
 
 void ObjectivesView::SetData(const ScreenData&) {
     const auto order = [](const Objective& objective) {
-        return std::tuple(objective.IsClaimed(), !ObjectiveManager::CheckObjective(objective), objective.GetObjectiveType(), objective.GetAmount());
+        return std::tuple(objective.IsClaimed(), !ObjectiveManager::CheckObjective(objective),
+                          objective.GetObjectiveType(), objective.GetAmount());
     };
     _rows.Clear();
     for (const auto& objective : SortedBy(ObjectiveManager::Instance->GetObjectives(), order)) {
@@ -49,7 +52,8 @@ void ObjectivesView::RefreshClaimAllButton() {
 }
 
 SponsorView::SponsorView(Node& root) : Component(root) {
-    Page(root, Term("hub_sponsors"), HeroCard(Row(Emblem("handshake"), Label(Term("sponsor_hint"), Theme::kSmall).Grow()).Gap(Theme::kGap)),
+    Page(root, Term("hub_sponsors"),
+         HeroCard(Row(Emblem("handshake"), Label(Term("sponsor_hint"), Theme::kSmall).Grow()).Gap(Theme::kGap)),
          _sponsors.In(List()));
 }
 
@@ -70,7 +74,9 @@ void ClosestObjectives::SetClosestObjectives() {
     if (!ObjectiveManager::Instance) return;
 
     ObjectiveList open = ObjectiveManager::Instance->GetObjectives();
-    std::erase_if(open, [](const auto& objective) { return objective->IsClaimed() || !IsAchievableInMatch(objective->GetObjectiveType()); });
+    std::erase_if(open, [](const auto& objective) {
+        return objective->IsClaimed() || !IsAchievableInMatch(objective->GetObjectiveType());
+    });
     const auto nearness = [](const Objective& objective) {
         const int progress = ObjectiveManager::GetObjectiveProgress(objective);
         const int target = objective.GetAmount();
@@ -84,7 +90,8 @@ void ClosestObjectives::SetClosestObjectives() {
 
 bool ClosestObjectives::IsAchievableInMatch(ObjectiveType type) {
     using enum ObjectiveType;
-    return type <= Assists || (type >= Trophies && type <= InternationalTrophies) || (type >= SeasonGames && type <= NT_Assists);
+    return type <= Assists || (type >= Trophies && type <= InternationalTrophies) ||
+           (type >= SeasonGames && type <= NT_Assists);
 }
 
 }  // namespace pitchmoor

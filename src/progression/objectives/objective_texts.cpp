@@ -11,14 +11,34 @@ namespace pitchmoor {
 namespace {
 
 /// In the order of `ObjectiveType`. The two kinds that nobody can complete have no term.
-constexpr const char* kObjectiveTerms[] = {
-    "objective_games_label", "objective_goals_label", "objective_assists_label", "objective_transfervalue_label",
-    "objective_seasonscompleted_label", "objective_salaryearned_label", "objective_reachrating_label", "objective_wintrophies_label",
-    "objective_winleague_label", "objective_wincuptitles_label", "objective_wininternationaltrophies_label", nullptr, nullptr,
-    "objective_trainskillsamount_label", "objective_claimobjectives_label", "objective_managerrelation_label",
-    "objective_teammaterelation_label", "objective_fanrelation_label", "objective_seasongames_label", "objective_seasongoals_label",
-    "objective_seasonassists_label", "objective_seasontrophies_label", "objective_nt_games_label", "objective_nt_goals_label",
-    "objective_nt_assists_label", "objective_loyalty_label", "objective_captain_label", "objective_traveller_label"};
+constexpr const char* kObjectiveTerms[] = {"objective_games_label",
+                                           "objective_goals_label",
+                                           "objective_assists_label",
+                                           "objective_transfervalue_label",
+                                           "objective_seasonscompleted_label",
+                                           "objective_salaryearned_label",
+                                           "objective_reachrating_label",
+                                           "objective_wintrophies_label",
+                                           "objective_winleague_label",
+                                           "objective_wincuptitles_label",
+                                           "objective_wininternationaltrophies_label",
+                                           nullptr,
+                                           nullptr,
+                                           "objective_trainskillsamount_label",
+                                           "objective_claimobjectives_label",
+                                           "objective_managerrelation_label",
+                                           "objective_teammaterelation_label",
+                                           "objective_fanrelation_label",
+                                           "objective_seasongames_label",
+                                           "objective_seasongoals_label",
+                                           "objective_seasonassists_label",
+                                           "objective_seasontrophies_label",
+                                           "objective_nt_games_label",
+                                           "objective_nt_goals_label",
+                                           "objective_nt_assists_label",
+                                           "objective_loyalty_label",
+                                           "objective_captain_label",
+                                           "objective_traveller_label"};
 
 std::string Amount(int amount, bool isMoney) {
     return isMoney ? FormatMoney(amount) : FormatCount(amount);
@@ -28,7 +48,8 @@ std::string Amount(int amount, bool isMoney) {
 std::string FillTitle(std::string term, int target, bool isMoney, bool countsTitles = false) {
     if (target == 1 && Localization::HasTerm(term + "_one")) term += "_one";
     const auto nationalTeam = GameManager::Instance->GetPlayingTeam(/*international=*/true);
-    const std::string plurality = std::string(countsTitles ? "title" : "trophy") + (target > 1 ? "_plural" : "_singular");
+    const std::string plurality =
+        std::string(countsTitles ? "title" : "trophy") + (target > 1 ? "_plural" : "_singular");
     return Localization::Translate(term, {{"OBJECTIVE_AMOUNT", Amount(target, isMoney)},
                                           {"TROPHY_PLURALITY", Localization::Translate(plurality)},
                                           {"NATIONALTEAM", nationalTeam ? nationalTeam->GetClubName() : "-"}});
@@ -40,7 +61,8 @@ std::string GetObjectiveTitle(ObjectiveType type, int target) {
     using enum ObjectiveType;
     if (type == Topscorer) return fmt::format("Become topscorer {} time(s)", target);
     if (type == Topassister) return fmt::format("Become topassister {} time(s)", target);
-    return FillTitle(kObjectiveTerms[static_cast<int>(type)], target, IsMoney(type), type >= LeagueTitle && type <= InternationalTrophies);
+    return FillTitle(kObjectiveTerms[static_cast<int>(type)], target, IsMoney(type),
+                     type >= LeagueTitle && type <= InternationalTrophies);
 }
 
 std::string GetChallengeTitle(const LiveChallenge& challenge) {

@@ -41,8 +41,8 @@ void Sponsors::GenerateNewSponsorObjectives() {
     const auto club = player->GetCurrentClub();
     _currentObjectives.clear();
     for (int index = 0; index < std::ssize(kDeals); ++index) {
-        _currentObjectives.push_back(std::make_shared<Objective>(
-            GenerateRandomObjective(index, player->GetPlayerStats().GetAverageRating(), club ? club->GetLeagueLevel() : 0)));
+        _currentObjectives.push_back(std::make_shared<Objective>(GenerateRandomObjective(
+            index, player->GetPlayerStats().GetAverageRating(), club ? club->GetLeagueLevel() : 0)));
     }
 }
 
@@ -50,7 +50,8 @@ Objective Sponsors::GenerateRandomObjective(int index, int rating, int leagueLev
     const Deal& deal = kDeals[index];
     const int draw = Random::Range(deal.lowestDraw, deal.highestDraw + 1);
     const float scale = deal.paysByRating ? static_cast<float>(rating) : 1;
-    const float base = std::floor(Lerp(deal.leastPay * scale, deal.mostPay * scale, static_cast<float>(draw) / deal.fullReward));
+    const float base =
+        std::floor(Lerp(deal.leastPay * scale, deal.mostPay * scale, static_cast<float>(draw) / deal.fullReward));
     const int reward = FloorToInt(base / (static_cast<float>(std::max(leagueLevel, 0)) + 1));
     const int target = deal.type == ObjectiveType::Rating ? Clamp(rating + draw, 0, kHighestRating) : draw;
     return {Objective::kNoID, deal.type, target, Clamp(reward, kSmallestReward, kLargestReward)};
@@ -68,7 +69,8 @@ void Sponsors::OnCreate() {
 void Sponsors::OnSeasonEnded(bool canSave) {
     if (!canSave) return;
     for (const auto& objective : _currentObjectives) {
-        if (objective->GetObjectiveType() == ObjectiveType::SeasonTrophies && !objective->IsClaimed()) _awaitingTitles = objective;
+        if (objective->GetObjectiveType() == ObjectiveType::SeasonTrophies && !objective->IsClaimed())
+            _awaitingTitles = objective;
     }
     GenerateNewSponsorObjectives();
 }
@@ -85,7 +87,8 @@ void Sponsors::OnSeasonSettled() {
 
     GameManager::Instance->GetBalance().AddToSalaryBalance(objective->GetReward());
     if (NotificationBar::Instance) {
-        NotificationBar::Instance->ShowNotification(Localization::Translate("notification_sponsor_trophies", {{"MONEY", FormatMoney(objective->GetReward())}}));
+        NotificationBar::Instance->ShowNotification(
+            Localization::Translate("notification_sponsor_trophies", {{"MONEY", FormatMoney(objective->GetReward())}}));
     }
 }
 

@@ -60,7 +60,8 @@ void PlayerHub::Refresh() {
     _rating->SetText(FormatDecimal(season.GetAverageRating(), 1));
 
     _objectivesDot->SetActive(ObjectiveManager::Instance->HasClaimable());
-    _sponsorsDot->SetActive(std::ranges::any_of(Sponsors::Instance->GetCurrentObjectives(), ObjectiveManager::IsClaimable));
+    _sponsorsDot->SetActive(
+        std::ranges::any_of(Sponsors::Instance->GetCurrentObjectives(), ObjectiveManager::IsClaimable));
 }
 
 }  // namespace pitchmoor

@@ -25,13 +25,18 @@ void Wire(Button& button, const char* name, int clubId, Button::Action action) {
 }  // namespace
 
 InterestedClubItem::InterestedClubItem(Node& node) : Component(node) {
-    Element club = Row(Kit(_kit, kHugeIcon), Lines(Label(_clubName, kHeading.OneLine()), Line(Flag(_flag, kSmallIcon), Label(_leagueName, kSmall.OneLine()))).Grow(),
-                       Badge(_rating, kTableRowHeight));
-    Mount(node, Card(Tappable({}, std::move(club).Gap(kGap)).Ref(_clubOverviewButton),
-                     List(Label(Term("interested_hint"), kLabel.Lines(2)), _transferObjectives.In(Column().Gap(kGap))).Ref(_objectives),
-                     Line(IconButton({}, "delete").Ref(_removeButton), SmallButton({}, {}).Grow().Ref(_negotiateButton)))
-                    .Gap(kGap)
-                    .Ref(_card));
+    Element club = Row(
+        Kit(_kit, kHugeIcon),
+        Lines(Label(_clubName, kHeading.OneLine()), Line(Flag(_flag, kSmallIcon), Label(_leagueName, kSmall.OneLine())))
+            .Grow(),
+        Badge(_rating, kTableRowHeight));
+    Mount(node,
+          Card(Tappable({}, std::move(club).Gap(kGap)).Ref(_clubOverviewButton),
+               List(Label(Term("interested_hint"), kLabel.Lines(2)), _transferObjectives.In(Column().Gap(kGap)))
+                   .Ref(_objectives),
+               Line(IconButton({}, "delete").Ref(_removeButton), SmallButton({}, {}).Grow().Ref(_negotiateButton)))
+              .Gap(kGap)
+              .Ref(_card));
 }
 
 void InterestedClubItem::SetDetails(const InterestedClub& record) {
@@ -50,7 +55,8 @@ void InterestedClubItem::SetDetails(const InterestedClub& record) {
 
     bool allReached = true;
     _transferObjectives.Clear();
-    for (const Objective& objective : record.GetObjectives()) allReached &= _transferObjectives.Add().SetObjective(objective, record.GetWeeksRemaining());
+    for (const Objective& objective : record.GetObjectives())
+        allReached &= _transferObjectives.Add().SetObjective(objective, record.GetWeeksRemaining());
     _objectives->SetActive(!_transferObjectives.empty());
 
     Wire(*_clubOverviewButton, "club", clubId, [clubId] { OpenForClub(CanvasKey::ClubOverview, clubId); });
@@ -74,7 +80,8 @@ void InterestedClubItem::SetNegotiateButton(int clubId, bool allReached) {
 }
 
 InterestedClubView::InterestedClubView(Node& root) : Component(root) {
-    Page(root, Term("interested_title"), EmptyNote("travel_explore", Term("interested_none")).Ref(_noClubsItem), _items.In(List()));
+    Page(root, Term("interested_title"), EmptyNote("travel_explore", Term("interested_none")).Ref(_noClubsItem),
+         _items.In(List()));
 }
 
 void InterestedClubView::SetData(const ScreenData&) {
