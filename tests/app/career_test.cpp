@@ -34,6 +34,24 @@ TEST_F(LivedCareerTest, TwoSeasonsAreStillThereAfterQuittingAndContinuing) {
     Bot(*game, /*playsMatches=*/false).PlayUntil([&] { return Career().GetRecord().GetTotalGames() > games; });
 }
 
+TEST_F(LivedCareerTest, AnInterestBecomesAnOfferASignatureAndADebut) {
+    StartCareer();
+    const int oldClub = Career().GetMyPlayer()->GetCurrentClubID();
+    const int newClub = oldClub + 1;
+    ASSERT_TRUE(Career().AddClubToInterestedClubs(newClub, /*force=*/true));
+    const std::string viewOffer = fmt::format("view_offer_{}", newClub);
+    Taps({"menu_world", "interested_clubs", viewOffer, "accept"});
+    game->WaitUntil([&] { return game->GetScreen() == "PlayerMenu"; }, 10);
+    EXPECT_FALSE(Career().GetInterestedClubs().Contains(newClub));
+
+    Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
+        return TimeController::Instance->GetSeason() > 2 ||
+               (Career().GetMyPlayer()->GetCurrentClubID() != oldClub &&
+                Career().GetCurrentSeason().GetTotalSeasonStats(false).GetGamesPlayed() > 0);
+    });
+    EXPECT_EQ(Career().GetMyPlayer()->GetCurrentClubID(), newClub);
+}
+
 TEST_F(LivedCareerTest, RetiringPaysTheRewardAndTheNextCareerStartsClean) {
     Start();
     MiscSettings::Instance->RetirementAge = 17;

@@ -98,13 +98,16 @@ bool Bot::Move() {
     const std::string screen = _driver.GetScreen();
     if (screen == "PlayerMenu") return MoveOnHub();
     if (screen == "PlayerTraining") return Train();
+    if (screen == "PlayerObjectives") return TapAny({"claim_all", "back"});
+    if (screen == "Sponsorships") return CollectSponsorBonus();
+    if (screen == "ContractOffer") return TapAny({"accept"});
     if (screen == "Match") return PlayMoment() || TapAny({"start", "continue"});
     if (screen == "Retirement") return TapAny({"retire_confirm", "retire"});
     if (screen == "Prematch" && (_playsMatches ? TapAny({"play", "simulate", "skip"}) : TapAny({"simulate", "skip"}))) {
         ++_report.matches;
         return true;
     }
-    return TapAny({"continue", "menu_player", "back"});
+    return GoToOffer() || TapAny({"continue", "menu_player", "back"});
 }
 
 bool Bot::AnswerPopUp() {
@@ -112,7 +115,7 @@ bool Bot::AnswerPopUp() {
 }
 
 bool Bot::MoveOnHub() {
-    return GoTraining() || TapAny({"advance"});
+    return GoClaiming() || GoToOffer() || GoTraining() || TapAny({"advance"});
 }
 
 bool Bot::PlayMoment() {

@@ -41,6 +41,11 @@ private:
     bool MoveOnHub();
     bool PlayMoment();
 
+    // bot_career.cpp
+    bool GoClaiming();
+    bool CollectSponsorBonus();
+    bool GoToOffer();
+
     // bot_training.cpp
     bool AnswerCard();
     bool GoTraining();

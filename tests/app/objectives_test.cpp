@@ -1,0 +1,103 @@
+#include "app/game_test.h"
+#include "career/game_manager.h"
+#include "career/time_controller.h"
+#include "driver/bot.h"
+#include "progression/challenges/live_challenge_system.h"
+#include "progression/objectives/sponsors.h"
+
+namespace pitchmoor {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ObjectivesTest : public GameTest {
+protected:
+    static GameManager& Career() { return *GameManager::Instance; }
+    static int Gems() { return Career().GetBalance().GetBalance(BalanceType::Gem); }
+    static int Money() { return Career().GetBalance().GetBalance(BalanceType::Money); }
+
+    /// Stops on the hub, before the bot can claim anything.
+    void PlayOneMatch() {
+        const int games = Career().GetRecord().GetTotalGames();
+        Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
+            return Career().GetRecord().GetTotalGames() > games && game->CanTap("advance");
+        });
+    }
+
+    void Restart() {
+        Start();
+        ContinueCareer(*game);
+    }
+};
+
+TEST(ObjectiveCatalogue, IdsAreLineNumbersAndABadDivisorReadsAsTheDefault) {
+    const char* text = "Kind,Unused,Amount,Reward\nGoals,false,10,35\nshort,line\nAssists,false,x,1\n";
+    for (const float divisor : {3.5f, 0.0f, -2.0f}) {
+        const std::vector<Objective> objectives = ObjectiveManager::ParseCatalogue(text, divisor);
+        ASSERT_EQ(objectives.size(), 2u);
+        EXPECT_EQ(objectives[0].GetReward(), 10);
+        EXPECT_EQ(objectives[1].GetObjectiveID(), 2);
+        EXPECT_EQ(objectives[1].GetAmount(), 0);
+        EXPECT_EQ(objectives[1].GetReward(), 1);
+    }
+}
+
+TEST_F(ObjectivesTest, TheDebutIsClaimedOnceAndStaysClaimed) {
+    StartCareer();
+    EXPECT_FALSE(ObjectiveManager::Instance->HasClaimable());
+    PlayOneMatch();
+    const int gems = Gems() + ObjectiveManager::Instance->GetObjectives()[0]->GetReward();
+    Taps({"objectives", "claim_0"});
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(game->CanTap("claim_0"));
+
+    Restart();
+    Taps({"objectives"});
+    game->Wait(1);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(game->CanTap("claim_0"));
+}
+
+TEST_F(ObjectivesTest, ASponsorPaysMoneyAndTheTrophyBonusWaitsForTheSeasonsTitles) {
+    StartCareer();
+    constexpr int kTrophyBonus = 900'000'000;
+    Sponsors::Instance->LoadData({{Objective(Objective::kNoID, ObjectiveType::SeasonGames, 1, 5000),
+                                   Objective(Objective::kNoID, ObjectiveType::SeasonTrophies, 1, kTrophyBonus)}});
+    PlayOneMatch();
+    const int money = Money();
+    Taps({"sponsors", "claim_SeasonGames"});
+    EXPECT_EQ(Money(), money + 5000);
+
+    // After the sponsors have drawn their new list, which is when a title is recorded.
+    const Subscription title =
+        TimeController::OnSeasonEnded.Subscribe([] { Career().GetSeasons().front().AddInternationalTrophy(); });
+    Bot(*game, /*playsMatches=*/false).PlayUntil([] {
+        return Money() > kTrophyBonus / 2 || TimeController::Instance->GetSeason() > 2;
+    });
+    EXPECT_EQ(TimeController::Instance->GetSeason(), 2);
+    EXPECT_EQ(Sponsors::Instance->GetCurrentObjectives().size(), 5u);
+}
+
+TEST_F(ObjectivesTest, ChallengesSurviveARestartAndChangeAtSevenInTheEvening) {
+    StartCareer();
+    game->Wait(2);
+    PlayOneMatch();
+    const int seed = LiveChallengeSystem::Instance->GetCurrentSeed();
+    ASSERT_NE(seed, 0);
+    Restart();
+    LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
+
+    const LocalTime refresh = LiveChallengeSystem::GetNextRefreshTime();
+    EXPECT_EQ(refresh - std::chrono::floor<std::chrono::days>(refresh), 19h);
+    Clock::Skip(refresh - Clock::LocalNow() - 90s);
+    game->Wait(80);
+    EXPECT_EQ(challenges.GetCurrentSeed(), seed);
+    game->Wait(80);
+    EXPECT_GT(challenges.GetCurrentSeed(), seed);
+    ASSERT_EQ(challenges.GetCurrentChallenges().size(), 5u);
+    for (const LiveChallenge& challenge : challenges.GetCurrentChallenges())
+        EXPECT_EQ(challenges.GetProgress(challenge), 0);
+}
+
+}  // namespace
+}  // namespace pitchmoor
