@@ -15,5 +15,6 @@ void AddTrainingAndEvents(Frame& frame);
 void AddChat(Node& scene);
 void AddContractAndMilestoneScreens();
 void AddMatchday(Node& scene);
+void AddStoreAndOffers(Node& scene, Frame& frame);
 
 }  // namespace pitchmoor

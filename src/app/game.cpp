@@ -28,6 +28,7 @@ Game::Game(const EngineOptions& options) : _engine(options) {
     AddChat(scene);
     AddContractAndMilestoneScreens();
     AddMatchday(scene);
+    AddStoreAndOffers(scene, frame);
     scene.SetActive(true);
 }
 

@@ -111,7 +111,7 @@ bool Bot::Move() {
 }
 
 bool Bot::AnswerPopUp() {
-    return AnswerCard() || TapAny({"tutorial_continue"});
+    return AnswerCard() || TapAny({"offer_later", "tutorial_continue"});
 }
 
 bool Bot::MoveOnHub() {
