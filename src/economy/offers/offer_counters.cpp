@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "engine/io/preferences.h"
 #include "engine/math/scalar.h"
 #include "engine/platform/application.h"
 #include "engine/text/dates.h"
 #include "engine/text/strings.h"
-#include "fmt/format.h"
 
 namespace pitchmoor {
 namespace {

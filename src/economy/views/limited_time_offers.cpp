@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/canvas/text.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
-#include "fmt/format.h"
 
 namespace pitchmoor {
 namespace {

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "economy/offers/offer_selector.h"
 #include "economy/store/store_texts.h"
 #include "engine/core/tween.h"
 #include "engine/text/strings.h"
-#include "fmt/format.h"
 
 namespace pitchmoor {
 
