@@ -10,6 +10,7 @@ void AddHubsAndBars(Frame& frame);
 void AddStartUp(Frame& frame);
 void AddCreationScreens();
 void AddObjectives(Node& scene);
+void AddPlayerScreens();
 void AddClubAndWorldScreens();
 void AddTrainingAndEvents(Frame& frame);
 void AddChat(Node& scene);

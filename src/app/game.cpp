@@ -23,6 +23,7 @@ Game::Game(const EngineOptions& options) : _engine(options) {
     AddStartUp(frame);
     AddCreationScreens();
     AddObjectives(scene);
+    AddPlayerScreens();
     AddClubAndWorldScreens();
     AddTrainingAndEvents(frame);
     AddChat(scene);

@@ -8,6 +8,7 @@
 #include "career/balance.h"
 #include "career/contract.h"
 #include "career/live_challenge.h"
+#include "career/save/goat_ranking_player.h"
 #include "career/standing.h"
 #include "career/transfers/interested_club.h"
 #include "competitions/season_rosters.h"
@@ -47,6 +48,7 @@ struct SaveData {
     std::vector<Objective> Objectives;
     std::optional<std::vector<Objective>> SponsorObjectives;
     std::vector<SavedPerson> People;
+    std::vector<GOATRankingPlayer> GOATRankingPlayers;
     std::optional<FootballWorldState> FootballWorld;
     std::vector<Trophy> TrophyCabinet;
     std::vector<LiveChallenge> LiveChallenges;
@@ -79,6 +81,7 @@ struct SaveData {
         field("Objectives", Objectives);
         field("SponsorObjectives", SponsorObjectives);
         field("People", People);
+        field("GOATRankingPlayers", GOATRankingPlayers);
         field("FootballWorld", FootballWorld);
         field("TrophyCabinet", TrophyCabinet);
         field("LiveChallenges", LiveChallenges);

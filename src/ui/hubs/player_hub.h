@@ -1,10 +1,12 @@
 #pragma once
 
-#include "shell/kit/gauges.h"
-#include "shell/kit/kit_view.h"
 #include "ui/hubs/hub.h"
 
 namespace pitchmoor {
+
+class Button;
+class PlayerOverview;
+class Text;
 
 /// The career's home: the player, his season so far, and the button that moves time on.
 class PlayerHub : public Hub {
@@ -12,16 +14,10 @@ public:
     explicit PlayerHub(Node& root);
 
 private:
-    Element BuildPlayerCard();
     void Refresh() override;
 
-    Widget* _card = nullptr;
-    KitView* _shirt = nullptr;
-    Text* _firstName = nullptr;
-    Text* _lastName = nullptr;
-    Image* _flag = nullptr;
-    Text* _clubName = nullptr;
-    BadgeView* _overall = nullptr;
+    PlayerOverview* _playerOverview = nullptr;
+    Button* _objectivesButton = nullptr;
     Text* _games = nullptr;
     Text* _goals = nullptr;
     Text* _assists = nullptr;

@@ -1,0 +1,154 @@
+#include "ui/player/relationship_object.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "career/game_manager.h"
+#include "engine/text/localization.h"
+#include "engine/text/strings.h"
+#include "shell/colors.h"
+#include "shell/kit/gauges.h"
+#include "shell/navigation.h"
+#include "world/club.h"
+#include "world/people/manager.h"
+
+namespace pitchmoor {
+
+using namespace Theme;
+
+namespace {
+
+constexpr int kImprovement = 5;
+constexpr int kStarterLevel = 80;
+constexpr int kSubstituteLevel = 30;
+
+Color BarColor(float share) {
+    return share < 0.5f ? Lerp(kBad, kGold, 2 * share) : Lerp(kGold, kGood, 2 * share - 1);
+}
+
+std::string TranslateOr(const std::string& term, const std::string& fallback) {
+    const std::string text = Localization::Translate(term);
+    return IsBlank(text) || text == term ? fallback : text;
+}
+
+std::shared_ptr<Club> GetClubForRelation(const Person& person) {
+    if (const auto* player = dynamic_cast<const Player*>(&person)) return player->GetCurrentClub();
+    const auto* manager = dynamic_cast<const Manager*>(&person);
+    return manager ? GameManager::Instance->GetCompatibilityClub(manager->GetClubID()) : nullptr;
+}
+
+/// Those who have retired by the time of the tap are passed over.
+Button::Action Improves(const std::vector<Person*>& people) {
+    return [people = std::vector<Weak<Person>>(people.begin(), people.end())] {
+        for (const Weak<Person>& person : people) {
+            if (person) person->ImproveRelationship(kImprovement);
+        }
+    };
+}
+
+}  // namespace
+
+RelationshipObject::RelationshipObject(Node& node, const std::string& name) : Component(node) {
+    Mount(node,
+          Card(Row(Kit(_kit),
+                   Lines(Line(Flag(_flagImage), Label(_name, kStrong.OneLine())),
+                         Label(_relationshipRole, kSmall.OneLine()))
+                       .Grow(),
+                   Label(_relationshipLevel, kHeading).Named("level_" + name))
+                   .Gap(kGap),
+               Row(Bar(_fillAmount).Grow(), SmallButton("improve_" + name, {}).Ref(_improveRelationsButton)).Gap(kGap))
+              .Gap(kTinyGap)
+              .Padding({kCardPadding, kGap}));
+}
+
+void RelationshipObject::SetRelationship(Person* person) {
+    GetNode().SetActive(person != nullptr);
+    if (!person) return;
+
+    const int level = person->GetRelationshipLevel();
+    SetParty(person->GetFullName(), person->GetFlag(), GetClubForRelation(*person).get());
+    SetRelationshipBar(level);
+    SetRole(dynamic_cast<Manager*>(person) != nullptr, level);
+    SetImproveButton(level, Improves({person}));
+}
+
+void RelationshipObject::SetNationalTeamManager(Manager* manager, const std::string& nationFlag,
+                                                const Club* nationalTeam) {
+    GetNode().SetActive(manager != nullptr);
+    if (!manager) return;
+
+    const int level = GameManager::Instance->IsSelectedForNationalTeam() ? manager->GetRelationshipLevel() : 0;
+    SetParty(manager->GetFullName(), nationFlag, nationalTeam);
+    SetRelationshipBar(level);
+    SetRole(/*isManager=*/true, level);
+    SetImproveButton(manager->GetRelationshipLevel(), Improves({manager}));
+}
+
+void RelationshipObject::SetTeammatesRelationship(const std::vector<Player*>& teammates) {
+    if (teammates.empty()) return GetNode().SetActive(false);
+
+    double sum = 0;
+    for (const Player* teammate : teammates) sum += teammate->GetRelationshipLevel();
+    const int level = RoundHalfEven(static_cast<float>(sum / static_cast<double>(teammates.size())));
+    SetGroupRelationship(TranslateOr("teammates", "Teammates"), level, GetClubForRelation(*teammates.front()).get(),
+                         Improves(std::vector<Person*>(teammates.begin(), teammates.end())));
+}
+
+void RelationshipObject::SetFanRelationship(int fanApproval, const Club* club) {
+    SetGroupRelationship(TranslateOr("fans", "Fans"), fanApproval, club,
+                         [] { GameManager::Instance->GetStanding().ChangeFanApproval(kImprovement); });
+}
+
+void RelationshipObject::SetGroupRelationship(const std::string& name, int level, const Club* club,
+                                              Button::Action improve) {
+    GetNode().SetActive(true);
+    SetParty(name, /*flag=*/{}, club);
+    SetRelationshipBar(std::clamp(level, 0, Person::kMaxRelationship));
+    SetRole(/*isManager=*/false, level);
+    SetImproveButton(level, std::move(improve));
+}
+
+void RelationshipObject::SetParty(const std::string& name, const std::string& flag, const Club* club) {
+    _name->SetPlainText(name);
+    _flagImage->picture = flag;
+    _flagImage->SetShown(!flag.empty());
+    _kit->SetShown(club != nullptr);
+    if (club) _kit->SetKit(club->GetPrimaryColor(), club->GetSecondaryColor(), club->GetFullKitStyleImage());
+}
+
+void RelationshipObject::SetRelationshipBar(int level) {
+    const float share = static_cast<float>(level) / Person::kMaxRelationship;
+    _relationshipLevel->SetText(fmt::format("{}%", level));
+    _fillAmount->fillAmount = share;
+    _fillAmount->tint = BarColor(share);
+}
+
+void RelationshipObject::SetRole(bool isManager, int level) {
+    _relationshipRole->SetShown(isManager);
+    if (!isManager) return;
+    _relationshipRole->SetText(Term(level >= kStarterLevel      ? "manager_startingxi"
+                                    : level >= kSubstituteLevel ? "manager_substitute"
+                                                                : "manager_reserve"));
+}
+
+void RelationshipObject::SetImproveButton(int storedLevel, Button::Action improve) {
+    Balance& balance = GameManager::Instance->GetBalance();
+    const bool enabled = storedLevel < Person::kMaxRelationship && balance.CheckGemBalance(kImproveRelationshipCost);
+
+    CaptionButton& button = *_improveRelationsButton;
+    button.SetCaption(fmt::format("{}   <sprite name=\"gem\">", kImproveRelationshipCost));
+    button.SetInteractable(enabled);
+    button.SetLook(enabled ? ButtonLook::Primary : ButtonLook::Secondary);
+    button.background = enabled ? Colors::PositiveEffectColor : Colors::NeutralEffectColor;
+    button.RemoveAllListeners();
+    if (!enabled) return;
+
+    button.AddListener([&balance, improve = std::move(improve)] {
+        balance.MakeGemPurchase(kImproveRelationshipCost);
+        improve();
+        Navigation::Instance->OpenMenu(CanvasKey::Relationships);
+    });
+}
+
+}  // namespace pitchmoor
