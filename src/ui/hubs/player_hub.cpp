@@ -20,7 +20,9 @@ PlayerHub::PlayerHub(Node& root) : Hub(root, "player_hub", {"arrow_forward", "fi
          Card(Row(Figure(Term("hub_games"), _games), Figure(Term("hub_goals"), _goals),
                   Figure(Term("hub_assists"), _assists), Figure(Term("hub_rating"), _rating))),
          TileGrid(HubTile("training", "fitness_center", CanvasKey::PlayerTraining),
-                  HubTile("objectives", "flag", CanvasKey::PlayerObjectives).Holding(AlertDot(_objectivesDot)).Ref(_objectivesButton),
+                  HubTile("objectives", "flag", CanvasKey::PlayerObjectives)
+                      .Holding(AlertDot(_objectivesDot))
+                      .Ref(_objectivesButton),
                   HubTile("stats", "bar_chart", CanvasKey::PlayerStats),
                   HubTile("trophies", "emoji_events", CanvasKey::TrophyCabinet),
                   HubTile("relations", "groups", CanvasKey::Relationships),
