@@ -22,7 +22,7 @@ DailyDeal::DailyDeal(Node& node, std::string dailyBoostId, Button& buyButton, Te
       _buyButton(buyButton),
       _priceText(*buyButton.GetNode().GetInChildren<Text>(Inactive::Include)),
       _timerText(timerText),
-      _checkmarkObject(Icon("check", Theme::kInk).Hidden().Into(buyButton.GetNode())) {}
+      _checkmarkObject(Icon("check", Theme::kAccent).Hidden().Into(buyButton.GetNode())) {}
 
 void DailyDeal::OnEnable() {
     ListenWhileEnabled(IAPManager::OnServiceReady, this, &DailyDeal::TakeService);

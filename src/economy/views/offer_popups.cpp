@@ -77,10 +77,10 @@ void OfferPopupViewBase::Build(Paint ground, Element contents) {
                  .Gap(kGap)
                  .AlignX(Align::Center)
                  .Ref(_discountParentObject),
-             Lines(PrimaryButton("offer_buy", {}).Ref(_buyButton),
-                   SmallButton("offer_later", {}, ButtonLook::Quiet).Shortcut("Escape").Ref(_maybeLaterButton)))
+             List(PrimaryButton("offer_buy", {}).Ref(_buyButton),
+                   SmallButton("offer_later", {}).Shortcut("Escape").Ref(_maybeLaterButton)))
             .Fill(ground)
-            .Padding({kMargin, kMargin, kMargin, kSmallGap})
+            .Gap(kGap)
             .Ref(_animationTarget);
     Mount(GetNode(), Modal(Layer::Offer, std::move(card)).Ref(_scrim));
     _scrim->SetShown(true);

@@ -1,0 +1,196 @@
+#include "app/game_test.h"
+#include "career/game_manager.h"
+#include "driver/bot.h"
+#include "economy/offers/offer_popup_system.h"
+#include "economy/views/energy_store_display.h"
+#include "engine/core/clock.h"
+#include "engine/io/files.h"
+#include "shell/frame.h"
+#include "support/recorded_events.h"
+
+namespace pitchmoor {
+namespace {
+
+using namespace std::chrono_literals;
+
+class StoreTest : public GameTest {
+protected:
+    void OpenStore() {
+        StartCareer();
+        Taps({"menu_store"});
+    }
+    /// Taps, and lets the services answer.
+    void Do(std::initializer_list<std::string_view> names) {
+        Taps(names);
+        game->Wait(0.5);
+    }
+    void Pass(std::chrono::seconds time) {
+        Clock::Skip(time);
+        game->Wait(1.1);
+    }
+    void WatchAdvert() {
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("Reward earned"); }, 10));
+        Do({"advert_close"});
+    }
+    /// Offers are made from the second session on.
+    void ComeBack() {
+        game->Wait(1);
+        Start();
+        ContinueCareer(*game);
+        game->Wait(0.5);
+    }
+    static Balance& Wallet() { return GameManager::Instance->GetBalance(); }
+    static int Gems() { return Wallet().GetBalance(BalanceType::Gem); }
+    static int Money() { return Wallet().GetBalance(BalanceType::Money); }
+};
+
+TEST_F(StoreTest, APackIsPaidWhenBoughtAndNotWhenCancelled) {
+    OpenStore();
+    for (const std::string_view wayOut : {"purchase_cancel", "purchase_close"}) {
+        Do({"buy_gems_250"});
+        EXPECT_TRUE(game->Shows("No real money moves"));
+        Do({wayOut});
+        EXPECT_EQ(Gems(), 50);
+    }
+    Do({"buy_gems_250", "purchase_buy"});
+    EXPECT_EQ(Gems(), 300);
+    EXPECT_TRUE(game->CanTap("buy_gems_250"));
+
+    Do({"offer_starter_pack", "purchase_buy", "restore_purchases"});
+    EXPECT_EQ(Gems(), 800);
+    EXPECT_FALSE(game->CanTap("offer_starter_pack"));
+}
+
+TEST_F(StoreTest, TheDailyGiftAndTheDailyDealComeBackAtMidnightWithoutARestart) {
+    OpenStore();
+    Do({"offer_daily_gift", "offer_daily_deal", "purchase_buy"});
+    EXPECT_EQ(Gems(), 50 + 5 + 160);
+
+    Pass(11h);
+    EXPECT_TRUE(game->Shows("59m 5"));
+    EXPECT_FALSE(game->CanTap("offer_daily_gift"));
+    EXPECT_FALSE(game->CanTap("offer_daily_deal"));
+    Pass(1h);
+    Do({"offer_daily_gift", "offer_daily_deal", "purchase_buy"});
+    EXPECT_EQ(Gems(), 50 + 2 * (5 + 160));
+}
+
+TEST_F(StoreTest, AnAdvertPaysWhenWatchedAndNotWhenClosedEarly) {
+    OpenStore();
+    Do({"offer_advert_gift", "advert_close"});
+    game->Wait(6);
+    EXPECT_EQ(Gems(), 50);
+
+    Taps({"offer_advert_gift"});
+    WatchAdvert();
+    EXPECT_EQ(Gems(), 60);
+    EXPECT_FALSE(game->CanTap("offer_advert_gift"));
+}
+
+TEST_F(StoreTest, AnAdvertDoublesTheMatchPayOnce) {
+    StartCareer();
+    Bot(*game, /*playsMatches=*/true).PlayUntil([&] { return game->CanTap("double_pay"); });
+    const int pay = Money();
+    ASSERT_GT(pay, 0);
+    Taps({"double_pay"});
+    WatchAdvert();
+    EXPECT_EQ(Money(), 2 * pay);
+    EXPECT_FALSE(game->CanTap("double_pay"));
+}
+
+TEST_F(StoreTest, TheOfferedPackCoversAShortfallInTheWizard) {
+    Start();
+    Taps({"first_name"});
+    game->Type("Ada");
+    game->Key("Tab");
+    game->Type("Stone");
+    Taps({"continue", "continue", "club_1", "continue", "playerstyle_speedster"});
+    for (int point = 0; point < 7; ++point) game->Tap("rating_up");
+    Do({"continue", "shortfall_buy", "purchase_buy"});
+    Do({"continue"});
+    EXPECT_TRUE(GameManager::Instance->IsCareerRunning());
+    EXPECT_EQ(Gems(), 50 + 600 - 70);
+}
+
+TEST_F(StoreTest, GemsBoughtOnOneTabBuyMoneyOnTheNextWhichSurvivesARestart) {
+    OpenStore();
+    Taps({"tab_shop"});
+    EXPECT_FALSE(game->CanTap("shop_1"));
+    Do({"tab_gems", "buy_gems_80", "purchase_buy"});
+    Do({"tab_shop", "shop_1", "shop_cancel"});
+    EXPECT_EQ(Gems(), 130);
+    Do({"shop_1", "shop_confirm"});
+    EXPECT_TRUE(game->CanTap("shop_0"));
+
+    ComeBack();
+    EXPECT_EQ(Gems(), 30);
+    EXPECT_EQ(Money(), 60000);
+}
+
+TEST_F(StoreTest, EnergyIsChargedOnlyWhileTheGemsCoverIt) {
+    OpenStore();
+    EnergyStoreDisplay* shop = nullptr;
+    Modal(Layer::FullScreen, Embed<EnergyStoreDisplay>(std::vector<EnergyIAP>{{.RefillAmount = 5, .GemPrice = 30}}).Ref(shop))
+        .Into(Frame::Instance->GetOverlays())
+        .SetActive(true);
+    shop->SetEnergyIAPs();
+    Do({"energy_0", "shop_confirm", "energy_0", "shop_confirm"});
+    EXPECT_EQ(Gems(), 20);
+    EXPECT_EQ(std::ranges::count(RecordedEventNames(), "refill_energy_5"), 1);
+    shop->SetEnergyIAPs();
+    EXPECT_FALSE(game->CanTap("energy_0"));
+}
+
+TEST_F(StoreTest, AShortfallIsOfferedTheGiftOrTheSmallestPackThatCoversIt) {
+    StartCareer();
+    EXPECT_FALSE(OfferPopupSystem::Instance->TryShowNotEnoughGemsOffer(200));
+    ComeBack();
+    EXPECT_FALSE(OfferPopupSystem::Instance->TryShowNotEnoughGemsOffer(50));
+
+    // Turned down at once, it does not count, and the next shortfall gets its offer.
+    EXPECT_FALSE(Wallet().CheckGemBalance(200));
+    EXPECT_TRUE(game->Shows("250 gems"));
+    Taps({"offer_later"});
+    ASSERT_TRUE(OfferPopupSystem::Instance->TryShowNotEnoughGemsOffer(60));
+    Taps({"offer_buy"});
+    WatchAdvert();
+    EXPECT_EQ(Gems(), 60);
+    EXPECT_FALSE(game->CanTap("offer_later"));
+    EXPECT_FALSE(OfferPopupSystem::Instance->TryShowNotEnoughGemsOffer(200));
+}
+
+TEST_F(StoreTest, ARemoteFileChangesTheShelfAndAddsAnOfferWhoseFunnelIsReported) {
+    Start();
+    Files::Replace("remote_config.json", R"({
+        "store_layout_v1": {"version": 1, "tabs": [{"id": "default"}, {"id": "hidden", "disabled": true}],
+                            "items": [{"id": "gems_6500", "tabId": "hidden"}, {"id": "sponsor_offer", "tabId": "default"}]},
+        "offer_popup_rules_v1": {"rules": [{"id": "welcome", "enabled": true,
+                                            "timing": {"trigger": 1, "blockFirstSession": false},
+                                            "content": {"itemId": "captains_bundle", "template": 1}}]}})");
+    OpenStore();
+    game->Wait(2);
+    EXPECT_TRUE(game->Shows("You save $3.00"));
+    Do({"offer_buy", "purchase_cancel", "offer_buy", "purchase_buy"});
+    EXPECT_EQ(Gems(), 1550);
+    EXPECT_TRUE(game->CanTap("buy_sponsor_offer"));
+    EXPECT_FALSE(game->Shows("6,500 gems"));
+
+    std::vector<std::string> stages;
+    for (const std::string& name : RecordedEventNames()) {
+        if (name.starts_with("offer_popup_")) stages.push_back(ReplaceAll(name, "offer_popup_", ""));
+    }
+    EXPECT_EQ(Join(stages, " "),
+              "eligible shown qualified_view buy_clicked purchase_started purchase_failed "
+              "buy_clicked purchase_started purchase_succeeded");
+}
+
+TEST_F(StoreTest, TheBotTurnsAnOfferDown) {
+    StartCareer();
+    ComeBack();
+    ASSERT_TRUE(OfferPopupSystem::Instance->TryShowNotEnoughGemsOffer(200));
+    Bot(*game, /*playsMatches=*/false).PlayUntil([&] { return game->CanTap("menu_store"); });
+    EXPECT_EQ(Gems(), 50);
+}
+
+}  // namespace
+}  // namespace pitchmoor
