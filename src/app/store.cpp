@@ -6,13 +6,15 @@
 #include "economy/views/offer_popups.h"
 #include "economy/views/sandbox_purchase_sheet.h"
 #include "economy/views/store_view.h"
+#include "progression/challenges/live_challenge_view.h"
 #include "shell/frame.h"
 #include "shell/navigation.h"
 
 namespace pitchmoor {
 
 void AddStoreAndOffers(Node& scene, Frame& frame) {
-    Navigation::Instance->AddScreen(CanvasKey::StoreMenu, ScreenKind::BaseMenu).Add<StoreView>();
+    auto& store = Navigation::Instance->AddScreen(CanvasKey::StoreMenu, ScreenKind::BaseMenu).Add<StoreView>();
+    Embed<LiveChallengeView>().Into(store.GetChallengeSlot());
 
     OfferPopupSystem::Settings offers{._starterPackItemId = "starter_pack"};
     Stack(Embed<ConfirmPurchaseOverlay>(), Embed<BundleOfferPopup>().Ref(offers._bundlePopup),

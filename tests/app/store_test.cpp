@@ -130,7 +130,8 @@ TEST_F(StoreTest, GemsBoughtOnOneTabBuyMoneyOnTheNextWhichSurvivesARestart) {
 TEST_F(StoreTest, EnergyIsChargedOnlyWhileTheGemsCoverIt) {
     OpenStore();
     EnergyStoreDisplay* shop = nullptr;
-    Modal(Layer::FullScreen, Embed<EnergyStoreDisplay>(std::vector<EnergyIAP>{{.RefillAmount = 5, .GemPrice = 30}}).Ref(shop))
+    Modal(Layer::FullScreen,
+          Embed<EnergyStoreDisplay>(std::vector<EnergyIAP>{{.RefillAmount = 5, .GemPrice = 30}}).Ref(shop))
         .Into(Frame::Instance->GetOverlays())
         .SetActive(true);
     shop->SetEnergyIAPs();

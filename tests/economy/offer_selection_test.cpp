@@ -1,7 +1,7 @@
+#include "economy/economy_fixture.h"
 #include "economy/offers/offer_counters.h"
 #include "economy/offers/offer_popup_system.h"
 #include "economy/offers/offer_selector.h"
-#include "economy/economy_fixture.h"
 #include "engine/core/clock.h"
 #include "engine/io/json_fields.h"
 #include "engine/io/preferences.h"

@@ -78,7 +78,7 @@ void OfferPopupViewBase::Build(Paint ground, Element contents) {
                  .AlignX(Align::Center)
                  .Ref(_discountParentObject),
              List(PrimaryButton("offer_buy", {}).Ref(_buyButton),
-                   SmallButton("offer_later", {}).Shortcut("Escape").Ref(_maybeLaterButton)))
+                  SmallButton("offer_later", {}).Shortcut("Escape").Ref(_maybeLaterButton)))
             .Fill(ground)
             .Gap(kGap)
             .Ref(_animationTarget);

@@ -7,6 +7,7 @@ namespace pitchmoor {
 /// The live challenges, as the store sees them. It finds them in the scene.
 class IStoreChallenges {
 public:
+    /// A new set, a claim, or a week that found one waiting to be claimed.
     static inline Signal<> OnChallengeStateChanged;
 
     virtual void InitializeOrRefresh() = 0;

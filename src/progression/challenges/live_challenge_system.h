@@ -4,6 +4,7 @@
 
 #include "career/live_challenge.h"
 #include "career/save/save_participant.h"
+#include "economy/views/store_challenges.h"
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "services/notifications/push_notification_manager.h"
@@ -14,18 +15,16 @@ namespace pitchmoor {
 class LiveChallengeSystem : public Component,
                             public Singleton<LiveChallengeSystem>,
                             public ISaveParticipant,
+                            public IStoreChallenges,
                             public IRefreshReminders {
 public:
     static constexpr int RefreshHour = 19;
     static constexpr int NotificationDaysAhead = 14;
 
-    /// A new set, a claim, or a week that found one waiting to be claimed.
-    static inline Signal<> OnChallengeStateChanged;
-
     using Component::Component;
 
     /// Draws the day's set if that is due. Does nothing without a career.
-    void InitializeOrRefresh();
+    void InitializeOrRefresh() override;
     const std::vector<LiveChallenge>& GetCurrentChallenges() const { return _currentChallenges; }
     const std::vector<LiveChallengeStat>& GetChallengeStats() const { return _liveChallengeStats; }
     /// The date on which the current period began, as yyyymmdd; 0 before the first.
@@ -37,7 +36,7 @@ public:
     bool CheckIfComplete(const LiveChallenge& challenge) const {
         return GetProgress(challenge) >= challenge.GetAmount();
     }
-    bool HasUnclaimedCompletedChallenge();
+    bool HasUnclaimedCompletedChallenge() override;
     /// The unclaimed ones, nearest to completion first.
     std::vector<LiveChallenge> GetNearestChallenges(int count);
     /// Pays and saves, unless it is incomplete or was claimed before.

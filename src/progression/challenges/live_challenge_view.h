@@ -2,17 +2,18 @@
 
 #include <chrono>
 
+#include "economy/views/store_challenges.h"
 #include "engine/canvas/row_list.h"
 #include "progression/objectives/objective_rows.h"
 
 namespace pitchmoor {
 
 /// The day's challenges and the time until the next, as the store shows them.
-class LiveChallengeView : public Component {
+class LiveChallengeView : public Component, public IStoreChallengeList {
 public:
     explicit LiveChallengeView(Node& node);
 
-    void Refresh();
+    void Refresh() override;
     static std::chrono::seconds GetRemainingTime();
 
 private:

@@ -7,7 +7,7 @@
 #include "career/misc_settings.h"
 #include "career/save/save_manager.h"
 #include "career/tab_container.h"
-#include "economy/offers/gem_shortage_offers.h"
+#include "economy/offers/offer_popup_system.h"
 #include "engine/core/scene.h"
 #include "engine/text/formats.h"
 #include "engine/text/strings.h"
@@ -124,7 +124,7 @@ void UpgradeOverlay::Train() {
 }
 
 void UpgradeOverlay::AnswerGemShortage() {
-    auto* offers = Scene::Find<IGemShortageOffers>(Inactive::Include);
+    OfferPopupSystem* offers = OfferPopupSystem::Instance;
     const bool offered = offers && offers->TryShowNotEnoughGemsOffer(_selectedOption->GetCost());
     AnnounceInToast("skills_notenoughgems");
     if (!offered) OpenStore(kGemsTab);
