@@ -1,5 +1,6 @@
 # Gathers assets/ and the packaged fonts and flags into one folder beside the programs.
 set(PITCHMOOR_ASSETS ${PROJECT_BINARY_DIR}/assets)
+set(PITCHMOOR_ASSET_PACKAGES fonts-inter fonts-material-design-icons-iconfont iso-flags-svg)
 
 find_path(INTER_FONTS Inter-Medium.otf PATHS /usr/share/fonts/opentype/inter REQUIRED)
 find_file(ICON_FONT MaterialIcons-Regular.ttf PATHS /usr/share/fonts/truetype/material-design-icons-iconfont REQUIRED)

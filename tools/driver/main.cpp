@@ -6,6 +6,7 @@
 
 #include "driver/commands.h"
 #include "driver/driver.h"
+#include "driver/monkey.h"
 #include "engine/io/resources.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) try {
     EngineOptions options{.assetFolder = Resources::DefaultFolder()};
     std::string now = "2026-01-05T12:00:00";
     std::string size = "540x960";
+    int monkeyMoves = 0;
 
     CLI::App commandLine("Plays Pitchmoor without a display: one command a line in, one line of JSON out.");
     commandLine.add_option("--data-dir", options.dataFolder, "The game's data folder")->required();
@@ -45,11 +47,16 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--locale", options.locale, "The device's locale")->capture_default_str();
     commandLine.add_option("--size", size, "The size of screenshots")->capture_default_str();
     commandLine.add_option("--open-link", options.launchLink, "Starts as if opened by this link");
+    commandLine.add_option("--monkey", monkeyMoves, "Makes this many random moves instead of reading commands");
     CLI11_PARSE(commandLine, argc, argv);
 
     constexpr unsigned kTicksPerSeed = 1'000'003;
     options.virtualClock = {.start = ParseTime(now),
                             .startTicks = static_cast<int>(static_cast<unsigned>(options.seed) * kTicksPerSeed)};
+    if (monkeyMoves > 0) {
+        for (const auto& [screen, moves] : Monkey(options).Run(monkeyMoves)) fmt::print("{:>8} {}\n", moves, screen);
+        return 0;
+    }
     const auto [width, height] = ParseSize(size);
     Driver driver(options, width, height);
     for (std::string line; std::getline(std::cin, line);) std::cout << RunCommand(driver, line) << std::endl;
