@@ -51,10 +51,7 @@ protected:
         return Eventually([&] { return game->Shows(text); });
     }
 
-    static void TalkToManager() {
-        Navigation::Instance->OpenMenu(CanvasKey::Conversation,
-                                       ConversationPartner::Of(*FindUsersManager(), ChatPartner::Manager));
-    }
+    void TalkToManager() { Taps({"menu_player", "relations", "talk_manager"}); }
     void Send(const std::string& text) {
         Taps({"message"});
         game->Type(text);

@@ -13,7 +13,8 @@ namespace {
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != "VmRSS:") {}
+    while (status >> word && word != "VmRSS:") {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;

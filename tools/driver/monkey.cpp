@@ -46,7 +46,7 @@ void Monkey::Move() {
             return _driver->Drag(from, RandomPoint());
         }
         case 1: return _driver->Key(kKeys[Roll(std::size(kKeys))]);
-        case 2: return _driver->Type(kTexts[Roll(std::size(kTexts))]);
+        case 2: return Canvas::Instance->GetFocus() ? _driver->Type(kTexts[Roll(std::size(kTexts))]) : _driver->Step();
         case 3: return _driver->Stick(Vec2{Roll(3) - 1, Roll(3) - 1});
         case 4:
         case 5: return _driver->Wait(Roll(20) / 10.0);
@@ -57,7 +57,8 @@ void Monkey::Move() {
 void Monkey::TapSomething() {
     for (int second = 0; second < kLongestWaitSeconds; ++second) {
         std::vector<SeenWidget> choices = _driver->See();
-        std::erase_if(choices, [this](const SeenWidget& seen) { return !seen.tappable || !_driver->CanTap(seen.name); });
+        std::erase_if(choices,
+                      [this](const SeenWidget& seen) { return !seen.tappable || !_driver->CanTap(seen.name); });
         if (choices.empty()) {
             _driver->Wait(1);
             continue;
@@ -79,7 +80,8 @@ void Monkey::CheckMatchdays() const {
     const GameManager& career = *GameManager::Instance;
     if (!career.IsCareerRunning() || TimeController::Instance->IsAdvancing()) return;
     const TimePoint now = TimeController::Instance->GetCurrentTimePoint();
-    for (const auto& context : ScheduleGeneratorV2::Instance->GetFixturesForTeam(career.GetMyPlayer()->GetCurrentClubID(), -1)) {
+    for (const auto& context :
+         ScheduleGeneratorV2::Instance->GetFixturesForTeam(career.GetMyPlayer()->GetCurrentClubID(), -1)) {
         if (context.GetTimePoint() < now && !context.FixtureIsPlayed())
             throw DriverError(fmt::format("The fixture of week {} was never played.", context.GetTimePoint().week));
     }

@@ -90,6 +90,11 @@ std::string Localization::Translate(std::string_view term, const std::vector<Pla
     return FillPlaceholders(Translate(term), placeholders);
 }
 
+std::string Localization::TranslateOr(std::string_view term, std::string_view fallback) {
+    std::string text = HasTerm(term) ? Translate(term) : "";
+    return IsBlank(text) ? std::string(fallback) : text;
+}
+
 bool Localization::HasTerm(std::string_view term) {
     return Instance->_terms.contains(term);
 }

@@ -48,6 +48,8 @@ public:
     static std::string Translate(std::string_view term);
     /// `Translate("welcome", {{"CLUB", name}})` replaces "{CLUB}".
     static std::string Translate(std::string_view term, const std::vector<Placeholder>& placeholders);
+    /// The fallback stands in for a term that is missing or blank, which is not reported.
+    static std::string TranslateOr(std::string_view term, std::string_view fallback);
     static bool HasTerm(std::string_view term);
     static std::vector<std::string> GetMissingTerms();
 

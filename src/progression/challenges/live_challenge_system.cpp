@@ -53,10 +53,6 @@ int ReadCounter(ChallengeType type) {
     return 0;
 }
 
-std::string TranslateOr(const char* term, const char* fallback) {
-    return Localization::HasTerm(term) ? Localization::Translate(term) : fallback;
-}
-
 void Notify(const std::string& text) {
     if (NotificationBar::Instance) NotificationBar::Instance->ShowNotification(text);
 }
@@ -79,7 +75,7 @@ void LiveChallengeSystem::InitializeOrRefresh() {
     }
     ScheduleRefreshNotifications();
     OnChallengeStateChanged.Raise();
-    if (hadSet && isNewPeriod) Notify(TranslateOr(kRefreshedTerm, "Live challenges refreshed"));
+    if (hadSet && isNewPeriod) Notify(Localization::TranslateOr(kRefreshedTerm, "Live challenges refreshed"));
 }
 
 LocalTime LiveChallengeSystem::GetNextRefreshTime() {
@@ -142,8 +138,9 @@ void LiveChallengeSystem::LoadData(std::vector<LiveChallengeStat> stats, int see
 void LiveChallengeSystem::ScheduleRefreshNotifications() {
     if (!PushNotificationManager::Instance) return;
     PushNotificationManager::Instance->ScheduleLiveChallengeRefreshNotifications(
-        Localization::Translate("Live challenges"), TranslateOr(kRefreshedTerm, "New live challenges are available."),
-        GetNextRefreshTime(), NotificationDaysAhead);
+        Localization::Translate("Live challenges"),
+        Localization::TranslateOr(kRefreshedTerm, "New live challenges are available."), GetNextRefreshTime(),
+        NotificationDaysAhead);
 }
 
 void LiveChallengeSystem::OnCreate() {

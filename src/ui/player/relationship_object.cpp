@@ -6,7 +6,7 @@
 
 #include "career/game_manager.h"
 #include "engine/text/localization.h"
-#include "engine/text/strings.h"
+#include "progression/chat/ai_conversation.h"
 #include "shell/colors.h"
 #include "shell/kit/gauges.h"
 #include "shell/navigation.h"
@@ -27,11 +27,6 @@ Color BarColor(float share) {
     return share < 0.5f ? Lerp(kBad, kGold, 2 * share) : Lerp(kGold, kGood, 2 * share - 1);
 }
 
-std::string TranslateOr(const std::string& term, const std::string& fallback) {
-    const std::string text = Localization::Translate(term);
-    return IsBlank(text) || text == term ? fallback : text;
-}
-
 std::shared_ptr<Club> GetClubForRelation(const Person& person) {
     if (const auto* player = dynamic_cast<const Player*>(&person)) return player->GetCurrentClub();
     const auto* manager = dynamic_cast<const Manager*>(&person);
@@ -50,16 +45,17 @@ Button::Action Improves(const std::vector<Person*>& people) {
 }  // namespace
 
 RelationshipObject::RelationshipObject(Node& node, const std::string& name) : Component(node) {
-    Mount(node,
-          Card(Row(Kit(_kit),
-                   Lines(Line(Flag(_flagImage), Label(_name, kStrong.OneLine())),
-                         Label(_relationshipRole, kSmall.OneLine()))
-                       .Grow(),
-                   Label(_relationshipLevel, kHeading).Named("level_" + name))
-                   .Gap(kGap),
-               Row(Bar(_fillAmount).Grow(), SmallButton("improve_" + name, {}).Ref(_improveRelationsButton)).Gap(kGap))
-              .Gap(kTinyGap)
-              .Padding({kCardPadding, kGap}));
+    Mount(node, Card(Row(Kit(_kit),
+                         Lines(Line(Flag(_flagImage), Label(_name, kStrong.OneLine())),
+                               Label(_relationshipRole, kSmall.OneLine()))
+                             .Grow(),
+                         Label(_relationshipLevel, kHeading).Named("level_" + name))
+                         .Gap(kGap),
+                     Row(Bar(_fillAmount).Grow(), IconButton("talk_" + name, "chat").Ref(_talkButton),
+                         SmallButton("improve_" + name, {}).Ref(_improveRelationsButton))
+                         .Gap(kGap))
+                    .Gap(kTinyGap)
+                    .Padding({kCardPadding, kGap}));
 }
 
 void RelationshipObject::SetRelationship(Person* person) {
@@ -71,6 +67,7 @@ void RelationshipObject::SetRelationship(Person* person) {
     SetRelationshipBar(level);
     SetRole(dynamic_cast<Manager*>(person) != nullptr, level);
     SetImproveButton(level, Improves({person}));
+    SetTalkButton(person);
 }
 
 void RelationshipObject::SetNationalTeamManager(Manager* manager, const std::string& nationFlag,
@@ -83,6 +80,7 @@ void RelationshipObject::SetNationalTeamManager(Manager* manager, const std::str
     SetRelationshipBar(level);
     SetRole(/*isManager=*/true, level);
     SetImproveButton(manager->GetRelationshipLevel(), Improves({manager}));
+    SetTalkButton(nullptr);
 }
 
 void RelationshipObject::SetTeammatesRelationship(const std::vector<Player*>& teammates) {
@@ -91,12 +89,14 @@ void RelationshipObject::SetTeammatesRelationship(const std::vector<Player*>& te
     double sum = 0;
     for (const Player* teammate : teammates) sum += teammate->GetRelationshipLevel();
     const int level = RoundHalfEven(static_cast<float>(sum / static_cast<double>(teammates.size())));
-    SetGroupRelationship(TranslateOr("teammates", "Teammates"), level, GetClubForRelation(*teammates.front()).get(),
+    SetGroupRelationship(Localization::TranslateOr("teammates", "Teammates"), level,
+                         GetClubForRelation(*teammates.front()).get(),
                          Improves(std::vector<Person*>(teammates.begin(), teammates.end())));
+    SetTalkButton(*std::ranges::max_element(teammates, {}, &Person::GetRelationshipLevel));
 }
 
 void RelationshipObject::SetFanRelationship(int fanApproval, const Club* club) {
-    SetGroupRelationship(TranslateOr("fans", "Fans"), fanApproval, club,
+    SetGroupRelationship(Localization::TranslateOr("fans", "Fans"), fanApproval, club,
                          [] { GameManager::Instance->GetStanding().ChangeFanApproval(kImprovement); });
 }
 
@@ -107,6 +107,7 @@ void RelationshipObject::SetGroupRelationship(const std::string& name, int level
     SetRelationshipBar(std::clamp(level, 0, Person::kMaxRelationship));
     SetRole(/*isManager=*/false, level);
     SetImproveButton(level, std::move(improve));
+    SetTalkButton(nullptr);
 }
 
 void RelationshipObject::SetParty(const std::string& name, const std::string& flag, const Club* club) {
@@ -130,6 +131,15 @@ void RelationshipObject::SetRole(bool isManager, int level) {
     _relationshipRole->SetText(Term(level >= kStarterLevel      ? "manager_startingxi"
                                     : level >= kSubstituteLevel ? "manager_substitute"
                                                                 : "manager_reserve"));
+}
+
+void RelationshipObject::SetTalkButton(const Person* person) {
+    _talkButton->SetShown(person && ChatManager::FindAvailable());
+    if (!person) return;
+    const ChatPartner role = dynamic_cast<const Manager*>(person) ? ChatPartner::Manager : ChatPartner::Teammate;
+    _talkButton->SetListener([partner = ConversationPartner::Of(*person, role)] {
+        Navigation::Instance->OpenMenu(CanvasKey::Conversation, partner);
+    });
 }
 
 void RelationshipObject::SetImproveButton(int storedLevel, Button::Action improve) {

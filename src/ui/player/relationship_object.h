@@ -32,6 +32,8 @@ private:
     void SetParty(const std::string& name, const std::string& flag, const Club* club);
     void SetRelationshipBar(int level);
     void SetRole(bool isManager, int level);
+    /// Shown for somebody at his club, when there is a chat service.
+    void SetTalkButton(const Person* person);
     void SetImproveButton(int storedLevel, Button::Action improve);
 
     Text* _name = nullptr;
@@ -40,6 +42,7 @@ private:
     Image* _flagImage = nullptr;
     Image* _fillAmount = nullptr;
     KitView* _kit = nullptr;
+    Button* _talkButton = nullptr;
     CaptionButton* _improveRelationsButton = nullptr;
 };
 
