@@ -20,6 +20,13 @@ public:
     Vec2 GetPixelSize() const { return _viewSize * _pixelsPerUnit; }
     Vec2 ScreenToWorld(Vec2 screenPoint) const { return GetView().Min() + screenPoint / _pixelsPerUnit; }
 
+    /// Zooms so that the view reaches this far above and below its centre.
+    void SetHalfHeight(float halfHeight) {
+        const float zoom = _viewSize.y / (2 * halfHeight);
+        _viewSize /= zoom;
+        _pixelsPerUnit *= zoom;
+    }
+
 private:
     Vec2 _viewSize;
     float _pixelsPerUnit;

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "engine/stage/camera.h"
+#include "match/ai/legacy/legacy_opponent_behaviour.h"
 #include "match/pitch/ball.h"
 #include "match/pitch/ingame_settings.h"
 #include "match/pitch/new_player_controller.h"
 #include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
+#include "services/cloud_connection.h"
 
 namespace pitchmoor {
 
@@ -77,6 +80,12 @@ void OpponentBehaviour::ApplyStunToCarrier(const Node& carrier) const {
     const float duration = _settings._tackledStunBaseDuration + Random::Range(extra.x, extra.y);
     if (auto* user = carrier.Get<NewPlayerController>()) return user->ApplyTackleStun(duration);
     for (ITeammateAI* teammate : carrier.GetAllInChildren<ITeammateAI>()) teammate->ApplyTackleStun(duration);
+}
+
+void OpponentBehaviour::OnCreate() {
+    if (!CloudConnection::UseLegacyMatchAI()) return;
+    SetEnabled(false);
+    LegacyOpponentBehaviour::Attach(GetNode(), *this);
 }
 
 void OpponentBehaviour::OnEnable() {
@@ -256,6 +265,7 @@ void OpponentBehaviour::ClearBall() {
         Distance(own, kGoal) <= kDangerDistance ? Vec2(0, -1) : Normalized(kClearanceToTheRight * Vec2(side, 1));
     Ball::Instance->MoveToTarget(own + direction * kFar, _settings._clearBallPower);
     NewPlayerController::Instance->LoseBall();
+    for (ITeammateAI* teammate : Scene::FindAll<ITeammateAI>()) teammate->LoseBall();
     _clearLockTimer = kClearLockSeconds;
 }
 

@@ -27,6 +27,7 @@ public:
     void ApplyStunToCarrier(const Node& carrier) const;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -5,6 +5,7 @@
 #include "match/pitch/ball.h"
 #include "match/pitch/dribbling_mode_toggle.h"
 #include "match/pitch/ingame_events.h"
+#include "match/pitch/kicking.h"
 #include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
 #include "match/pitch/user_attributes.h"
@@ -19,8 +20,6 @@ constexpr float kDribbleDistance = 1.4f;
 constexpr float kDribbleFollowSpeed = 16;
 constexpr float kDribbleStopDistance = 0.08f;
 constexpr float kAdvancedReach = kDribbleDistance * 1.25f;
-constexpr float kTurningTouchPower = 1.5f;
-constexpr float kTurningTouchSideways = 20;
 
 constexpr int kUnlimitedTouches = 9999;
 constexpr float kSecondsWithoutTouches = 5;
@@ -182,11 +181,7 @@ void NewPlayerController::DribbleAdvanced() {
     Node& self = GetNode();
     _isControllingBall = true;
     ball.SetLastTouched(&self);
-
-    const float ballOffset = ball.GetPosition().x - self.GetPosition().x;
-    if (ballOffset == 0) return ball.MoveToTarget(self.GetUp() * kFar, UserAttributes::TouchSpeed());
-    ball.MoveToTarget(self.GetUp() * kFar - self.GetRight() * Sign(ballOffset) * kTurningTouchSideways,
-                      UserAttributes::TouchSpeed() * kTurningTouchPower);
+    PlayTurningTouch(self, UserAttributes::TouchSpeed());
 }
 
 void NewPlayerController::OnCollisionEnter(const Collision& collision) {

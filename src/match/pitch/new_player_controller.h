@@ -62,7 +62,6 @@ private:
     void LetGo(float seconds);
     void Release();
     void Kick(Vec2 target, float speed, float minVolume, float maxVolume);
-    Node* FindReceiver() const;
     void UpdatePenalty();
     void ShakeCamera() const;
     void TakePenalty();

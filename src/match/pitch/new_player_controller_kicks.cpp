@@ -1,12 +1,10 @@
 #include "engine/canvas/virtual_joystick.h"
-#include "engine/core/random.h"
 #include "engine/math/noise.h"
-#include "engine/physics/physics_world.h"
 #include "engine/stage/camera.h"
 #include "match/audio_manager.h"
 #include "match/pitch/ball.h"
+#include "match/pitch/kicking.h"
 #include "match/pitch/new_player_controller.h"
-#include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
 #include "match/pitch/user_attributes.h"
 
@@ -18,8 +16,6 @@ namespace {
 
 constexpr float kSupportRequestDuration = 0.8f;
 
-constexpr float kReceiverSearchAhead = 8;
-constexpr float kWidestReceiverSearch = 16;
 constexpr float kAimlessPassPower = 0.75f;
 
 // A shot is hit harder from further out.
@@ -33,12 +29,6 @@ constexpr float kPenaltyShotPowerMultiplier = 1.2f;
 constexpr float kPenaltyAimShakeAmount = 0.05f;
 constexpr double kPenaltyAimShakeSpeed = 18;
 
-/// How far beside its distant target a kick goes.
-float DrawMiss(float spread) {
-    constexpr float kMissPerSpread = 20;
-    return Random::Range(-spread, spread) * kMissPerSpread;
-}
-
 }  // namespace
 
 void NewPlayerController::OnPass() {
@@ -46,7 +36,7 @@ void NewPlayerController::OnPass() {
     if (!CanKick(/*isPass=*/true)) return Request(_passRequestUntil);
 
     Release();
-    const Node* receiver = FindReceiver();
+    const Node* receiver = FindPassReceiver(GetNode());
     const Vec2 target =
         receiver ? receiver->GetPosition() : GetNode().GetUp() * kFar + Vec2(DrawMiss(UserAttributes::PassSpread()), 0);
     Kick(target, UserAttributes::PassPower() * (receiver ? 1 : kAimlessPassPower), 0.55f, 0.65f);
@@ -61,9 +51,7 @@ void NewPlayerController::OnShoot() {
 
     Release();
     _shooting = true;
-    const Camera& camera = *Camera::Instance;
-    const float referenceDistance = Distance(kGoal, camera.ScreenToWorld({camera.GetPixelSize().y, 0}));
-    const float ratio = std::fmin(Distance(GetNode().GetPosition(), kGoal) / referenceDistance, 1.0f);
+    const float ratio = GetShotRange(GetNode().GetPosition());
     const Vec2 target = kGoal + GetNode().GetUp() * kFar + Vec2(DrawMiss(UserAttributes::ShotSpread()), 0);
     Kick(target, UserAttributes::ShotPower() * (kShotPowerByDistance * ratio + kClosestShotPower), 1, 1);
 }
@@ -77,16 +65,6 @@ void NewPlayerController::Kick(Vec2 target, float speed, float minVolume, float 
     Ball::Instance->MoveToTarget(target, speed);
     OnTouchBall();
     AudioManager::Instance->PlayClip(SoundType::Ball, 0.8f, 1, minVolume, maxVolume);
-}
-
-Node* NewPlayerController::FindReceiver() const {
-    const Vec2 center = GetNode().GetPosition() + GetNode().GetUp() * kReceiverSearchAhead;
-    for (float radius = 1; radius <= kWidestReceiverSearch; radius *= 2) {
-        for (const Collider* collider : PhysicsWorld::OverlapCircle(center, radius)) {
-            if (PitchFigure::Is(&collider->GetNode(), Role::Teammate)) return &collider->GetNode();
-        }
-    }
-    return nullptr;
 }
 
 void NewPlayerController::SetPenaltyMode(bool enabled, Vec2 ballPosition) {

@@ -65,9 +65,12 @@ std::vector<Node*> PitchFigure::FindActive(Role role) {
 
 void PitchFigure::SetPlayer(const Player& player) {
     _playerId = player.GetPersonID();
-    _name = TextLayout(player.GetLastName(), {.font = Font::Bold, .size = 30, .maxLines = 1, .markup = false},
-                       kLongestName);
+    SetName(player.GetLastName());
     SetNumber(player.GetShirtNumber());
+}
+
+void PitchFigure::SetName(std::string_view name) {
+    _name = TextLayout(name, {.font = Font::Bold, .size = 30, .maxLines = 1, .markup = false}, kLongestName);
 }
 
 void PitchFigure::SetShirtColor(Color color) {

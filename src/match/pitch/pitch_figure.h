@@ -32,6 +32,7 @@ public:
 
     /// Takes his id, last name and number.
     void SetPlayer(const Player& player);
+    void SetName(std::string_view name);
     /// The number turns black or white to suit.
     void SetShirtColor(Color color);
 
@@ -54,6 +55,8 @@ public:
     /// Looks again who is on the pitch.
     virtual void RefreshWorld(bool force) = 0;
     virtual void ApplyTackleStun(float duration) = 0;
+    /// A defender has kicked it away, and his next touch must not simply pull it back.
+    virtual void LoseBall() = 0;
 
 protected:
     ~ITeammateAI() = default;

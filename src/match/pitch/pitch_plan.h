@@ -13,6 +13,9 @@ constexpr float kPostX = 4;
 constexpr float kPostRadius = 0.14f;
 constexpr float kNetDepth = 2;
 constexpr Vec2 kGoal{0, kGoalLine};
+/// The posts as a team-mate aims for them: far enough inside the real ones for the ball to go in.
+constexpr Vec2 kLeftPostAim{kPostX - 0.4f, kGoalLine};
+constexpr Vec2 kRightPostAim{0.4f - kPostX, kGoalLine};
 constexpr Vec2 kPenaltySpot{0, 2};
 
 constexpr Vec2 kUserStart{0, -8};

@@ -5,6 +5,7 @@
 #include "engine/stage/sprite.h"
 #include "match/ai/goalkeeper_behaviour.h"
 #include "match/ai/opponent_behaviour.h"
+#include "match/ai/teammate_behaviour.h"
 #include "match/audio_manager.h"
 #include "match/pitch/ball.h"
 #include "match/pitch/goal.h"
@@ -38,6 +39,13 @@ Node& AddFigure(Node& world, Role role, int shirtNumber) {
     Node& node = world.AddChild();
     node.Add<PitchFigure>(role, shirtNumber);
     if (role != Role::User) node.Add<IngameStats>();
+    return node;
+}
+
+Node& AddTeammate(Node& world, int shirtNumber) {
+    Node& node = AddFigure(world, Role::Teammate, shirtNumber);
+    node.Add<LookAtBallBehaviour>();
+    node.Add<TeammateBehaviour>();
     return node;
 }
 
@@ -121,7 +129,7 @@ void BuildPitchView(Node& root) {
 
     auto& user = AddFigure(world, Role::User, 0).Add<NewPlayerController>(*stick);
     std::vector<Node*> teammates;
-    for (const int number : kTeammateNumbers) teammates.push_back(&AddFigure(world, Role::Teammate, number));
+    for (const int number : kTeammateNumbers) teammates.push_back(&AddTeammate(world, number));
     std::vector<Node*> opponents;
     for (const int number : kOpponentNumbers)
         opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>().GetNode());

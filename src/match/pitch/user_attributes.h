@@ -10,6 +10,10 @@ inline int Of(PlayerStatType stat) {
     return GameManager::Instance->GetMyPlayer()->GetPlayerStats().GetStatValueWithItemBoost(stat);
 }
 
+inline int WithoutBoost(PlayerStatType stat) {
+    return GameManager::Instance->GetMyPlayer()->GetPlayerStats().GetStatValue(stat);
+}
+
 inline float Speed() {
     return IngameSettings::Instance->GetSpeed(Of(PlayerStatType::Speed));
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/collider.h"
+#include "match/ai/teammate_settings.h"
+
+namespace pitchmoor {
+
+/// How an older team-mate plays. Distances are in world units, times in seconds.
+struct LegacyTeammateSettings : SharedTeammateSettings {
+    /// He has the ball only while it touches this zone. It lies all round him, because he turns on the spot.
+    std::optional<Collider::Shape> _dribbleInfluence = Collider::Shape{.radius = 1, .isTrigger = true};
+    /// Shown while he is offside, if there is one.
+    Node* _offsideMarker = nullptr;
+
+    // Supporting
+    float _timeBetweenSwitchingOffBallModes = 0;
+    float _supportForwardDistance = 2.4f;
+    float _wideSupportDistance = 1.6f;
+    float _supportTargetRefreshDistance = 0.35f;
+    float _minSupportDistanceFromPlayer = 1.2f;
+
+    // Kicking
+    float _fallbackShootChance = 0.35f;
+    float _lastDefenderMargin = 0.12f;
+    float _playerPassLeadTime = 0.18f;
+    float _maxPlayerPassLeadDistance = 1.5f;
+    float _minimumPlayerPassLeadDistance = 0.6f;
+    float _playerPassReactionTime = 0.12f;
+
+    // Dribbling
+    float _dribbleIntoSpaceProbability = 0.85f;
+    float _dribbleCommitTimeMin = 0.4f;
+    float _dribbleCommitTimeMax = 0.85f;
+    float _dribbleTargetReachDistance = 0.35f;
+    float _decisionStuckDistance = 0.03f;
+    float _decisionStuckTime = 0.45f;
+};
+
+}  // namespace pitchmoor
