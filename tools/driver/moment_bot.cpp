@@ -25,6 +25,8 @@ constexpr float kSwerve = 3.5f;
 constexpr float kWingX = 6.5f;
 constexpr float kLaneWidth = 1;
 constexpr float kCornerX = 2.9f;
+/// With time to aim, he goes closer to the post.
+constexpr float kPenaltyCornerX = 3.3f;
 
 Vec2 UserPosition() {
     return NewPlayerController::Instance->GetNode().GetPosition();
@@ -52,7 +54,8 @@ float Clearance(Vec2 from, Vec2 to) {
 /// The one away from the keeper, unless only the other can be seen.
 Vec2 PickCorner() {
     const Vec2 ball = Ball::Instance->GetPosition();
-    const Vec2 open{-Sign(Nearest(Role::Goalkeeper, ball).x) * kCornerX, kGoalLine};
+    const float x = NewPlayerController::Instance->IsAimingPenalty() ? kPenaltyCornerX : kCornerX;
+    const Vec2 open{-Sign(Nearest(Role::Goalkeeper, ball).x) * x, kGoalLine};
     const Vec2 other{-open.x, open.y};
     return Clearance(ball, open) <= kLaneWidth && Clearance(ball, other) > kLaneWidth ? other : open;
 }

@@ -142,11 +142,11 @@ void Ball::CurveBallTowardsGoal() {
 void Ball::CheckOutOfBounds(const Node* user) const {
     const Camera& camera = *Camera::Instance;
     const Vec2 position = GetPosition();
-    const bool lost[] = {position.x<camera.ScreenToWorld({-kSafeArea, 0}).x, position.x> camera
-                             .ScreenToWorld({camera.GetPixelSize().x + kSafeArea, 0})
-                             .x,
-                         position.y<kLowestY, position.y> kGoal.y + 3 * kSafeArea,
-                         user && Distance(user->GetPosition(), position) > kFarthestFromUser};
+    const float left = camera.ScreenToWorld({-kSafeArea, 0}).x;
+    const float right = camera.ScreenToWorld({camera.GetPixelSize().x + kSafeArea, 0}).x;
+    const bool lost[] = {position.x < left, right < position.x, position.y < kLowestY,
+                         kGoal.y + 3 * kSafeArea < position.y,
+                         user && kFarthestFromUser < Distance(user->GetPosition(), position)};
     for (const bool isLost : lost) {
         if (isLost) IngameEvents::InvokeOnPossessionLost();
     }

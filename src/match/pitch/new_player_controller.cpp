@@ -29,9 +29,9 @@ constexpr float kTackledSeconds = 0.25f;
 /// Wide enough to keep the ball through a turn, and short enough for the softest kick to get away.
 constexpr Collider::Shape kControlZone{.radius = 1.3f, .offset = {0, 0.3f}, .isTrigger = true};
 /// Beside his feet: it gathers in a ball that would slip past, and leaves one straight ahead to his body.
-constexpr Collider::Shape kTurningBox{.size = {1.8f, 0.3f}, .offset = {0, 0.1f}, .isTrigger = true};
-/// Where he can walk: the view, up to the goal line.
-constexpr Vec2 kLowestCorner{-8.6f, -14};
+constexpr Collider::Shape kTurningBox{.size = {2.6f, 0.6f}, .isTrigger = true};
+/// Where he can walk: the view, up to the goal line. From there he reaches any ball that is not out.
+constexpr Vec2 kLowestCorner{-8.6f, -15.6f};
 constexpr Vec2 kHighestCorner{8.6f, kGoalLine - kBodyRadius};
 
 bool IsAdvanced() {

@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include "app/game_test.h"
+#include "career/game_manager.h"
+#include "driver/moment_trial.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "match/ai/opponent_behaviour.h"
+#include "match/pitch/ball.h"
+#include "match/pitch/highlight_generator.h"
+#include "match/pitch/moment_squad.h"
+#include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_figure.h"
+#include "match/pitch/pitch_plan.h"
+#include "world/club.h"
+
+namespace pitchmoor {
+namespace {
+
+using namespace Pitch;
+using enum IngameSituation;
+using Outcome = HighlightOutcome;
+
+class MomentTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartCareer();
+        MomentTrial{.attributes = 70}.Prepare();
+        for (auto* event : {&IngameEvents::OnGoalScored, &IngameEvents::OnAssistGiven, &IngameEvents::OnGoalkeeperSave,
+                            &IngameEvents::OnPossessionLost})
+            _subscriptions.push_back(event->Subscribe([this](Outcome outcome) { outcomes.push_back(outcome); }));
+    }
+
+    void Begin(IngameSituation situation, int teammates = 0, int opponents = 0) {
+        HighlightGenerator& generator = *Scene::Find<HighlightGenerator>();
+        generator.GetNode().SetActive(false);
+        generator.GetNode().SetActive(true);
+        generator.GenerateHighlight(false, teammates, opponents, OwnClub(), OwnClub(), situation);
+        outcomes.clear();
+    }
+
+    std::optional<Outcome> AwaitOutcome(double seconds = 3) {
+        if (!game->WaitUntil([this] { return !outcomes.empty(); }, seconds)) return std::nullopt;
+        return outcomes.front();
+    }
+
+    static void Launch(Vec2 from, Vec2 velocity) {
+        TheBall().PlaceAt(from);
+        TheBall().SetVelocity(velocity);
+    }
+
+    static const Club& OwnClub() { return *GameManager::Instance->GetPlayingTeam(false); }
+    static Ball& TheBall() { return *Ball::Instance; }
+    static NewPlayerController& User() { return *NewPlayerController::Instance; }
+    static Node& Figure(Role role) { return *PitchFigure::FindActive(role).at(0); }
+
+    std::vector<Outcome> outcomes;
+
+private:
+    std::vector<Subscription> _subscriptions;
+};
+
+TEST_F(MomentTest, TheFirstMomentIsTheUserAloneAndWaitsForItsTutorial) {
+    Preferences::SetInt("TUT_Match", 0);
+    Begin(Penalty, 1, 2);
+    game->Key("W");
+    game->Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(TheBall().GetPosition(), kBallStart);
+    EXPECT_TRUE(PitchFigure::FindActive(Role::Opponent).empty());
+
+    game->Tap("tutorial_continue");
+    EXPECT_EQ(Time::Scale(), 1);
+    Begin(OpenPlayLeft, 1, 2);
+    EXPECT_NEAR(TheBall().GetPosition().x, -7, 1);
+    EXPECT_EQ(PitchFigure::FindActive(Role::Opponent).size(), 2);
+    EXPECT_EQ(Figure(Role::Teammate).Get<PitchFigure>()->GetPlayerID(), GetClubTeammates(OwnClub())[0]->GetPersonID());
+}
+
+TEST_F(MomentTest, OnlyATeammatesFinishFromTheUsersTouchIsAnAssist) {
+    using enum Role;
+    const std::pair<std::vector<Role>, Outcome> cases[] = {{{Teammate, User}, Outcome::Goal},
+                                                           {{User, Teammate, Teammate}, Outcome::Assist},
+                                                           {{User, Opponent, Teammate}, Outcome::Goal}};
+    for (const auto& [touches, expected] : cases) {
+        Begin(OpenPlayCenter, 1, 1);
+        for (const Role role : touches) TheBall().SetLastTouched(&Figure(role));
+        Launch({3, kGoalLine + 0.25f}, {0, 40});
+        game->Wait(1);
+        EXPECT_EQ(outcomes, std::vector{expected});
+        EXPECT_LT(TheBall().GetPosition().y, kGoalLine + kNetDepth);
+    }
+}
+
+TEST_F(MomentTest, ABallOverALineIsLost) {
+    for (const Vec2 from : {Vec2(8, 0), Vec2(-8, 0), Vec2(7, 9.9f), Vec2(0, -15)}) {
+        Begin(OpenPlayCenter);
+        Launch(from, Normalized(from) * 20.0f);
+        EXPECT_EQ(AwaitOutcome(0.5), Outcome::None) << from.x << ", " << from.y;
+    }
+}
+
+TEST_F(MomentTest, AHardKickBesideTheMiddleBendsBackAndASoftOneDoesNot) {
+    for (const auto& [speed, bends] : {std::pair(50.0f, true), std::pair(25.0f, false)}) {
+        Begin(OpenPlayCenter);
+        TheBall().PlaceAt({-3, -4});
+        TheBall().MoveToTarget({-3, kGoalLine}, speed);
+        game->Wait(0.1);
+        EXPECT_EQ(TheBall().GetVelocity().x > 0, bends) << speed;
+    }
+}
+
+TEST_F(MomentTest, TheKeeperParriesAHardShotAndHoldsASoftOneForGood) {
+    Begin(OpenPlayCenter);
+    Launch({0, 5}, {0, 30});
+    game->Wait(0.25);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_LT(TheBall().GetVelocity().y, -12);
+    EXPECT_EQ(TheBall().GetLastTouched(), &Figure(Role::Goalkeeper));
+
+    Begin(OpenPlayCenter);
+    Launch({0, 5}, {0, 9});
+    ASSERT_EQ(AwaitOutcome(), Outcome::Save);
+    User().GetNode().SetPosition(TheBall().GetPosition() - Vec2(0, 1));
+    game->Tap("shoot");
+    game->Wait(1);
+    EXPECT_EQ(outcomes, std::vector{Outcome::Save});
+    EXPECT_LT(Distance(TheBall().GetPosition(), Figure(Role::Goalkeeper).GetPosition()), 1);
+}
+
+TEST_F(MomentTest, InEitherModeHeRunsWithTheBallAndCanFetchItFromTheFarEnd) {
+    for (const DribblingMode mode : {DribblingMode::Standard, DribblingMode::Advanced}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        DribblingModeToggle::SetCurrentMode(mode);
+        Begin(OpenPlayCenter);
+        game->Stick({0, 1});
+        game->Wait(1.5);
+        EXPECT_GT(User().GetNode().GetPosition().y, -1);
+        EXPECT_TRUE(User().HasBallControl());
+
+        Begin(OpenPlayCenter);
+        TheBall().PlaceAt({0, -16.7f});
+        game->Stick({0, -1});
+        EXPECT_TRUE(game->WaitUntil([] { return User().CanKick(/*isPass=*/true); }, 3));
+    }
+}
+
+TEST_F(MomentTest, APassGoesToTheTeammateAndAButtonWithoutTheBallAsksForAMoment) {
+    Begin(OpenPlayCenter, 1);
+    game->Step();
+    Figure(Role::Teammate).SetPosition({7, 2});
+    const Vec2 toTeammate = Normalized(Vec2(7, 2) - TheBall().GetPosition());
+    User().OnPass();
+    EXPECT_NEAR(Dot(Normalized(TheBall().GetVelocity()), toTeammate), 1, 1e-4);
+
+    Begin(OpenPlayCenter);
+    TheBall().PlaceAt({5, 0});
+    game->Tap("pass");
+    EXPECT_TRUE(NewPlayerController::HasActivePassRequest());
+    game->Tap("shoot");
+    EXPECT_FALSE(NewPlayerController::HasActivePassRequest());
+    EXPECT_TRUE(NewPlayerController::HasActiveShotRequest());
+    game->Wait(0.9);
+    EXPECT_FALSE(NewPlayerController::HasActiveShotRequest());
+}
+
+TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
+    Random::Generator().Script({0, 0, 0});  // The whistle's pitch and volume, then a dive to the larger x.
+    Begin(Penalty, 1, 2);
+    game->Stick({-0.25f, 1});
+    game->Tap("pass");
+    game->Wait(6);
+    EXPECT_EQ(TheBall().GetPosition(), kPenaltySpot);
+    EXPECT_EQ(Figure(Role::Goalkeeper).GetPosition(), kKeeperStart);
+
+    game->Key("W");
+    EXPECT_EQ(AwaitOutcome(), Outcome::Goal);
+    EXPECT_NEAR(Figure(Role::Goalkeeper).GetPosition().x, kPostX - 0.4f, 0.06);
+    EXPECT_LT(Distance(User().GetNode().GetPosition(), kPenaltySpot), 0.3f);
+}
+
+TEST_F(MomentTest, DefendersShareTheirRolesAndDispossessAUserWhoStandsStill) {
+    Begin(OpenPlayCenter, 1, 3);
+    game->Wait(0.2);
+    std::vector<PressingMode> roles;
+    for (const auto* defender : Scene::FindAll<OpponentBehaviour>()) roles.push_back(defender->GetPressingMode());
+    std::ranges::sort(roles);
+    EXPECT_EQ(roles, (std::vector{PressingMode::Contain, PressingMode::BlockPassLane, PressingMode::CoverGoal}));
+    EXPECT_EQ(AwaitOutcome(15), Outcome::None);
+}
+
+TEST_F(MomentTest, ANationalSquadIsMadeUpToFiveOnce) {
+    const int nation = GameManager::Instance->GetMyPlayer()->GetNationalityID() == 0 ? 1 : 0;
+    const std::vector<Player*> squad = CreateInternationalTeammates(nation, OwnClub());
+    EXPECT_GE(squad.size(), 5);
+    for (const Player* player : squad) EXPECT_EQ(player->GetNationalityID(), nation);
+    EXPECT_EQ(CreateInternationalTeammates(nation, OwnClub()), squad);
+}
+
+}  // namespace
+}  // namespace pitchmoor
