@@ -78,6 +78,22 @@ TEST_F(ObjectivesTest, ASponsorPaysMoneyAndTheTrophyBonusWaitsForTheSeasonsTitle
     EXPECT_EQ(Sponsors::Instance->GetCurrentObjectives().size(), 5u);
 }
 
+TEST_F(ObjectivesTest, AChallengeIsClaimedInTheStore) {
+    StartCareer();
+    LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
+    Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
+        return challenges.HasUnclaimedCompletedChallenge() && game->CanTap("advance");
+    });
+    const auto& all = challenges.GetCurrentChallenges();
+    const auto done = std::ranges::find_if(all, [&](const auto& each) { return challenges.CheckIfComplete(each); });
+    const std::string claim = fmt::format("claim_challenge_{}", done - all.begin());
+    const int gems = Gems();
+    Taps({"menu_store", "tab_challenges", claim});
+    EXPECT_GT(done->GetRewardAmount(), 0);
+    EXPECT_EQ(Gems(), gems + done->GetRewardAmount());
+    EXPECT_FALSE(game->CanTap(claim));
+}
+
 TEST_F(ObjectivesTest, ChallengesSurviveARestartAndChangeAtSevenInTheEvening) {
     StartCareer();
     game->Wait(2);

@@ -100,6 +100,7 @@ bool Bot::Move() {
     if (screen == "PlayerTraining") return Train();
     if (screen == "PlayerObjectives") return TapAny({"claim_all", "back"});
     if (screen == "Sponsorships") return CollectSponsorBonus();
+    if (screen == "StoreMenu") return ClaimChallenge();
     if (screen == "ContractOffer") return TapAny({"accept"});
     if (screen == "Match") return PlayMoment() || TapAny({"start", "continue"});
     if (screen == "Retirement") return TapAny({"retire_confirm", "retire"});

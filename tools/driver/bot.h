@@ -44,6 +44,7 @@ private:
     // bot_career.cpp
     bool GoClaiming();
     bool CollectSponsorBonus();
+    bool ClaimChallenge();
     bool GoToOffer();
 
     // bot_training.cpp

@@ -3,6 +3,7 @@
 #include "career/game_manager.h"
 #include "competitions/runtime_clubs.h"
 #include "driver/bot.h"
+#include "progression/challenges/live_challenge_system.h"
 #include "progression/objectives/sponsors.h"
 
 namespace pitchmoor {
@@ -12,6 +13,15 @@ const Objective* SponsorBonusToCollect() {
     const ObjectiveList& objectives = Sponsors::Instance->GetCurrentObjectives();
     const auto found = std::ranges::find_if(objectives, ObjectiveManager::IsClaimable);
     return found == objectives.end() ? nullptr : found->get();
+}
+
+std::optional<std::size_t> ChallengeToClaim() {
+    const LiveChallengeSystem& system = *LiveChallengeSystem::Instance;
+    for (std::size_t index = 0; index < system.GetCurrentChallenges().size(); ++index) {
+        const LiveChallenge& challenge = system.GetCurrentChallenges()[index];
+        if (!challenge.GetClaimedStatus() && system.CheckIfComplete(challenge)) return index;
+    }
+    return std::nullopt;
 }
 
 int RatingOf(int clubId) {
@@ -37,7 +47,12 @@ std::optional<int> ClubToJoin() {
 
 bool Bot::GoClaiming() {
     return (ObjectiveManager::Instance->HasClaimable() && TapAny({"objectives"})) ||
-           (SponsorBonusToCollect() && TapAny({"sponsors"}));
+           (SponsorBonusToCollect() && TapAny({"sponsors"})) || (ChallengeToClaim() && TapAny({"menu_store"}));
+}
+
+bool Bot::ClaimChallenge() {
+    const auto index = ChallengeToClaim();
+    return index ? TapAny({fmt::format("claim_challenge_{}", *index), "tab_challenges"}) : TapAny({"menu_player"});
 }
 
 bool Bot::CollectSponsorBonus() {

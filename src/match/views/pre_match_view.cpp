@@ -51,9 +51,9 @@ PreMatchView::PreMatchView(Node& root) : Component(root) {
          EmptyNote("event_busy", Term("prematch_no_fixture")).Ref(_noFixturePanel),
          Embed<ClosestObjectives>().Ref(_objectives),
          ToggleRow("advanced_dribbling", Term("prematch_advanced_dribbling"), _advancedDribblingToggle),
-         Footer(PrimaryButton("play", Term("prematch_play"), "play_arrow").Ref(_playMatchButton),
-                SecondaryButton("simulate", Term("prematch_simulate"), "fast_forward").Ref(_simMatchButton),
-                PrimaryButton("skip", Term("prematch_simulate"), "fast_forward").Ref(_skipMatchButton)));
+         Footer(Line(SecondaryButton("simulate", Term("prematch_simulate"), "fast_forward").Grow().Ref(_simMatchButton),
+                     PrimaryButton("play", Term("prematch_play"), "play_arrow").Grow().Ref(_playMatchButton),
+                     PrimaryButton("skip", Term("prematch_simulate"), "fast_forward").Grow().Ref(_skipMatchButton))));
 }
 
 Element PreMatchView::BuildFixturePanel() {
