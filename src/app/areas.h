@@ -17,5 +17,6 @@ void AddChat(Node& scene);
 void AddContractAndMilestoneScreens();
 void AddMatchday(Node& scene);
 void AddStoreAndOffers(Node& scene, Frame& frame);
+void AddAppSettingsAndTools(Node& scene, bool developer);
 
 }  // namespace pitchmoor

@@ -30,6 +30,7 @@ Game::Game(const EngineOptions& options) : _engine(options) {
     AddContractAndMilestoneScreens();
     AddMatchday(scene);
     AddStoreAndOffers(scene, frame);
+    AddAppSettingsAndTools(scene, options.developer);
     scene.SetActive(true);
 }
 

@@ -23,6 +23,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--data-dir", options.dataFolder, "Where the career and the preferences are kept");
     commandLine.add_option("--assets", options.assetFolder, "The game's asset folder");
     commandLine.add_option("--open-link", options.launchLink, "Starts as if opened by this link");
+    commandLine.add_flag("--developer", options.developer, "Adds the cheat panel and the screenshot keys");
     commandLine.set_version_flag("--version", Application::GetVersion());
     CLI11_PARSE(commandLine, argc, argv);
 

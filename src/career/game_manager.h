@@ -81,7 +81,7 @@ public:
     void SetInjury(int weeks);
     bool GetCaptaincyStatus() const { return _employment.isCaptain; }
     void MakeCaptain();
-    int GetNationalTeamRating() const;
+    int GetNationalTeamRating() const override;
     bool IsSelectedForNationalTeam() const override;
     bool GetRetiredFromNationalTeamStatus() const { return _selection.retiredFromNationalTeam; }
     void ToggleNationalTeamStatus() { _selection.retiredFromNationalTeam = !_selection.retiredFromNationalTeam; }

@@ -83,6 +83,7 @@ void GameManager::MakeCaptain() {
 }
 
 int GameManager::GetNationalTeamRating() const {
+    if (!_myPlayer) return 0;
     return _myPlayer->GetPlayerStats().GetAverageRating() + kNationalRatingPerPrize * _record.GetTotalPersonalPrizes();
 }
 

@@ -18,6 +18,8 @@ protected:
 class INationalTeamSelection {
 public:
     virtual bool IsSelectedForNationalTeam() const = 0;
+    /// The rating by which the selectors judge him; 0 without a career.
+    virtual int GetNationalTeamRating() const = 0;
 
 protected:
     ~INationalTeamSelection() = default;

@@ -26,6 +26,8 @@ struct EngineOptions {
     std::function<void(const std::string& url)> openUrl;
     /// Without it no sound device is opened; clips take their time all the same.
     bool playsSound = false;
+    /// Asks the game for its developer tools.
+    bool developer = false;
 };
 
 /// Owns the engine's facilities (`Log`, `Time`, `Random`, `Files`, `Scene` and so on), whose static functions work for

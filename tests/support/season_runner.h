@@ -43,6 +43,7 @@ public:
     int GetCurrentSeason() const override { return season; }
     TimePoint GetCurrentTimePoint() const override { return now; }
     bool IsSelectedForNationalTeam() const override { return selectedForNationalTeam; }
+    int GetNationalTeamRating() const override { return 0; }
 
     int season = 1;
     TimePoint now = kSeasonStart;

@@ -20,13 +20,17 @@ void EnterName(Driver& driver) {
     }
 }
 
+void CompleteWizard(Driver& driver) {
+    for (const char* name : {"continue", "continue", "club_0", "continue", "playerstyle_allrounder", "continue"})
+        driver.Tap(name);
+}
+
 }  // namespace
 
 void CreateCareer(Driver& driver) {
     ReachCreationScreen(driver);
     EnterName(driver);
-    for (const char* name : {"continue", "continue", "club_0", "continue", "playerstyle_allrounder", "continue"})
-        driver.Tap(name);
+    driver.CanTap("start_career") ? driver.Tap("start_career") : CompleteWizard(driver);
     if (!GameManager::Instance->IsCareerRunning()) throw DriverError("No career was created.");
 
     driver.Wait(0.1);

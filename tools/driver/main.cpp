@@ -48,6 +48,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--size", size, "The size of screenshots")->capture_default_str();
     commandLine.add_option("--open-link", options.launchLink, "Starts as if opened by this link");
     commandLine.add_option("--monkey", monkeyMoves, "Makes this many random moves instead of reading commands");
+    commandLine.add_flag("--developer", options.developer, "Adds the cheat panel and the screenshot keys");
     CLI11_PARSE(commandLine, argc, argv);
 
     constexpr unsigned kTicksPerSeed = 1'000'003;

@@ -5,6 +5,7 @@
 #include "career/game_manager.h"
 #include "career/save/save_participant.h"
 #include "career/time_controller.h"
+#include "competitions/legacy/schedule_generator.h"
 #include "competitions/schedule_generator_v2.h"
 #include "engine/io/fields.h"
 #include "world/people/person_database.h"
@@ -33,6 +34,10 @@ SaveData CaptureCareer() {
         save.CurrentSeasonSchedule = schedule->GetCurrentSeasonSchedule();
         save.RuntimeQualifiedClubIdsByTournamentId = schedule->GetRuntimeQualifiedClubIds();
         save.RuntimeLeagueClubIdsByLeagueId = schedule->GetRuntimeLeagueClubIds();
+    }
+    if (const ScheduleGenerator* firstGeneration = ScheduleGenerator::Instance) {
+        save.Matches = firstGeneration->GetGameweeks();
+        save.CupDrawWeek = firstGeneration->GetCupDrawWeek();
     }
     save.People = PersonDatabase::Instance->GetPersons();
     save.FootballWorld = PersonDatabase::Instance->GetFootballWorldState();
@@ -70,6 +75,8 @@ void RestoreCareer(SaveData save) {
     if (ScheduleGeneratorV2* schedule = ScheduleGeneratorV2::Instance) {
         schedule->LoadData(std::move(save.CurrentSeasonSchedule), save.RuntimeQualifiedClubIdsByTournamentId,
                            save.RuntimeLeagueClubIdsByLeagueId);
+    } else if (ScheduleGenerator::Instance) {
+        ScheduleGenerator::Instance->LoadData(std::move(save.Matches), save.CupDrawWeek);
     }
     for (ISaveParticipant* participant : SaveParticipants()) participant->RestoreFrom(save);
     career.ResumeCareer();

@@ -11,6 +11,7 @@
 #include "career/save/goat_ranking_player.h"
 #include "career/standing.h"
 #include "career/transfers/interested_club.h"
+#include "competitions/legacy/gameweek.h"
 #include "competitions/season_rosters.h"
 #include "competitions/season_schedule_state.h"
 #include "world/club_save_wrapper.h"
@@ -44,6 +45,9 @@ struct SaveData {
     std::shared_ptr<SeasonScheduleState> CurrentSeasonSchedule;
     ClubIdsByTournamentId RuntimeQualifiedClubIdsByTournamentId;
     ClubIdsByTournamentId RuntimeLeagueClubIdsByLeagueId;
+    /// The first-generation schedule; empty and 0 in a scene without it.
+    std::vector<Gameweek> Matches;
+    int CupDrawWeek = 0;
     std::optional<std::vector<ClubSaveWrapper>> ClubData;
     std::vector<Objective> Objectives;
     std::optional<std::vector<Objective>> SponsorObjectives;
@@ -77,6 +81,8 @@ struct SaveData {
         field("CurrentSeasonSchedule", CurrentSeasonSchedule);
         field("RuntimeQualifiedClubIdsByTournamentId", RuntimeQualifiedClubIdsByTournamentId);
         field("RuntimeLeagueClubIdsByLeagueId", RuntimeLeagueClubIdsByLeagueId);
+        field("Matches", Matches);
+        field("CupDrawWeek", CupDrawWeek);
         field("ClubData", ClubData);
         field("Objectives", Objectives);
         field("SponsorObjectives", SponsorObjectives);

@@ -7,7 +7,7 @@ namespace pitchmoor {
 struct SaveData;
 
 /// The order in which participants are restored, after the clock, the people, the career and the schedule.
-enum class LoadStep { LegacySchedule, Objectives, AwardLists, SponsorObjectives, AllTimeRanking, LiveChallenges, Last };
+enum class LoadStep { Objectives, AwardLists, SponsorObjectives, AllTimeRanking, LiveChallenges, Last };
 
 /// A component, active or not, that holds a part of the career.
 class ISaveParticipant {

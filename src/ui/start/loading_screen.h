@@ -5,15 +5,17 @@
 
 #include "engine/math/curve.h"
 #include "shell/kit/kit_view.h"
+#include "shell/loading_display.h"
 
 namespace pitchmoor {
 
 /// Covers everything while the game starts.
-class LoadingScreen : public Component {
+class LoadingScreen : public Component, public ILoadingDisplay {
 public:
     explicit LoadingScreen(Node& node);
 
-    void SetPercentage(int percentage);
+    void SetShown(bool shown) override { GetNode().SetActive(shown); }
+    void SetPercentage(int percentage) override;
     void ChangeShirt();
 
 private:
