@@ -58,8 +58,10 @@ TEST_F(DeveloperToolsTest, GiftsAreSavedAtOnce) {
 
 TEST_F(DeveloperToolsTest, AForcedResultShowsInPlayedAndSimulatedMatches) {
     StartCareer();
-    for (const auto& [button, sign, plays] : {std::tuple("cheat_loss", -1, true), {"cheat_draw", 0, false},
-                                              {"cheat_win", 1, false}, {"cheat_loss", -1, false}}) {
+    for (const auto& [button, sign, plays] : {std::tuple("cheat_loss", -1, true),
+                                              {"cheat_draw", 0, false},
+                                              {"cheat_win", 1, false},
+                                              {"cheat_loss", -1, false}}) {
         const PlayableFixtureContext context = ReachPrematch();
         Cheat(button);
         Bot(*game, plays).PlayUntil([&] { return game->GetScreen() == "Postmatch"; });
@@ -74,7 +76,8 @@ TEST_F(DeveloperToolsTest, AForcedWinIsUsedOnceAndDoesNotWinALostTie) {
     StartCareer();
     const int own = Career().GetMyPlayer()->GetCurrentClubID();
     const int rival = own + 1;
-    const auto cup = std::make_shared<TournamentScheduleState>("cup", "Cup", TournamentFormat::Knockout, TournamentScope::DomesticCup, TournamentParticipantType::Club);
+    const auto cup = std::make_shared<TournamentScheduleState>(
+        "cup", "Cup", TournamentFormat::Knockout, TournamentScope::DomesticCup, TournamentParticipantType::Club);
     const ScheduleRoundState round(1, 1, CalendarSlotType::Midweek, "Final");
     const auto leg = [](int home, int away) {
         return ScheduledFixtureState("leg", 1, CalendarSlotType::Midweek, 1, home, away, false);

@@ -28,7 +28,7 @@ TEST_F(FirstGenerationCareerTest, ItsRecordsComeBackFromTheSaveFile) {
 
     // The schedule engine has the first claim on a save.
     ScheduleGeneratorV2* engine = std::exchange(ScheduleGeneratorV2::Instance, nullptr);
-    RestoreCareer(DeserializeFromFile(Saves().GetFileName() + "0").value());
+    RestoreCareer(DeserializeFromFile(Saves().GetFileName() + "0.pm").value());
     ScheduleGeneratorV2::Instance = engine;
 
     EXPECT_TRUE(Pack(Generator().GetGameweeks()) == played);

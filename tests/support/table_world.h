@@ -19,7 +19,13 @@ inline std::string SmallClubTable() {
     std::string table = "header\n";
     for (int id = 0; id < 65; ++id) {
         const int rank = id % 60;
-        const int competition = id < 60 ? (id < 6 ? 1 : id < 8 ? 2 : id == 8 ? 3 : 0) : (rank < 2 ? 1 : rank < 4 ? 2 : 0);
+        const int competition = id < 60 ? (id < 6    ? 1
+                                           : id < 8  ? 2
+                                           : id == 8 ? 3
+                                                     : 0)
+                                        : (rank < 2   ? 1
+                                           : rank < 4 ? 2
+                                                      : 0);
         table += fmt::format("{0},Club {0},C{0},Red,White,PlainColor,{1},{2},{3},{4}\n", id, 85 - rank / 2, id / 60,
                              rank / 20, competition);
     }

@@ -19,26 +19,26 @@ using namespace Theme;
 CheatingOverlay::CheatingOverlay(Node& node) : Component(node) {
     using Self = CheatingOverlay;
     // The tab fits in the margin, where it covers nothing.
-    Mount(node, Stack(Tappable("cheats", Icon("bug_report", kInk, kSmall.format.size))
-                          .Size(kMargin, kTouchSize)
-                          .Centered()
-                          .Fill(kGold)
-                          .Radius(kSmallGap)
-                          .Overlay(Align::End, Align::Center)
-                          .Shortcut("F1")
-                          .OnClick([this] { _panel->Open(); }),
-                      Sheet("cheats", Term("cheat_title"),
-                            Grid(2, Cheat("cheat_100_gems", &Self::Add100Gems),
-                                 Cheat("cheat_1000_gems", &Self::Add1000Gems), Cheat("cheat_money", &Self::Add100000Money),
-                                 Cheat("cheat_stats", &Self::AddFiveToEveryStat))
-                                .Gap(kSmallGap),
-                            Label(Term("cheat_next_match"), kLabel),
-                            Grid(3, Cheat("cheat_loss", &Self::ForceNextLoss).Ref(_lossButton),
-                                 Cheat("cheat_draw", &Self::ForceNextDraw).Ref(_drawButton),
-                                 Cheat("cheat_win", &Self::ForceNextWin).Ref(_winButton))
-                                .Gap(kSmallGap))
-                          .Ref(_panel))
-                    .OnLayer(Layer::FullScreen));
+    Mount(node,
+          Stack(Tappable("cheats", Icon("bug_report", kInk, kSmall.format.size))
+                    .Size(kMargin, kTouchSize)
+                    .Centered()
+                    .Fill(kGold)
+                    .Radius(kSmallGap)
+                    .Overlay(Align::End, Align::Center)
+                    .Shortcut("F1")
+                    .OnClick([this] { _panel->Open(); }),
+                Sheet("cheats", Term("cheat_title"),
+                      Grid(2, Cheat("cheat_100_gems", &Self::Add100Gems), Cheat("cheat_1000_gems", &Self::Add1000Gems),
+                           Cheat("cheat_money", &Self::Add100000Money), Cheat("cheat_stats", &Self::AddFiveToEveryStat))
+                          .Gap(kSmallGap),
+                      Label(Term("cheat_next_match"), kLabel),
+                      Grid(3, Cheat("cheat_loss", &Self::ForceNextLoss).Ref(_lossButton),
+                           Cheat("cheat_draw", &Self::ForceNextDraw).Ref(_drawButton),
+                           Cheat("cheat_win", &Self::ForceNextWin).Ref(_winButton))
+                          .Gap(kSmallGap))
+                    .Ref(_panel))
+              .OnLayer(Layer::FullScreen));
 }
 
 /// The button's name is also its term.

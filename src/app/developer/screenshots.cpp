@@ -37,8 +37,9 @@ void Screenshotter::Update() {
     if (!Keyboard::IsHeld(_screenshotKey)) return;
     const LocalTime now = Clock::LocalNow();
     const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));
-    CaptureScreenshot(fmt::format("screenshots/Pitchmoor_{}_{}_{}_{}.png", Navigation::Instance->GetCurrentScreenString(),
-                                  time.hours().count(), time.minutes().count(), time.seconds().count()));
+    CaptureScreenshot(fmt::format("screenshots/Pitchmoor_{}_{}_{}_{}.png",
+                                  Navigation::Instance->GetCurrentScreenString(), time.hours().count(),
+                                  time.minutes().count(), time.seconds().count()));
 }
 
 void AppSettings::OnCreate() {

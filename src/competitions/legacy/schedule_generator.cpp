@@ -142,7 +142,8 @@ void ScheduleGenerator::AddGameweek(Gameweek gameweek) {
 }
 
 void ScheduleGenerator::AddGameweek(Gameweek gameweek, CompetitionType type, const PairingRound& round, bool isFinal) {
-    for (const auto [home, away] : round) gameweek.AddMatch(Matchday(type, gameweek.GetGameweek(), home, away, isFinal));
+    for (const auto [home, away] : round)
+        gameweek.AddMatch(Matchday(type, gameweek.GetGameweek(), home, away, isFinal));
     if (!round.empty()) AddGameweek(std::move(gameweek));
 }
 

@@ -45,7 +45,7 @@ void ScheduleGenerator::DrawInternationalCompetitionGroups(InternationalCompetit
 
     // Those who do not fill a group miss out.
     std::vector<TableClubs> groups(clubs.size() / kGroupSize);
-    for (int index = 0; Club* club : clubs) {
+    for (int index = 0; Club * club : clubs) {
         const int group = index++ / kGroupSize;
         RunOf(club).SetGroup(group + 1);
         group < std::ssize(groups) ? groups[group].push_back(club) : RunOf(club).SetCompetitionStatus(false);
@@ -77,7 +77,7 @@ void ScheduleGenerator::CheckForGroupOutcome(const IMatchday& matchday) {
     };
     if (table.empty() || !std::ranges::all_of(table, awaitsOutcome)) return;
 
-    for (int position = 1; Club* club : table)
+    for (int position = 1; Club * club : table)
         position++ <= kGroupQualifiers ? RunOf(club).ProgressRound() : RunOf(club).SetCompetitionStatus(false);
     const TableClubs field = GetNextRoundsField(table.front()->GetInternationalCompetition());
     if (!field.empty()) GenerateDoubleHeader(CompetitionType::International, field);

@@ -24,7 +24,7 @@ void ScheduleGenerator::InitializeCup() {
         const int seeded = clubs.size() == kClubsOfLargeNation ? kSeededClubsOfLargeNation : kSeededClubs;
 
         TableClubs firstRound;
-        for (int index = 0; Club* club : clubs) {
+        for (int index = 0; Club * club : clubs) {
             const int round = index++ < seeded ? 2 : 1;
             club->GetCupSeason().SetCompetitionStatus(true, round);
             if (round == 1) firstRound.push_back(club);

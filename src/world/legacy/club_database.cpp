@@ -147,7 +147,8 @@ TableClubs ClubDatabase::GetClubsInInternationalCompetition(InternationalCompeti
 }
 
 TableClubs ClubDatabase::GetClubsStillInCup(int nationID) const {
-    return Select([=](Club& club) { return club.GetNationID() == nationID && club.GetCupSeason().GetTournamentStatus(); });
+    return Select(
+        [=](Club& club) { return club.GetNationID() == nationID && club.GetCupSeason().GetTournamentStatus(); });
 }
 
 TableClubs ClubDatabase::GetClubsFromSameLeague(const Club& club, bool ordered) const {

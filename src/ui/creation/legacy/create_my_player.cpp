@@ -66,15 +66,14 @@ CreateMyPlayer::CreateMyPlayer(Node& root) : Component(root) {
          Choice("country", "createplayer_form_country", _startingCountryDropdown),
          Choice("club", "createplayer_form_club", _startingClubDropdown),
          Captioned("createplayer_form_style", BuildStyles()),
-         Footer(BuildRatingCard(),
-                Line(SecondaryButton("step_back", Term("createplayer_back"))
-                         .Width(kBackWidth)
-                         .Shortcut("Escape")
-                         .OnClick([] { Navigation::Instance->OpenMenu(CanvasKey::MAIN_MENU); }),
-                     PrimaryButton("start_career", Term("createplayer_form_start"))
-                         .Grow()
-                         .OnClick([this] { StartGame(); })
-                         .Ref(_startGameButton))));
+         Footer(BuildRatingCard(), Line(SecondaryButton("step_back", Term("createplayer_back"))
+                                            .Width(kBackWidth)
+                                            .Shortcut("Escape")
+                                            .OnClick([] { Navigation::Instance->OpenMenu(CanvasKey::MAIN_MENU); }),
+                                        PrimaryButton("start_career", Term("createplayer_form_start"))
+                                            .Grow()
+                                            .OnClick([this] { StartGame(); })
+                                            .Ref(_startGameButton))));
 }
 
 Element CreateMyPlayer::BuildStyles() {
@@ -83,9 +82,10 @@ Element CreateMyPlayer::BuildStyles() {
 
     Element grid = Grid(2).Gap(kSmallGap);
     for (const PlayerStyleDefinitionSO& definition : definitions) {
-        grid.Append(Embed<PlayerStyleChoiceView>(definition)
-                        .Ref(_styleButtons.emplace_back())
-                        .OnClick([this, style = definition._playerStyle] { ChoosePlayerStyle(static_cast<int>(style)); }));
+        grid.Append(
+            Embed<PlayerStyleChoiceView>(definition)
+                .Ref(_styleButtons.emplace_back())
+                .OnClick([this, style = definition._playerStyle] { ChoosePlayerStyle(static_cast<int>(style)); }));
     }
     return grid;
 }
