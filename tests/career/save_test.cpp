@@ -226,8 +226,8 @@ TEST_F(SaveTest, HiddenParticipantsTakePartInLoadOrder) {
     StartCareer();
     Saves().SaveData(false);
     Saves().LoadGame(0);
-    EXPECT_THAT(calls, ElementsAre("reset 1", "reset 2", "write 1", "write 2", "restore 1", "restore 2", "loaded 2",
-                                   "loaded 1"));
+    EXPECT_THAT(calls, ElementsAre("reset 0", "reset 1", "write 0", "write 1", "restore 0", "restore 1", "loaded 1",
+                                   "loaded 0"));
 }
 
 }  // namespace
