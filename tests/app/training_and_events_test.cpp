@@ -4,7 +4,6 @@
 #include "driver/bot.h"
 #include "engine/core/scene.h"
 #include "progression/events/event_card_manager.h"
-#include "shell/navigation.h"
 #include "support/recorded_events.h"
 
 namespace pitchmoor {
@@ -52,7 +51,6 @@ TEST_F(DevelopmentTest, AnAttributeIsTrainedWithMoneyAndWithGemsAndStaysTrained)
 }
 
 TEST_F(DevelopmentTest, TrainingEndsAtTheMaximumAndLackingGemsLeadToTheStore) {
-    if (!Navigation::Instance->GetScreen(CanvasKey::StoreMenu)) Navigation::Instance->AddScreen(CanvasKey::StoreMenu);
     Stats() = PlayerStats(97);
     Wallet().AddToGemBalance(MiscSettings::Instance->GetGemCost(97) - Gems());
     Taps({"training", "train_speed", "pay_gems", "training_confirm", "train_speed", "pay_gems"});
