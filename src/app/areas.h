@@ -13,6 +13,7 @@ void AddObjectives(Node& scene);
 void AddPlayerScreens();
 void AddClubAndWorldScreens();
 void AddTrainingAndEvents(Frame& frame);
+void AddAwards(Node& scene);
 void AddChat(Node& scene);
 void AddContractAndMilestoneScreens();
 void AddMatchday(Node& scene);

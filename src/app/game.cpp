@@ -26,6 +26,7 @@ Game::Game(const EngineOptions& options) : _engine(options) {
     AddPlayerScreens();
     AddClubAndWorldScreens();
     AddTrainingAndEvents(frame);
+    AddAwards(scene);
     AddChat(scene);
     AddContractAndMilestoneScreens();
     AddMatchday(scene);

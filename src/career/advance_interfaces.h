@@ -28,6 +28,8 @@ public:
     virtual bool ShouldStopAutoAdvanceForWeek(int week) const = 0;
     /// May be called more than once for a week.
     virtual void TryHandleCeremoniesForWeek(int season, int week) = 0;
+    /// One shows or is about to.
+    virtual bool IsCeremonyUnderWay() const = 0;
 
 protected:
     ~IAwardCeremonies() = default;

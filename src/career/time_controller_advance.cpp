@@ -46,6 +46,11 @@ ICalendarOverlay* FindOverlay() {
     return Scene::Find<ICalendarOverlay>(Inactive::Include);
 }
 
+bool IsCeremonyUnderWay() {
+    const auto* ceremonies = Scene::Find<IAwardCeremonies>(Inactive::Include);
+    return ceremonies && ceremonies->IsCeremonyUnderWay();
+}
+
 void SaveSoon() {
     if (SaveManager::Instance) SaveManager::Instance->StartDelayedSave();
 }
@@ -160,7 +165,8 @@ Routine TimeController::AdvanceToNextPlayerMatchCoroutine(bool showPresentation)
     Search search{.showPresentation = showPresentation};
     co_await SeekNextPlayerMatch(search);
     if (search.overlayShown) co_await Schedule().HideProcessingScreenAsync();
-    if (search.matchReached) OpenPrematch();
+    // After a ceremony, the next press finds the fixture.
+    if (search.matchReached && !IsCeremonyUnderWay()) OpenPrematch();
 }
 
 Routine TimeController::SeekNextPlayerMatch(Search& search) {

@@ -9,6 +9,7 @@
 #include "career/contract.h"
 #include "career/live_challenge.h"
 #include "career/save/goat_ranking_player.h"
+#include "career/ranking_player.h"
 #include "career/standing.h"
 #include "career/transfers/interested_club.h"
 #include "competitions/legacy/gameweek.h"
@@ -51,6 +52,8 @@ struct SaveData {
     std::optional<std::vector<ClubSaveWrapper>> ClubData;
     std::vector<Objective> Objectives;
     std::optional<std::vector<Objective>> SponsorObjectives;
+    AwardLists Top10Dict;
+    std::vector<PersonalPrize> PendingPrizes;
     std::vector<SavedPerson> People;
     std::vector<GOATRankingPlayer> GOATRankingPlayers;
     std::optional<FootballWorldState> FootballWorld;
@@ -86,6 +89,8 @@ struct SaveData {
         field("ClubData", ClubData);
         field("Objectives", Objectives);
         field("SponsorObjectives", SponsorObjectives);
+        field("Top10Dict", Top10Dict);
+        field("PendingPrizes", PendingPrizes);
         field("People", People);
         field("GOATRankingPlayers", GOATRankingPlayers);
         field("FootballWorld", FootballWorld);

@@ -10,7 +10,7 @@ namespace pitchmoor {
 using namespace Theme;
 
 SkillListView::SkillListView(Node& root) : Component(root) {
-    Page(root, Term("training_title"), HeroCard(BuildOverall()), _statUIs.In(List()));
+    Page(root, Term("training_title"), HeroCard(BuildOverall(), Embed<Badges>().Ref(_badges)), _statUIs.In(List()));
 }
 
 Element SkillListView::BuildOverall() {
@@ -31,6 +31,7 @@ void SkillListView::SetData(const ScreenData& data) {
     if (!data.has_value() && user) stats = &user->GetPlayerStats();
     if (!stats) return;
 
+    _badges->UpdateBadges();
     SetOverallRating(stats->GetAverageRating());
     for (std::size_t row = 0; const auto& stat : EnumNames(PlayerStatType{})) {
         if (row == _statUIs.size()) _statUIs.Add();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/canvas/row_list.h"
+#include "progression/training/badges.h"
 #include "progression/training/stat_ui.h"
 #include "shell/settable.h"
 
@@ -25,6 +26,7 @@ private:
     Text* _currentOverallRating = nullptr;
     Text* _ratingTag = nullptr;
     Widget* _ratingTagBackground = nullptr;
+    Badges* _badges = nullptr;
     RowList<StatUI> _statUIs;
 };
 

@@ -42,7 +42,7 @@ std::optional<MenuTab> TabOf(CanvasKey key) {
 }
 
 bool HasMenuBar(CanvasKey key) {
-    return key != Home && key != Match && key != CreatePlayer && key != MAIN_MENU;
+    return key != Home && key != Match && key != Ceremony && key != CreatePlayer && key != MAIN_MENU;
 }
 
 }  // namespace
