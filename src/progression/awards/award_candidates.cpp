@@ -54,9 +54,10 @@ std::vector<float> GetWeights(const Squad& squad, const Knack& knack, const Curv
     for (const Player* player : squad) {
         const float rating = static_cast<float>(player->GetPlayerStats().GetAverageRating()) / PlayerStats::kMaxValue;
         const float ageing = InverseLerp(kYoungAge, kOldAge, static_cast<float>(player->GetAge()));
-        weights.push_back(std::max(ratingInfluence(rating), kLeastRatingFactor) * knack.At(player->GetPosition()) *
-                          Lerp(knack.whenYoung, knack.whenOld, ageing) *
-                          GetDeterministicVariance(WrappingProduct(player->GetPersonID(), knack.seedFactor), 0.9f, 1.1f));
+        weights.push_back(
+            std::max(ratingInfluence(rating), kLeastRatingFactor) * knack.At(player->GetPosition()) *
+            Lerp(knack.whenYoung, knack.whenOld, ageing) *
+            GetDeterministicVariance(WrappingProduct(player->GetPersonID(), knack.seedFactor), 0.9f, 1.1f));
     }
     return weights;
 }
@@ -177,8 +178,12 @@ AwardList GatherAwardCandidates(const AwardSettings& settings) {
     const Statistics season = career.GetTotalCurrentSeason().GetTotalSeasonStats(/*includeNationalTeam=*/false);
     const auto known = std::ranges::find(candidates, user.GetPersonID(),
                                          [](const RankingPlayer& entry) { return entry.GetPlayer().personID; });
-    (known != candidates.end() ? *known : candidates.emplace_back()) = {Nominate(user), season.GetGoals(),
-                                                                        season.GetAssists()};
+    const RankingPlayer own(Nominate(user), season.GetGoals(), season.GetAssists());
+    if (known == candidates.end()) {
+        candidates.push_back(own);
+    } else {
+        *known = own;
+    }
     return candidates;
 }
 
@@ -199,7 +204,8 @@ AwardList BuildDistributedSeasonStats(const std::vector<Player*>& players, const
         const auto assists = DistributeTotal(GetWeights(squad, kAssisting, settings._ratingInfluenceOnAssistsCurve),
                                              assistPool - usersOwn.GetAssists(), settings._distributionWeightExponent,
                                              settings._maxAssistSharePerPlayer);
-        for (std::size_t i = 0; i < squad.size(); ++i) candidates.emplace_back(Nominate(*squad[i]), goals[i], assists[i]);
+        for (std::size_t i = 0; i < squad.size(); ++i)
+            candidates.emplace_back(Nominate(*squad[i]), goals[i], assists[i]);
     }
     return candidates;
 }

@@ -82,7 +82,8 @@ void ApplyTopRankingStatSeparation(AwardList& top, const PrizeRules& rules, cons
             return RoundHalfEven(weight * (share * static_cast<float>(full)));
         };
         RankingPlayer& entry = top[place];
-        entry.SetGoals(entry.GetGoals() + bonus(std::max(rules.goalWeight, 1.0f), settings._topFiveGoalSeparationBonus));
+        entry.SetGoals(entry.GetGoals() +
+                       bonus(std::max(rules.goalWeight, 1.0f), settings._topFiveGoalSeparationBonus));
         entry.SetAssists(entry.GetAssists() +
                          bonus(std::max(rules.assistWeight, 0.5f), settings._topFiveAssistSeparationBonus));
     }

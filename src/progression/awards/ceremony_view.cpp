@@ -11,6 +11,7 @@
 #include "progression/awards/award_ranking.h"
 #include "progression/awards/prize_ceremony.h"
 #include "shell/kit.h"
+#include "world/club.h"
 #include "world/extensions.h"
 
 namespace pitchmoor {
@@ -25,7 +26,9 @@ constexpr float kSlideDistance = 1000;
 constexpr float kSuspenseDelays = 2;
 
 constexpr float kTrophySize = 170;
-constexpr float kWinnerHeight = 250;
+constexpr float kWinnerHeight = 228;
+constexpr float kRowHeight = 106;
+constexpr float kNameSize = 48;
 constexpr float kPlaceWidth = 52;
 constexpr float kTallyWidth = 64;
 constexpr float kVoteWidth = 124;
@@ -57,33 +60,35 @@ Element TableLine(Cells... cells) {
 }
 
 Element Heading(const char* term, float width) {
-    return Label(Term(term), kLabel.RightAligned().OneLine()).Width(width);
+    return Label(Term(term), kLabel.In(kSoftInk).RightAligned().OneLine()).Width(width);
 }
 
 Element Tally(const char* term, Text*& value) {
-    return Column(Label(value, kHeading.Centered().OneLine()), Label(Term(term), kLabel.Sized(24).Centered().OneLine()));
+    return Column(Label(value, kHeading.Centered().OneLine()),
+                  Label(Term(term), kLabel.Sized(24).Centered().OneLine()));
 }
 
 }  // namespace
 
 PlayerRanking::PlayerRanking(Node& node) : Component(node) {
-    constexpr TextStyle kNumber = kSmall.In(kText).RightAligned().OneLine();
-    Mount(node, TableLine(Label(_playerRankingText, kNumber.In(kMuted)).Width(kPlaceWidth), Flag(_flag),
-                          Label(_playerNameText, kBody.Lines(2)).Grow(), Label(_goalsText, kNumber).Width(kTallyWidth),
-                          Label(_assistsText, kNumber).Width(kTallyWidth),
-                          Label(_votePercentageText, kNumber.Bold()).Width(kVoteWidth))
-                    .Height(kTableRowHeight)
-                    .Ref(_row));
+    constexpr TextStyle kNumber = kSmall.In(kInk).RightAligned().OneLine();
+    Mount(node,
+          TableLine(Label(_playerRankingText, kNumber.In(kSoftInk)).Width(kPlaceWidth), Flag(_flag),
+                    Label(_playerNameText, kBody.In(kInk).Sized(kNameSize).Lines(2)).Grow(),
+                    Label(_goalsText, kNumber).Width(kTallyWidth), Label(_assistsText, kNumber).Width(kTallyWidth),
+                    Label(_votePercentageText, kNumber.Bold()).Width(kVoteWidth))
+              .Height(kRowHeight)
+              .Ref(_row));
 }
 
 void PlayerRanking::AnnouncePlayer(int place, const RankingPlayer& entry, float delay, PersonalPrize prize) {
     const Nominee& player = entry.GetPlayer();
-    _row->background = IsUser(entry) ? kHighlight : Color::Clear();
+    _row->background = IsUser(entry) ? kAccent : Color::Clear();
     _flag->picture = GameManager::Instance->GetNationFlagById(player.nationalityID);
     _playerRankingText->SetText(FormatCount(place));
-    _playerNameText->SetText(fmt::format("{}\n<size=50%><color=#6A6A6A>{} ({} {}, {} {})", EscapeMarkup(player.fullName),
-                                         GetClubName(player), player.age, TranslateOr("years_old", "years old"),
-                                         player.rating, ToLower(TranslateOr("Rating", "rating"))));
+    _playerNameText->SetText(fmt::format(
+        "{}\n<size=50%><color=#6A6A6A>{} ({} {}, {} {})", EscapeMarkup(player.fullName), GetClubName(player),
+        player.age, TranslateOr("years_old", "years old"), player.rating, ToLower(TranslateOr("Rating", "rating"))));
     _goalsText->SetText(FormatCount(entry.GetGoals()));
     _assistsText->SetText(FormatCount(entry.GetAssists()));
     _votePercentageText->SetShown(UsesVoteRanking(prize));
@@ -152,21 +157,21 @@ CeremonyView::CeremonyView(Node& root) : Component(root) {
                                   Heading("ceremony_assists_short", kTallyWidth),
                                   Heading("ceremony_votes", kVoteWidth).Ref(_voteHeading)),
                         _top10Root.In(Column()))
+                  .Fill(kPaper)
                   .Clipped()
                   .Ref(_table)),
-         Footer(PrimaryButton("continue", Term("ceremony_continue"), "arrow_forward")
-                    .OnClick([] { OpenScreen(CanvasKey::PlayerMenu); })
-                    .Ref(_closeButton)));
+         Footer(PrimaryButton("continue", Term("Continue"), "arrow_forward").Ref(_closeButton)));
 }
 
 void CeremonyView::SetData(const ScreenData& data) {
     const auto* programme = std::any_cast<CeremonyProgramme>(&data);
     if (!programme) return;
-    const auto& [prize, season, ranking, delay] = *programme;
+    const auto& [prize, season, ranking, delay, nextScreen] = *programme;
 
     Tween::CancelAll(GetNode());
     FadeIn();
-    _closeButton->SetActive(false);
+    _closeButton->SetShown(false);
+    _closeButton->SetListener([key = nextScreen] { OpenScreen(key); });
     _prizeText->SetText(fmt::format("{} {}\n<size=50%>{} {}", Extensions::ToPrizeString(prize),
                                     Localization::Translate("winner"), Localization::Translate("season"), season));
     _prizeTrophy->picture = fmt::format("Trophies/{}", NameOf(prize));
@@ -176,12 +181,13 @@ void CeremonyView::SetData(const ScreenData& data) {
     _table->SetActive(places > 1);
     _top10Root.Clear();
     for (int place = 2; place <= places; ++place) {
-        _top10Root.Add().AnnouncePlayer(place, ranking[place - 1], delay * static_cast<float>(places - place + 1), prize);
+        _top10Root.Add().AnnouncePlayer(place, ranking[place - 1], delay * static_cast<float>(places - place + 1),
+                                        prize);
     }
     Tween::Delay(GetNode(), delay * (static_cast<float>(places - 1) + kSuspenseDelays))
         .OnComplete([this, winner = ranking.front(), showVote = UsesVoteRanking(prize)] {
             _winnerData->SetWinner(winner, showVote);
-            _closeButton->SetActive(true);
+            _closeButton->SetShown(true);
         });
 }
 
@@ -189,9 +195,9 @@ void CeremonyView::FadeIn() {
     _winnerData->ResetWinner();
     _winnerPanel->opacity = 0;
     _background->opacity = 0;
-    Tween::Value(GetNode(), 0, 1, kFadeSeconds, [this](float alpha) { _background->opacity = alpha; }).OnComplete([this] {
-        _winnerPanel->opacity = 1;
-    });
+    Tween::Value(GetNode(), 0, 1, kFadeSeconds, [this](float alpha) {
+        _background->opacity = alpha;
+    }).OnComplete([this] { _winnerPanel->opacity = 1; });
 }
 
 }  // namespace pitchmoor

@@ -6,6 +6,7 @@
 
 namespace pitchmoor {
 
+class Button;
 class Image;
 class Text;
 
@@ -70,7 +71,7 @@ private:
     Node* _table = nullptr;
     Node* _voteHeading = nullptr;
     RowList<PlayerRanking> _top10Root;
-    Node* _closeButton = nullptr;
+    Button* _closeButton = nullptr;
 };
 
 }  // namespace pitchmoor

@@ -15,6 +15,16 @@ namespace {
 
 constexpr double kLongestWaitSeconds = 10;
 
+bool IsShowing(CanvasKey key) {
+    const Node* screen = Navigation::Instance ? Navigation::Instance->GetScreen(key) : nullptr;
+    return screen && screen->IsActiveInHierarchy();
+}
+
+/// The clock moves on as a match's summary opens, so a ceremony can cover one that has not been read.
+CanvasKey GetScreenAfterCeremony() {
+    return IsShowing(CanvasKey::Postmatch) ? CanvasKey::Postmatch : CanvasKey::PlayerMenu;
+}
+
 }  // namespace
 
 void PrizeCeremony::OnCreate() {
@@ -46,8 +56,7 @@ void PrizeCeremony::TryHandleCeremoniesForWeek(int season, int week) {
 }
 
 bool PrizeCeremony::IsCeremonyUnderWay() const {
-    const Node* screen = Navigation::Instance ? Navigation::Instance->GetScreen(CanvasKey::Ceremony) : nullptr;
-    return !_pendingPrizes.empty() || (screen && screen->IsActiveInHierarchy());
+    return !_pendingPrizes.empty() || IsShowing(CanvasKey::Ceremony);
 }
 
 Routine PrizeCeremony::WaitForCelebration(PersonalPrize prize) {
@@ -81,8 +90,8 @@ void PrizeCeremony::StartCeremony(PersonalPrize prize) {
         // Not at once: the rest of the weekly tick may be still to come.
         if (SaveManager::Instance) SaveManager::Instance->SaveNextFrame();
     }
-    OpenScreen(CanvasKey::Ceremony,
-               CeremonyProgramme{prize, TimeController::Instance->GetSeason(), ranking, _settings._delay});
+    OpenScreen(CanvasKey::Ceremony, CeremonyProgramme{prize, TimeController::Instance->GetSeason(), ranking,
+                                                      _settings._delay, GetScreenAfterCeremony()});
 }
 
 void PrizeCeremony::WriteTo(SaveData& save) {

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/singleton.h"
 #include "progression/awards/award_settings.h"
+#include "shell/canvas_key.h"
 
 namespace pitchmoor {
 
@@ -18,6 +19,8 @@ struct CeremonyProgramme {
     AwardList ranking;
     /// Seconds between two announcements.
     float delay;
+    /// Where closing it leads.
+    CanvasKey nextScreen;
 };
 
 /// Holds the season's award ceremonies: decides each when its week comes, gives the user what he has won, and opens
