@@ -12,6 +12,7 @@ using enum CalendarSlotType;
 using testing::ElementsAre;
 
 struct Ceremonies : Component, IAwardCeremonies {
+    bool IsCeremonyUnderWay() const override { return false; }
     using Component::Component;
     bool ShouldStopAutoAdvanceForWeek(int week) const override { return week == dueWeek; }
     void TryHandleCeremoniesForWeek(int, int week) override { handled.push_back(week); }

@@ -72,6 +72,7 @@ void ObjectiveObject::SetChallenge(int index) {
 
 bool ObjectiveObject::Fill(const std::shared_ptr<Objective>& objective, bool isSponsor, Button::Action onClaimed) {
     const ObjectiveType type = objective->GetObjectiveType();
+    if (NameOf(type).empty()) return false;
     const int target = objective->GetAmount();
     const int progress = ObjectiveManager::GetObjectiveProgress(*objective);
     _progress.Show(GetObjectiveTitle(type, target), std::min(progress, target), target, IsMoney(type));
