@@ -3,6 +3,7 @@
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "career/save/save_manager.h"
+#include "driver/bot.h"
 #include "engine/core/scene.h"
 #include "ui/player/goat_rankings.h"
 #include "ui/player/radar_chart_generator.h"
@@ -19,6 +20,8 @@ protected:
         for (const auto& [hub, entry, screen] : {std::array{"menu_player", "profile", "PlayerDetails"},
                                                  {"menu_player", "stats", "PlayerStats"},
                                                  {"menu_player", "relations", "Relationships"},
+                                                 {"menu_player", "trophies", "TrophyCabinet"},
+                                                 {"menu_world", "interested_clubs", "TransferInterestedClubs"},
                                                  {"menu_world", "all_time", "GoatRankings"}}) {
             Taps({hub, entry});
             EXPECT_EQ(game->GetScreen(), screen);
@@ -26,6 +29,11 @@ protected:
             Taps({"back"});
             EXPECT_TRUE(game->GetScreen().ends_with("Menu"));
         }
+        if (!Career().HasClub()) return;
+        Taps({"menu_club", "contract"});
+        EXPECT_EQ(game->GetScreen(), "MyContract");
+        Taps({"back"});
+        EXPECT_TRUE(game->GetScreen().ends_with("Menu"));
     }
 
     /// Moves the user and starts his record there.
@@ -56,6 +64,14 @@ TEST_F(PlayerScreensTest, EveryScreenIsReachedByTapsInANewCareerAndInAnOldOneWit
     EXPECT_TRUE(game->Shows("Signed for " + Career().GetClubNameById(1) + " for $2,500,000"));
     EXPECT_FALSE(game->Shows("$700")) << "a former club without a game is left out";
     EXPECT_TRUE(game->Shows("Contract ended"));
+}
+
+using LongPlayerScreensTest = PlayerScreensTest;
+
+TEST_F(LongPlayerScreensTest, EveryScreenIsReachedAfterSeasonsOfPlay) {
+    Bot(*game, /*playsMatches=*/false).PlaySeasons(2);
+    Bot(*game, /*playsMatches=*/false).PlayUntil([&] { return game->CanTap("advance"); });
+    VisitAll();
 }
 
 TEST_F(PlayerScreensTest, RecoveryAndCaptaincyAreBoughtOnceAndSaved) {
