@@ -87,7 +87,7 @@ TEST_F(StoreTest, AnAdvertPaysWhenWatchedAndNotWhenClosedEarly) {
     EXPECT_FALSE(game->CanTap("offer_advert_gift"));
 }
 
-TEST_F(StoreTest, AnAdvertDoublesTheMatchPayOnce) {
+TEST_F(StoreTest, AnAdvertDoublesTheMatchPayOnceAndForGood) {
     StartCareer();
     Bot(*game, /*playsMatches=*/true).PlayUntil([&] { return game->CanTap("double_pay"); });
     const int pay = Money();
@@ -96,6 +96,38 @@ TEST_F(StoreTest, AnAdvertDoublesTheMatchPayOnce) {
     WatchAdvert();
     EXPECT_EQ(Money(), 2 * pay);
     EXPECT_FALSE(game->CanTap("double_pay"));
+    ComeBack();
+    EXPECT_EQ(Money(), 2 * pay);
+}
+
+TEST_F(StoreTest, TheStarterPackIsOfferedOverTheThirdMatchsSummaryAndSoldOnce) {
+    StartCareer();
+    ComeBack();
+    Bot(*game, /*playsMatches=*/false).PlayUntil([&] { return game->Shows("Maybe later"); });
+    const int gems = Gems();
+    game->Wait(0.5);
+    Do({"offer_buy", "purchase_buy"});
+    EXPECT_EQ(game->GetScreen(), "Postmatch");
+
+    ComeBack();
+    EXPECT_EQ(Gems(), gems + 500);
+    EXPECT_EQ(GameManager::Instance->GetRecord().GetTotalGames(), 3);
+    Taps({"menu_store"});
+    EXPECT_FALSE(game->Shows("Starter pack"));
+}
+
+TEST_F(StoreTest, TrainingWithoutTheGemsGoesOnOnceTheOfferedPackIsBought) {
+    StartCareer();
+    ComeBack();
+    // While the advert's gift is ready, it is offered in place of a pack.
+    Do({"menu_store", "offer_advert_gift"});
+    WatchAdvert();
+    Wallet().MakeGemPurchase(Gems());
+    Do({"menu_player", "training", "train_speed", "pay_gems", "training_confirm"});
+    Do({"offer_buy", "purchase_buy"});
+    EXPECT_EQ(Gems(), 80);
+    Do({"training_confirm"});
+    EXPECT_LT(Gems(), 80);
 }
 
 TEST_F(StoreTest, TheOfferedPackCoversAShortfallInTheWizard) {
@@ -124,7 +156,7 @@ TEST_F(StoreTest, GemsBoughtOnOneTabBuyMoneyOnTheNextWhichSurvivesARestart) {
 
     ComeBack();
     EXPECT_EQ(Gems(), 30);
-    EXPECT_EQ(Money(), 60000);
+    EXPECT_EQ(Money(), 150000);
 }
 
 TEST_F(StoreTest, EnergyIsChargedOnlyWhileTheGemsCoverIt) {

@@ -28,14 +28,6 @@ bool IsRewardedGemGift(const StoreItemDefinition& item) {
            gift->Reward->TotalAmount() > 0;
 }
 
-int GetGemAmount(const StoreItemDefinition& item) {
-    int gems = 0;
-    for (const StoreReward* reward : item.GetRewards()) {
-        if (reward->AsGems()) gems = SaturatingAdd(gems, reward->TotalAmount());
-    }
-    return gems;
-}
-
 std::vector<OfferPopupRule> OfferSelector::FindCandidates() const {
     std::vector<OfferPopupRule> candidates;
     for (const auto& rule : document.rules) {
@@ -83,11 +75,11 @@ const StoreItemDefinition* OfferSelector::FindAvailableRewardedGemGift(int short
 const StoreItemDefinition* OfferSelector::FindCheapestSufficientGemPackage(int shortfall) const {
     StoreItems packs = catalog.Items();
     std::erase_if(packs, [&](const StoreItemDefinition* item) {
-        return !IsGemPack(*item) || GetGemAmount(*item) < shortfall || !IsAvailable(item->Id());
+        return !IsGemPack(*item) || item->GetGemAmount() < shortfall || !IsAvailable(item->Id());
     });
     if (packs.empty()) return nullptr;
     return std::ranges::min(packs, {}, [this](const StoreItemDefinition* pack) {
-        return std::pair(GetGemAmount(*pack), store.GetItem(pack->Id())->PriceAmount);
+        return std::pair(pack->GetGemAmount(), store.GetItem(pack->Id())->PriceAmount);
     });
 }
 

@@ -11,8 +11,6 @@ namespace pitchmoor {
 
 /// A free gift of gems that is claimed by watching an advert.
 bool IsRewardedGemGift(const StoreItemDefinition& item);
-/// The sum of the item's gem rewards.
-int GetGemAmount(const StoreItemDefinition& item);
 
 /// Decides which rules may be offered on one occasion. It lives no longer than that.
 struct OfferSelector {

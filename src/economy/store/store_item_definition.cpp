@@ -19,6 +19,14 @@ std::vector<const StoreReward*> StoreItemDefinition::GetRewards() const {
     return rewards;
 }
 
+int StoreItemDefinition::GetGemAmount() const {
+    int gems = 0;
+    for (const StoreReward* reward : GetRewards()) {
+        if (reward->AsGems()) gems = SaturatingAdd(gems, reward->TotalAmount());
+    }
+    return gems;
+}
+
 bool StoreItemDefinition::HasStableId() const {
     const auto allowed = [](char32_t c) { return IsLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == '_'; };
     return !IsBlank(Id()) && std::ranges::all_of(ToCodePoints(Id()), allowed);

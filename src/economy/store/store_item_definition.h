@@ -41,6 +41,8 @@ public:
 
     /// The rewards section's entries and then a free gift's own reward.
     std::vector<const StoreReward*> GetRewards() const;
+    /// The sum of the gem rewards among them.
+    int GetGemAmount() const;
 
     // The timer, which shows the item between two fixed moments
     bool HasTimer() const { return _hasTimer; }

@@ -41,9 +41,7 @@ double GetHours(const StoreItemDefinition& item) {
 
 StoreTextParameters BuildTextParameters(const StoreItemDefinition& item, const std::string& price,
                                         const std::string& worth, const std::string& savings) {
-    std::int64_t gems = 0;
-    for (const StoreReward* reward : item.GetRewards()) gems += reward->AsGems() ? reward->TotalAmount() : 0;
-    return {.Gems = Texts::FormatNumber(gems),
+    return {.Gems = Texts::FormatNumber(item.GetGemAmount()),
             .Price = price,
             .Worth = worth,
             .Save = savings,
@@ -53,8 +51,7 @@ StoreTextParameters BuildTextParameters(const StoreItemDefinition& item, const s
 std::string BuildRewardsSummary(const StoreItemDefinition& item) {
     std::vector<std::string> lines;
     for (const StoreReward* reward : item.GetRewards()) {
-        std::string line = Texts::Resolve(reward->SummaryText, reward->SummaryTerm,
-                                          {.Gems = Texts::FormatNumber(reward->TotalAmount())});
+        std::string line = Texts::ResolveSummary(*reward);
         if (!IsBlank(line)) lines.push_back(std::move(line));
     }
     return Join(lines, "\n");

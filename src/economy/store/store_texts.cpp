@@ -57,6 +57,10 @@ std::string StoreLocalization::Resolve(std::string_view textOverride, std::strin
     return IsBlank(textOverride) ? TranslateTerm(term, parameters) : ApplyParameters(textOverride, parameters);
 }
 
+std::string StoreLocalization::ResolveSummary(const StoreReward& reward) {
+    return Resolve(reward.SummaryText, reward.SummaryTerm, {.Gems = FormatNumber(reward.TotalAmount())});
+}
+
 std::string StoreLocalization::ResolveChip(const StoreItemDefinition& item, const std::string& subtitle,
                                            const std::string& description, const std::string& strikeThroughValue,
                                            const StoreTextParameters& parameters) {

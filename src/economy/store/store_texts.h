@@ -11,6 +11,7 @@
 namespace pitchmoor {
 
 class StoreItemDefinition;
+struct StoreReward;
 
 /// The values of "{GEMS}", "{PRICE}", "{WORTH}", "{SAVE}" and "{HOURS}". None leaves the placeholder standing.
 struct StoreTextParameters {
@@ -34,6 +35,8 @@ struct StoreLocalization {
     /// The override unless it is blank, else the term's translation.
     static std::string Resolve(std::string_view textOverride, std::string_view term,
                                const StoreTextParameters& parameters = {});
+    /// The reward's line, with its amount for {GEMS}.
+    static std::string ResolveSummary(const StoreReward& reward);
     static std::string ResolveChip(const StoreItemDefinition& item, const std::string& subtitle,
                                    const std::string& description, const std::string& strikeThroughValue,
                                    const StoreTextParameters& parameters = {});

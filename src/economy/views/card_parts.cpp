@@ -58,8 +58,7 @@ OfferItemReward::OfferItemReward(Node& node) : Component(node) {
 void OfferItemReward::Populate(const StoreReward& reward) {
     GetNode().SetActive(true);
     SetImage(_rewardImage, reward.Sprite);
-    SetText(_rewardText, StoreLocalization::Resolve(reward.SummaryText, reward.SummaryTerm,
-                                                    {.Gems = StoreLocalization::FormatNumber(reward.TotalAmount())}));
+    SetText(_rewardText, StoreLocalization::ResolveSummary(reward));
 }
 
 Element OfferRewardRows::Build() {

@@ -92,7 +92,7 @@ void EnergyOfferItem::SetEnergyOfferItem(const EnergyIAP& product) {
 EnergyStoreDisplay::EnergyStoreDisplay(Node& node, std::vector<EnergyIAP> energyIaps)
     : Component(node), _energyIaps(std::move(energyIaps)), _energyOfferItems(_energyIaps.size()) {
     Element grid = Grid(2).Gap(Theme::kGap);
-    for (int index = 0; EnergyOfferItem * &slot : _energyOfferItems) {
+    for (int index = 0; auto& slot : _energyOfferItems) {
         grid.Append(Embed<EnergyOfferItem>(fmt::format("energy_{}", index++)).Ref(slot));
     }
     Mount(node, std::move(grid));

@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "economy/offers/offer_selector.h"
+#include "economy/offers/offer_popup_rule.h"
+#include "economy/store/store_service.h"
 #include "economy/store/store_texts.h"
 #include "engine/core/tween.h"
 #include "engine/text/strings.h"
@@ -113,7 +114,7 @@ void OfferPopupViewBase::FillTexts(const OfferPopupBinding& binding) {
     SetText(_descriptionText, item.Description);
     SetImage(_sprite, item.Icon);
     SetText(_offerTimerText, CountdownOf(item));
-    SetText(_gemAmount, FormatGems(GetGemAmount(binding.Definition)));
+    SetText(_gemAmount, FormatGems(binding.Definition.GetGemAmount()));
     _buyButton->SetCaption(Resolve(content.buyTermKey, item.Price));
     _buyButton->SetInteractable(item.State == StoreItemState::Available);
     _maybeLaterButton->SetCaption(Resolve(content.maybeLaterTermKey, Texts::TranslateTerm("store/maybe_later")));

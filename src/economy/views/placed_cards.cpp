@@ -33,9 +33,8 @@ StoreItemView AuthoredView(const StoreItemDefinition& item) {
 }
 
 std::string GetGiftRewardText(const StoreItemDefinition& item) {
-    if (!item.FreeGift() || !item.FreeGift()->Reward) return {};
-    const StoreReward& reward = *item.FreeGift()->Reward;
-    return Texts::Resolve(reward.SummaryText, reward.SummaryTerm, {.Gems = Texts::FormatNumber(reward.TotalAmount())});
+    const StoreFreeGiftSection* gift = item.FreeGift();
+    return gift && gift->Reward ? Texts::ResolveSummary(*gift->Reward) : "";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "economy/views/store_item_display.h"
 
 #include "career/game_manager.h"
-#include "career/save/save_manager.h"
 #include "engine/core/log.h"
 #include "engine/text/formats.h"
 
@@ -27,8 +26,6 @@ void Buy(const PurchasableItem& item) {
     if (balance.CheckGemBalance(item.CostInGems)) {
         balance.MakePurchase(BalanceType::Gem, item.CostInGems);
         balance.AddToBalance(item.Type, item.Amount);
-        // The gems are gone from the installation, so what they bought must not wait for the career's next save.
-        if (SaveManager::Instance) SaveManager::Instance->SaveData(/*showNotification=*/false);
     }
     ReopenShop();
 }
@@ -44,7 +41,7 @@ void AskToBuy(const PurchasableItem& item) {
 StoreItemDisplay::StoreItemDisplay(Node& node, std::vector<PurchasableItem> purchasables)
     : Component(node), _purchasables(std::move(purchasables)), _offerDisplayItems(_purchasables.size()) {
     Element grid = Grid(2).Gap(Theme::kGap);
-    for (int index = 0; OfferItem * &slot : _offerDisplayItems)
+    for (int index = 0; auto& slot : _offerDisplayItems)
         grid.Append(Embed<OfferItem>(fmt::format("shop_{}", index++)).Ref(slot));
     Mount(node, std::move(grid));
 }

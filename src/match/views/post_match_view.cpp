@@ -1,6 +1,7 @@
 #include "match/views/post_match_view.h"
 
 #include "career/game_manager.h"
+#include "career/save/save_manager.h"
 #include "competitions/playable_fixture_context.h"
 #include "economy/adverts/admob_ad_manager.h"
 #include "engine/core/log.h"
@@ -108,6 +109,8 @@ void PostMatchView::PayAgain() {
     _isDoubled = true;
     GameManager::Instance->GetBalance().AddToBalance(BalanceType::Money, _salaryToDouble);
     _totalBonusText->SetText(Term("objective_claimed_label"));
+    // The match was saved as its summary opened, and the next save may be a match away.
+    SaveManager::Instance->SaveData(/*showNotification=*/false);
 }
 
 }  // namespace pitchmoor
