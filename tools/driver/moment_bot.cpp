@@ -17,16 +17,14 @@ constexpr double kReactionSeconds = 0.1;
 constexpr double kLongestMomentSeconds = 60;
 
 constexpr float kShootingDistance = 8;
-constexpr float kLongShotDistance = 12;
+constexpr float kLongShotDistance = 13;
 constexpr float kPressureDistance = 3;
 constexpr float kAvoidanceDistance = 5;
 constexpr float kTapInDistance = 5;
-constexpr float kSwerve = 3.5f;
+constexpr float kSwerve = 2.5f;
 constexpr float kWingX = 6.5f;
 constexpr float kLaneWidth = 1;
 constexpr float kCornerX = 2.9f;
-/// With time to aim, he goes closer to the post.
-constexpr float kPenaltyCornerX = 3.3f;
 
 Vec2 UserPosition() {
     return NewPlayerController::Instance->GetNode().GetPosition();
@@ -54,8 +52,7 @@ float Clearance(Vec2 from, Vec2 to) {
 /// The one away from the keeper, unless only the other can be seen.
 Vec2 PickCorner() {
     const Vec2 ball = Ball::Instance->GetPosition();
-    const float x = NewPlayerController::Instance->IsAimingPenalty() ? kPenaltyCornerX : kCornerX;
-    const Vec2 open{-Sign(Nearest(Role::Goalkeeper, ball).x) * x, kGoalLine};
+    const Vec2 open{-Sign(Nearest(Role::Goalkeeper, ball).x) * kCornerX, kGoalLine};
     const Vec2 other{-open.x, open.y};
     return Clearance(ball, open) <= kLaneWidth && Clearance(ball, other) > kLaneWidth ? other : open;
 }
@@ -116,7 +113,8 @@ void MomentBot::Attack() {
         return ShootAtCorner();
 
     const Vec2 teammate = Nearest(Role::Teammate, own);
-    const bool teammateIsFree = Clearance(ball, teammate) > kLaneWidth && Distance(teammate, kGoal) < distance;
+    const bool teammateIsFree = Clearance(ball, teammate) > kLaneWidth && Distance(teammate, kGoal) < distance &&
+                                Distance(Nearest(Role::Opponent, teammate), teammate) > kPressureDistance;
     if (pressed && teammateIsFree && NewPlayerController::Instance->CanKick(/*isPass=*/true))
         return _driver.Tap("pass");
 

@@ -9,7 +9,9 @@ namespace pitchmoor::Keeper {
 constexpr float kLineY = Pitch::kGoalLine - 0.5f;
 constexpr float kLineTrackingReach = Pitch::kPostX - 2.5f;
 constexpr float kDiveReach = Pitch::kPostX - 0.35f;
-constexpr float kPenaltyDiveReach = Pitch::kPostX - 0.4f;
+/// For a penalty he goes by posts inside the real ones, since a shot for the corner crosses his line short of it.
+constexpr float kPenaltyPostX = Pitch::kPostX - 0.6f;
+constexpr float kPenaltyDiveReach = kPenaltyPostX - 0.4f;
 constexpr float kBallBehindMargin = 0.35f;
 constexpr float kArrivalDistance = 0.05f;
 

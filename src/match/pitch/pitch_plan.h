@@ -23,7 +23,8 @@ constexpr Vec2 kBallStart{0, -6.6f};
 constexpr Vec2 kKeeperStart{0, 9.5f};
 
 constexpr float kBodyRadius = 0.48f;
-constexpr float kKeeperRadius = 0.62f;
+/// Out to his gloves.
+constexpr float kKeeperRadius = 0.72f;
 constexpr float kBallRadius = 0.24f;
 
 constexpr const char* kBallTag = "Ball";
