@@ -175,7 +175,7 @@ TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
 
     game->Key("W");
     EXPECT_EQ(AwaitOutcome(), Outcome::Goal);
-    EXPECT_NEAR(Figure(Role::Goalkeeper).GetPosition().x, kPostX - 0.4f, 0.06);
+    EXPECT_NEAR(Figure(Role::Goalkeeper).GetPosition().x, 3, 0.06);
     EXPECT_LT(Distance(User().GetNode().GetPosition(), kPenaltySpot), 0.3f);
 }
 

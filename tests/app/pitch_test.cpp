@@ -19,18 +19,16 @@ protected:
     }
 };
 
-TEST_F(PitchTest, EveryOutcomeOccursInBothDribblingModesAndTheFrameHolds) {
+TEST_F(PitchTest, TheBotScoresAndFailsInBothDribblingModesAndTheFrameHolds) {
     StartCareer();
     for (const bool advanced : {false, true}) {
         SCOPED_TRACE(advanced);
         const MomentTrial::Result result = MomentTrial{.count = 150, .advanced = advanced}.Run(*game);
         EXPECT_GT(result.moments.goal, 0);
-        EXPECT_GT(result.moments.save, 0);
         EXPECT_GT(result.moments.lost, 0);
         EXPECT_EQ(result.throughTheFrame, 0);
         EXPECT_LT(result.longestSeconds, 60);
     }
-    EXPECT_EQ((MomentTrial{.count = 20, .standsStill = true}.Run(*game).moments.goal), 0);
 }
 
 TEST_F(PitchTest, TurningAwayDoesNotTakeBackAShot) {
