@@ -19,12 +19,14 @@ protected:
     }
 };
 
-TEST_F(PitchTest, TheBotScoresAndFailsInBothDribblingModesAndTheFrameHolds) {
+TEST_F(PitchTest, EveryOutcomeOccursInBothDribblingModesAndTheFrameHolds) {
     StartCareer();
     for (const bool advanced : {false, true}) {
         SCOPED_TRACE(advanced);
         const MomentTrial::Result result = MomentTrial{.count = 150, .advanced = advanced}.Run(*game);
         EXPECT_GT(result.moments.goal, 0);
+        EXPECT_GT(result.moments.assist, 0);
+        EXPECT_GT(result.moments.save, 0);
         EXPECT_GT(result.moments.lost, 0);
         EXPECT_EQ(result.throughTheFrame, 0);
         EXPECT_LT(result.longestSeconds, 60);

@@ -22,6 +22,10 @@ constexpr float kPressureDistance = 3;
 constexpr float kAvoidanceDistance = 5;
 constexpr float kTapInDistance = 5;
 constexpr float kSwerve = 2.5f;
+constexpr float kLayOffDistance = 9.5f;
+constexpr float kLongestPass = 14;
+/// From further out, a team-mate who is told to shoot aims at the keeper.
+constexpr float kShoutDistance = 4;
 constexpr float kWingX = 6.5f;
 constexpr float kLaneWidth = 1;
 constexpr float kCornerX = 2.9f;
@@ -113,9 +117,13 @@ void MomentBot::Attack() {
         return ShootAtCorner();
 
     const Vec2 teammate = Nearest(Role::Teammate, own);
-    const bool teammateIsFree = Clearance(ball, teammate) > kLaneWidth && Distance(teammate, kGoal) < distance &&
-                                Distance(Nearest(Role::Opponent, teammate), teammate) > kPressureDistance;
-    if (pressed && teammateIsFree && NewPlayerController::Instance->CanKick(/*isPass=*/true))
+    const bool teammateIsFree = Distance(Nearest(Role::Opponent, teammate), teammate) > kPressureDistance;
+    const bool teammateIsWellPlaced =
+        Distance(teammate, kGoal) < kLayOffDistance && Distance(teammate, own) < kLongestPass;
+    const bool wantsToPass =
+        Distance(teammate, kGoal) < distance && (teammateIsWellPlaced || (pressed && teammateIsFree));
+    if (wantsToPass && Clearance(ball, teammate) > kLaneWidth &&
+        NewPlayerController::Instance->CanKick(/*isPass=*/true))
         return _driver.Tap("pass");
 
     // Towards the goal, bending round a defender who is in the way, but not over the touchline.
@@ -132,7 +140,7 @@ void MomentBot::Support() {
         return _driver.Stick(Normalized(ball.GetPosition() - UserPosition()));
 
     _driver.Stick(ClampLength(kPenaltySpot - UserPosition(), 1));
-    if (Distance(ball.GetPosition(), kGoal) < kShootingDistance) _driver.Tap("shoot");
+    if (Distance(ball.GetPosition(), kGoal) < kShoutDistance) _driver.Tap("shoot");
 }
 
 void MomentBot::ShootAtCorner() {
