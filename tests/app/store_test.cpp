@@ -159,6 +159,13 @@ TEST_F(StoreTest, GemsBoughtOnOneTabBuyMoneyOnTheNextWhichSurvivesARestart) {
     EXPECT_EQ(Money(), 150000);
 }
 
+TEST_F(StoreTest, TheShopCountsEnergyAsUnlimited) {
+    OpenStore();
+    Do({"tab_shop"});
+    EXPECT_TRUE(game->Shows("∞"));
+    EXPECT_FALSE(game->CanTap("get_energy"));
+}
+
 TEST_F(StoreTest, EnergyIsChargedOnlyWhileTheGemsCoverIt) {
     OpenStore();
     EnergyStoreDisplay* shop = nullptr;

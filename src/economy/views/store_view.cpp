@@ -6,6 +6,7 @@
 #include "career/tab_container.h"
 #include "economy/adverts/admob_ad_manager.h"
 #include "economy/store/iap_manager.h"
+#include "economy/views/energy_counter.h"
 #include "economy/views/energy_store_display.h"
 #include "economy/views/placed_cards.h"
 #include "economy/views/store_challenges.h"
@@ -70,14 +71,8 @@ Element StoreView::BuildGemsTab() {
 Element StoreView::BuildShopTab() {
     const ShopGoods goods = ShopGoods::FromAssets();
     return Column(Intro(Term("store/money_title"), Term("store/money_explanation")),
-                  Embed<StoreItemDisplay>(goods._purchasables).Ref(_storeItemDisplay),
-                  Embed<EnergyStoreDisplay>(goods._energyIaps).Ref(_energyShop),
-                  WideCard()
-                      .Holding(Picture("Energy/flash_unl").Size(kTouchSize),
-                               Lines(Label(Term("unlimited_energy_forever_name"), kStrong),
-                                     Label(Term("store/energy_unlimited"), kSmall))
-                                   .Grow())
-                      .Ref(_unlimitedEnergyNote))
+                  Embed<StoreItemDisplay>(goods._purchasables).Ref(_storeItemDisplay), Embed<EnergyCounter>(),
+                  Embed<EnergyStoreDisplay>(goods._energyIaps).Ref(_energyShop))
         .Gap(kGap);
 }
 
@@ -143,7 +138,6 @@ void StoreView::FillShops() {
     _energyShop->SetEnergyIAPs();
     const bool unlimited = !EnergyManager::Instance || EnergyManager::Instance->HasUnlimitedEnergy();
     _energyShop->GetNode().SetActive(!unlimited);
-    _unlimitedEnergyNote->SetActive(unlimited);
 }
 
 void StoreView::RefreshChallengeList() {

@@ -43,7 +43,6 @@ private:
     Node* _liveChallengeCompletedIndicator = nullptr;
     StoreItemDisplay* _storeItemDisplay = nullptr;
     EnergyStoreDisplay* _energyShop = nullptr;
-    Node* _unlimitedEnergyNote = nullptr;
 
     IStoreService* _storeService = nullptr;
     std::vector<Subscription> _serviceEvents;
