@@ -56,6 +56,17 @@ TEST_F(DeveloperToolsTest, GiftsAreSavedAtOnce) {
     EXPECT_EQ(Career().GetMyPlayer()->GetPlayerStats().GetAverageRating(), rating + 5);
 }
 
+TEST_F(DeveloperToolsTest, ACeremonyCanBeHeldInAnyWeekOfACareer) {
+    Start();
+    game->WaitUntil([&] { return game->CanTap("first_name"); }, 1);
+    Taps({"cheats", "cheat_ceremony"});
+    EXPECT_EQ(game->GetScreen(), "CreatePlayer");
+
+    StartCareer();
+    Taps({"cheats", "cheat_ceremony"});
+    EXPECT_EQ(game->GetScreen(), "Ceremony");
+}
+
 TEST_F(DeveloperToolsTest, AForcedResultShowsInPlayedAndSimulatedMatches) {
     StartCareer();
     for (const auto& [button, sign, plays] : {std::tuple("cheat_loss", -1, true),

@@ -88,6 +88,7 @@ TEST_F(ObjectivesTest, AChallengeIsClaimedInTheStore) {
     const auto done = std::ranges::find_if(all, [&](const auto& each) { return challenges.CheckIfComplete(each); });
     const std::string claim = fmt::format("claim_challenge_{}", done - all.begin());
     const int gems = Gems();
+    EXPECT_TRUE(challenges.CheckIfComplete(challenges.GetNearestChallenge().value()));
     Taps({"menu_store", "tab_challenges", claim});
     EXPECT_GT(done->GetRewardAmount(), 0);
     EXPECT_EQ(Gems(), gems + done->GetRewardAmount());

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/io/preferences.h"
+#include "progression/awards/prize_ceremony.h"
 #include "shell/kit/sheet.h"
 #include "world/club.h"
 
@@ -32,7 +33,7 @@ CheatingOverlay::CheatingOverlay(Node& node) : Component(node) {
                       Grid(2, Cheat("cheat_100_gems", &Self::Add100Gems), Cheat("cheat_1000_gems", &Self::Add1000Gems),
                            Cheat("cheat_money", &Self::Add100000Money), Cheat("cheat_stats", &Self::AddFiveToEveryStat))
                           .Gap(kSmallGap),
-                      Label(Term("cheat_next_match"), kLabel),
+                      Cheat("cheat_ceremony", &Self::HoldCeremony), Label(Term("cheat_next_match"), kLabel),
                       Grid(3, Cheat("cheat_loss", &Self::ForceNextLoss).Ref(_lossButton),
                            Cheat("cheat_draw", &Self::ForceNextDraw).Ref(_drawButton),
                            Cheat("cheat_win", &Self::ForceNextWin).Ref(_winButton))
@@ -57,6 +58,11 @@ void CheatingOverlay::AddFiveToEveryStat() {
     if (!user) return Log::Warning("CheatingOverlay: Cannot add stats because no player is loaded.");
     for (const auto& stat : EnumNames(PlayerStatType{})) user->GetPlayerStats().UpgradeStat(stat.value, 5);
     SaveChanges();
+}
+
+void CheatingOverlay::HoldCeremony() {
+    _panel->Close();
+    if (PrizeCeremony::Instance) PrizeCeremony::Instance->DebugOpenSelectedAwardNow();
 }
 
 void CheatingOverlay::SaveChanges() {

@@ -8,8 +8,8 @@ namespace pitchmoor {
 
 class SheetView;
 
-/// The developer's panel: currency, attributes, and the result of the user's next match. A tab on the right edge, or
-/// F1, opens it.
+/// The developer's panel: currency, attributes, an award ceremony, and the result of the user's next match. A tab on
+/// the right edge, or F1, opens it.
 class CheatingOverlay : public Component, public IResultOverride {
 public:
     enum class ForcedMatchResult { None, Loss, Draw, Win };
@@ -36,6 +36,7 @@ public:
 
 private:
     Element Cheat(const char* name, void (CheatingOverlay::*action)());
+    void HoldCeremony();
     void Force(ForcedMatchResult result);
 
     SheetView* _panel = nullptr;

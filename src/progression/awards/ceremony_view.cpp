@@ -41,11 +41,6 @@ std::string GetClubName(const Nominee& player) {
     return IsBlank(name) ? "-" : name;
 }
 
-std::string TranslateOr(std::string_view term, const char* whenBlank) {
-    const std::string text = Localization::Translate(term);
-    return IsBlank(text) ? whenBlank : text;
-}
-
 std::string Percent(float vote) {
     return FormatDecimal(vote, 1) + "%";
 }
@@ -86,9 +81,10 @@ void PlayerRanking::AnnouncePlayer(int place, const RankingPlayer& entry, float 
     _row->background = IsUser(entry) ? kAccent : Color::Clear();
     _flag->picture = GameManager::Instance->GetNationFlagById(player.nationalityID);
     _playerRankingText->SetText(FormatCount(place));
-    _playerNameText->SetText(fmt::format(
-        "{}\n<size=50%><color=#6A6A6A>{} ({} {}, {} {})", EscapeMarkup(player.fullName), GetClubName(player),
-        player.age, TranslateOr("years_old", "years old"), player.rating, ToLower(TranslateOr("Rating", "rating"))));
+    _playerNameText->SetText(fmt::format("{}\n<size=50%><color=#6A6A6A>{} ({} {}, {} {})",
+                                         EscapeMarkup(player.fullName), GetClubName(player), player.age,
+                                         Localization::TranslateOr("years_old", "years old"), player.rating,
+                                         ToLower(Localization::TranslateOr("Rating", "rating"))));
     _goalsText->SetText(FormatCount(entry.GetGoals()));
     _assistsText->SetText(FormatCount(entry.GetAssists()));
     _votePercentageText->SetShown(UsesVoteRanking(prize));

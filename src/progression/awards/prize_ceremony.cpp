@@ -71,6 +71,7 @@ void PrizeCeremony::TryOpenAwardCeremony(PersonalPrize prize) {
 }
 
 void PrizeCeremony::DebugOpenSelectedAwardNow() {
+    if (!FindUserPlayer()) return;
     if (!DecideFinalList(_settings._debugPrize).empty()) StartCeremony(_settings._debugPrize);
 }
 

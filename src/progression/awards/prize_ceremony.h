@@ -43,7 +43,9 @@ public:
     /// Replaces the prize's stored list.
     const AwardList& DecideFinalList(PersonalPrize prize);
     const AwardLists& GetTop10Dicts() const { return _finalTop10; }
+
     /// For developers: holds the ceremony of `_debugPrize`, whatever the week and the user's age.
+    /// Does nothing without a career.
     void DebugOpenSelectedAwardNow();
 
 private:

@@ -1,13 +1,12 @@
 #include "progression/challenges/challenge_draw.h"
 
 #include "engine/core/random.h"
+#include "world/people/player_stats.h"
 
 namespace pitchmoor {
 namespace {
 
 using enum ChallengeType;
-
-constexpr int kHighestRating = 99;
 
 /// How many matches a challenge should take, both ends included.
 struct Tier {
@@ -29,7 +28,7 @@ int GetMatchBasedAmount(ChallengeType type, int matches, int overallRating, int 
         case Goals: return std::max(3, CeilToInt(0.75f * m));
         case Assists: return std::max(3, CeilToInt(0.5f * m));
         case Games: return matches;
-        case RatingIncreased: return Clamp(CeilToInt(m / 5), 1, kHighestRating - overallRating);
+        case RatingIncreased: return Clamp(CeilToInt(m / 5), 1, PlayerStats::kMaxValue - overallRating);
         case Training: return std::max(5, CeilToInt(m / 3));
         case MoneyEarned: return Salaries(weeklySalary, std::max(2, matches));
         default: return 1;
@@ -49,7 +48,7 @@ Effect Gems(int amount) {
 std::vector<LiveChallenge> GenerateChallengesWithSeed(int seed, int overallRating, int weeklySalary) {
     Random::Seed(seed);
     std::vector pool{Goals, Assists, Games, RatingIncreased, Training, MoneyEarned};
-    if (overallRating >= kHighestRating)
+    if (overallRating >= PlayerStats::kMaxValue)
         std::erase_if(pool, [](ChallengeType type) { return type == RatingIncreased || type == Training; });
 
     std::vector<LiveChallenge> challenges;

@@ -1,5 +1,6 @@
 #include "progression/challenges/live_challenge_system.h"
 
+#include "career/announcements.h"
 #include "career/game_manager.h"
 #include "career/save/save_data.h"
 #include "career/time_controller.h"
@@ -53,10 +54,6 @@ int ReadCounter(ChallengeType type) {
     return 0;
 }
 
-void Notify(const std::string& text) {
-    if (NotificationBar::Instance) NotificationBar::Instance->ShowNotification(text);
-}
-
 }  // namespace
 
 void LiveChallengeSystem::InitializeOrRefresh() {
@@ -75,7 +72,10 @@ void LiveChallengeSystem::InitializeOrRefresh() {
     }
     ScheduleRefreshNotifications();
     OnChallengeStateChanged.Raise();
-    if (hadSet && isNewPeriod) Notify(Localization::TranslateOr(kRefreshedTerm, "Live challenges refreshed"));
+    if (hadSet && isNewPeriod && NotificationBar::Instance) {
+        NotificationBar::Instance->ShowNotification(
+            Localization::TranslateOr(kRefreshedTerm, "Live challenges refreshed"));
+    }
 }
 
 LocalTime LiveChallengeSystem::GetNextRefreshTime() {
@@ -106,6 +106,11 @@ std::vector<LiveChallenge> LiveChallengeSystem::GetNearestChallenges(int count) 
     });
     open.resize(Clamp<std::ptrdiff_t>(count, 0, std::ssize(open)));
     return open;
+}
+
+std::optional<LiveChallenge> LiveChallengeSystem::GetNearestChallenge() {
+    const std::vector<LiveChallenge> nearest = GetNearestChallenges(1);
+    return nearest.empty() ? std::nullopt : std::optional(nearest.front());
 }
 
 void LiveChallengeSystem::Claim(int index) {
@@ -162,7 +167,7 @@ bool LiveChallengeSystem::IsAnyClaimable() const {
 void LiveChallengeSystem::CheckLiveChallenges() {
     if (!IsAnyClaimable()) return;
     OnChallengeStateChanged.Raise();
-    Notify(Localization::Translate("notification_livechallenge_completed"));
+    AnnounceInToast("notification_livechallenge_completed");
 }
 
 void LiveChallengeSystem::WriteTo(SaveData& save) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "career/live_challenge.h"
@@ -39,6 +40,7 @@ public:
     bool HasUnclaimedCompletedChallenge() override;
     /// The unclaimed ones, nearest to completion first.
     std::vector<LiveChallenge> GetNearestChallenges(int count);
+    std::optional<LiveChallenge> GetNearestChallenge();
     /// Pays and saves, unless it is incomplete or was claimed before.
     void Claim(int index);
 

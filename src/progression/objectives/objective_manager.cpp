@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "career/announcements.h"
 #include "career/game_manager.h"
 #include "career/save/save_data.h"
 #include "career/save/save_manager.h"
 #include "career/time_controller.h"
 #include "engine/io/resources.h"
-#include "engine/text/localization.h"
 #include "engine/text/strings.h"
+#include "progression/events/users_manager.h"
 #include "services/remote_config.h"
-#include "shell/notification_bar.h"
 #include "world/people/manager.h"
 #include "world/people/person_database.h"
 
@@ -20,10 +20,8 @@ namespace {
 constexpr float kDefaultRewardDivision = 3.5f;
 constexpr int kLargestReward = 9999;
 
-int GetManagerRelation(const GameManager& career) {
-    const Manager* manager =
-        career.HasClub() ? PersonDatabase::Instance->GetManagerFromClub(career.GetMyPlayer()->GetCurrentClubID())
-                         : nullptr;
+int GetManagerRelation() {
+    const Manager* manager = FindUsersManager();
     return manager ? manager->GetRelationshipLevel() : 0;
 }
 
@@ -102,7 +100,7 @@ int ObjectiveManager::GetObjectiveProgress(const Objective& objective) {
         case InternationalTrophies: return record.GetTotalInternationalTitles();
         case Training: return career.GetSkillsTrainedAmount();
         case Objectives: return CountClaimed();
-        case ManagerRelation: return GetManagerRelation(career);
+        case ManagerRelation: return GetManagerRelation();
         case TeammateRelation: return GetTeammateRelation(career);
         case FanRelation: return career.GetStanding().GetFanApproval();
         case SeasonGames: return record.GetTotalCurrentSeason().GetLeagueStats().GetGamesPlayed();
@@ -155,9 +153,7 @@ void ObjectiveManager::OnCreate() {
 }
 
 void ObjectiveManager::OnAdvanceCheckObjectives() const {
-    if (HasClaimable() && NotificationBar::Instance) {
-        NotificationBar::Instance->ShowNotification(Localization::Translate("notification_objectivecomplete"));
-    }
+    if (HasClaimable()) AnnounceInToast("notification_objectivecomplete");
 }
 
 void ObjectiveManager::WriteTo(SaveData& save) {

@@ -1,12 +1,11 @@
 #include "progression/objectives/sponsors.h"
 
+#include "career/announcements.h"
 #include "career/game_manager.h"
 #include "career/save/save_data.h"
 #include "career/time_controller.h"
 #include "engine/core/random.h"
 #include "engine/text/formats.h"
-#include "engine/text/localization.h"
-#include "shell/notification_bar.h"
 #include "world/club.h"
 
 namespace pitchmoor {
@@ -14,14 +13,13 @@ namespace {
 
 constexpr int kSmallestReward = 1000;
 constexpr int kLargestReward = 10'000'000;
-constexpr int kHighestRating = 99;
 
-/// A number is drawn, and its share of `fullReward` says where between the two amounts the pay lies.
+/// A number is drawn, and its share of `drawForMostPay` says where between the two amounts the pay lies.
 struct Deal {
     ObjectiveType type;
     int lowestDraw;
     int highestDraw;
-    float fullReward;
+    float drawForMostPay;
     float leastPay;
     float mostPay;
     bool paysByRating;
@@ -51,9 +49,9 @@ Objective Sponsors::GenerateRandomObjective(int index, int rating, int leagueLev
     const int draw = Random::Range(deal.lowestDraw, deal.highestDraw + 1);
     const float scale = deal.paysByRating ? static_cast<float>(rating) : 1;
     const float base =
-        std::floor(Lerp(deal.leastPay * scale, deal.mostPay * scale, static_cast<float>(draw) / deal.fullReward));
+        std::floor(Lerp(deal.leastPay * scale, deal.mostPay * scale, static_cast<float>(draw) / deal.drawForMostPay));
     const int reward = FloorToInt(base / (static_cast<float>(std::max(leagueLevel, 0)) + 1));
-    const int target = deal.type == ObjectiveType::Rating ? Clamp(rating + draw, 0, kHighestRating) : draw;
+    const int target = deal.type == ObjectiveType::Rating ? Clamp(rating + draw, 0, PlayerStats::kMaxValue) : draw;
     return {Objective::kNoID, deal.type, target, Clamp(reward, kSmallestReward, kLargestReward)};
 }
 
@@ -86,10 +84,7 @@ void Sponsors::OnSeasonSettled() {
     if (trophies < objective->GetAmount()) return;
 
     GameManager::Instance->GetBalance().AddToSalaryBalance(objective->GetReward());
-    if (NotificationBar::Instance) {
-        NotificationBar::Instance->ShowNotification(
-            Localization::Translate("notification_sponsor_trophies", {{"MONEY", FormatMoney(objective->GetReward())}}));
-    }
+    AnnounceInToast("notification_sponsor_trophies", {{"MONEY", FormatMoney(objective->GetReward())}});
 }
 
 void Sponsors::WriteTo(SaveData& save) {
