@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "competitions/legacy/schedule_generator.h"
 #include "engine/math/scalar.h"
@@ -48,7 +49,11 @@ void ScheduleGenerator::DrawInternationalCompetitionGroups(InternationalCompetit
     for (int index = 0; Club * club : clubs) {
         const int group = index++ / kGroupSize;
         RunOf(club).SetGroup(group + 1);
-        group < std::ssize(groups) ? groups[group].push_back(club) : RunOf(club).SetCompetitionStatus(false);
+        if (group < std::ssize(groups)) {
+            groups[group].push_back(club);
+        } else {
+            RunOf(club).SetCompetitionStatus(false);
+        }
     }
     if (!groups.empty()) CreateScheduleForCompetition(groups);
 }
@@ -77,8 +82,8 @@ void ScheduleGenerator::CheckForGroupOutcome(const IMatchday& matchday) {
     };
     if (table.empty() || !std::ranges::all_of(table, awaitsOutcome)) return;
 
-    for (int position = 1; Club * club : table)
-        position++ <= kGroupQualifiers ? RunOf(club).ProgressRound() : RunOf(club).SetCompetitionStatus(false);
+    for (Club* club : table | std::views::take(kGroupQualifiers)) RunOf(club).ProgressRound();
+    for (Club* club : table | std::views::drop(kGroupQualifiers)) RunOf(club).SetCompetitionStatus(false);
     const TableClubs field = GetNextRoundsField(table.front()->GetInternationalCompetition());
     if (!field.empty()) GenerateDoubleHeader(CompetitionType::International, field);
 }

@@ -13,7 +13,7 @@ public:
     explicit TeammateBehaviour(Node& node, const TeammateSettings& settings = {});
 
     const TeammateSettings& GetSettings() const { return _settings; }
-    bool IsReceivingPass() const { return _incomingPass.has_value(); }
+    bool IsReceivingPass() const { return _incomingPassUntil.has_value(); }
 
     void ApplyTackleStun(float duration) override;
     void LoseBall() override;
@@ -24,7 +24,7 @@ public:
     void KeepBallInFront();
     void ClearPossession();
     void StartRecoveryWindow() { SuspendColliders(_settings._colliderRecoveryTime); }
-    void StopReceivingPass() { _incomingPass.reset(); }
+    void StopReceivingPass() { _incomingPassUntil.reset(); }
 
     // Deciding (teammate_behaviour_decisions.cpp)
     TeammateDecisionContext CreateContext() const;
@@ -100,7 +100,8 @@ private:
     int _consecutiveDribbles = 0;
     double _escapeSpeedBoostUntil = 0;
 
-    std::optional<Run> _incomingPass;
+    /// Empty unless he is chasing a pass.
+    std::optional<double> _incomingPassUntil;
     OffBallRunDecision _offBallDecision;
     double _nextOffBallDecisionTime = 0;
     std::optional<Run> _inBehindRun;

@@ -37,18 +37,17 @@ bool TeammateBehaviour::HandleIncomingPass() {
     const Ball& ball = *Ball::Instance;
     const bool isFree = ball.IsInPlay() && !ball.GetCarrier() && !NewPlayerController::Instance->HasBallControl();
     if (isFree && IsPassComingHisWay()) {
-        _incomingPass = {GetInterceptPoint(), Time::Now() + _settings._incomingPassChaseDuration};
+        _incomingPassUntil = Time::Now() + _settings._incomingPassChaseDuration;
         StopLockedInBehindRun();
     }
-    if (!isFree || !_incomingPass || Time::Now() >= _incomingPass->until ||
+    if (!isFree || !IsReceivingPass() || Time::Now() >= *_incomingPassUntil ||
         Length(ball.GetVelocity()) < kSlowestChasedBall) {
         StopReceivingPass();
         return false;
     }
 
-    _incomingPass->target = GetInterceptPoint();
     _lookAtBallBehaviour.SetEnabled(false);
-    MoveOffBallToTarget(_incomingPass->target, _settings._incomingPassSpeedMultiplier);
+    MoveOffBallToTarget(GetInterceptPoint(), _settings._incomingPassSpeedMultiplier);
     FaceTarget(ball.GetPosition());
     return true;
 }

@@ -86,7 +86,11 @@ void LegacyTeammateBehaviour::Update() {
     UpdateColliderRecovery();
     HandleDribbleInfluence();
     UpdateDecisionSafety();
-    _hasBall ? HandlePossessionDecision() : HandleOffBallMovement();
+    if (_hasBall) {
+        HandlePossessionDecision();
+    } else {
+        HandleOffBallMovement();
+    }
     HandleTurningTouch();
 }
 

@@ -45,7 +45,8 @@ void LegacyTeammateBehaviour::PassToUserPlayer() {
 }
 
 void LegacyTeammateBehaviour::PassToTeammate(const Node* teammate) {
-    teammate ? PassToReceiver(*teammate) : DribbleTowardsGoal();
+    if (!teammate) return DribbleTowardsGoal();
+    PassToReceiver(*teammate);
 }
 
 void LegacyTeammateBehaviour::PassToReceiver(const Node& receiver) {

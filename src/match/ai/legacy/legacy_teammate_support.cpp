@@ -24,7 +24,7 @@ constexpr Vec2 kForwardJitter{-0.6f, 0.75f};
 constexpr Vec2 kLateralRange{0.45f, 0.95f};
 constexpr float kGoalMouthClearance = 1.25f;
 
-/// Nobody has it, and it is further than that from the user.
+/// It is in play, not under the user's control, and further than that from him.
 bool IsBallLoose(float fromUser) {
     const NewPlayerController& user = *NewPlayerController::Instance;
     return Ball::Instance->IsInPlay() && !user.HasBallControl() &&
@@ -68,7 +68,8 @@ void LegacyTeammateBehaviour::HandleMoveToBall() {
     const Vec2 ball = Ball::Instance->GetPosition();
     const Node* rival = FindClosestToPoint(_teammates, ball);
     const bool isNearest = !rival || Distance(Position(), ball) < Distance(rival->GetPosition(), ball);
-    isNearest&& IsBallLoose(kAbandonedDistance) ? MoveToTarget(ball, 1) : RunIntoNewGap();
+    if (isNearest && IsBallLoose(kAbandonedDistance)) return MoveToTarget(ball, 1);
+    RunIntoNewGap();
 }
 
 void LegacyTeammateBehaviour::RunIntoNewGap() {

@@ -1,10 +1,9 @@
 #include "match/ai/legacy/spare_components.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/pitch/ball.h"
+#include "match/pitch/kicking.h"
 #include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
 
@@ -61,8 +60,8 @@ Vec2 MoveToBallWhenClose::ChooseTarget() {
 Vec2 MoveToBallWhenClose::GetNearestTeammatePosition() const {
     std::vector<Node*> others = PitchFigure::FindActive(Role::Teammate);
     std::erase(others, &GetNode());
-    const auto distance = [this](const Node* other) { return Distance(other->GetPosition(), GetNode().GetPosition()); };
-    return others.empty() ? Vec2(0) : std::ranges::min(others, {}, distance)->GetPosition();
+    const Node* nearest = FindClosestToPoint(others, GetNode().GetPosition());
+    return nearest ? nearest->GetPosition() : Vec2(0);
 }
 
 void MoveToBallWhenClose::DrawWanderPoint() {
