@@ -119,7 +119,6 @@ void EnergyManager::ScheduleEnergyFullNotification() const {
 
 void EnergyManager::SetUnlimited() {
     _currentEnergy = _settings._maxEnergy;
-    if (_display.unlimited) return;
     _display = {.energyText = "∞",
                 .timerText = Localization::Translate("energy_full"),
                 .fill = 1,
