@@ -179,6 +179,20 @@ TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
     EXPECT_LT(Distance(User().GetNode().GetPosition(), kPenaltySpot), 0.3f);
 }
 
+TEST_F(MomentTest, APenaltysReboundIsLostAndPuttingItInIsNoGoal) {
+    Random::Generator().Script({0, 0, 0});  // The keeper dives out of the middle.
+    Begin(Penalty);
+    game->Key("W");
+    ASSERT_TRUE(game->WaitUntil([] { return User().GetTouches() == 0; }, 1));
+    Launch(kPenaltySpot + Vec2(0, 3), {0, -6});
+    ASSERT_EQ(AwaitOutcome(), Outcome::None);
+
+    User().OnShoot();
+    ASSERT_TRUE(game->WaitUntil([] { return TheBall().GetPosition().y > kGoalLine + 2 * kBallRadius; }, 2));
+    game->Wait(0.5);
+    EXPECT_EQ(std::ranges::count(outcomes, Outcome::Goal), 0);
+}
+
 TEST_F(MomentTest, DefendersShareTheirRolesAndDispossessAUserWhoStandsStill) {
     Begin(OpenPlayCenter, 1, 3);
     game->Wait(0.2);

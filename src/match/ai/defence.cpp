@@ -18,14 +18,20 @@ constexpr float kPressLookAhead = 0.2f;
 constexpr float kCarrierReach = 1.5f;
 constexpr float kLaneGoalSide = 0.35f;
 
+// How much an attacker's distance from the goal, and from the middle of the pitch, counts.
+constexpr float kThreatWidthWeight = 0.65f;
+constexpr float kMarkingGoalWeight = 0.65f;
+constexpr float kMarkingWidthWeight = 0.35f;
+
 /// Lower is more dangerous.
 float Threat(const Node* attacker) {
     const Vec2 position = attacker->GetPosition();
-    return Distance(position, kGoal) + 0.65f * std::abs(position.x - kGoal.x);
+    return Distance(position, kGoal) + kThreatWidthWeight * std::abs(position.x - kGoal.x);
 }
 
 float MarkingCost(Vec2 defender, Vec2 runner) {
-    return Distance(defender, runner) + 0.65f * Distance(runner, kGoal) + 0.35f * std::abs(runner.x - kGoal.x);
+    return Distance(defender, runner) + kMarkingGoalWeight * Distance(runner, kGoal) +
+           kMarkingWidthWeight * std::abs(runner.x - kGoal.x);
 }
 
 /// Removes and gives the first of those with the lowest cost.

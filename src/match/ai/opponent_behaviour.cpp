@@ -32,6 +32,27 @@ constexpr float kHeavyTouchSpeed = 4.5f;
 constexpr float kHeavyTouchShare = 0.75f;
 constexpr float kGoalSideAlignment = 0.2f;
 
+// His speed in each role, as a factor on his top speed.
+constexpr float kContainPace = 1.1f;
+constexpr float kTacklePace = 1.55f;
+constexpr float kBlockPace = 0.98f;
+constexpr float kRecoveryPace = 0.92f;
+/// The share of his speed that is left when he has slowed down for his target.
+constexpr float kArrivalPace = 0.2f;
+constexpr float kSeparationPace = 0.35f;
+
+// How near to his target he starts to slow down.
+constexpr float kLooseRadius = 0.25f;
+constexpr float kTightRadius = 0.2f;
+constexpr float kTackleRadius = 0.05f;
+constexpr float kLungeRadius = 0.01f;
+
+// Where he stands
+constexpr float kContainAhead = 0.4f;
+constexpr float kContainLookAheadShare = 0.15f;
+constexpr float kContainGoalShare = 0.55f;
+constexpr float kTackleLookAheadShare = 0.6f;
+constexpr float kMarkingBallSide = 0.15f;
 constexpr Vec2 kCoverShare{0.3f, 0.38f};
 constexpr Vec2 kRecoveryShare{0.28f, 0.28f};
 
@@ -55,8 +76,9 @@ const Node* OpponentBehaviour::FindCarrier() const {
 Vec2 OpponentBehaviour::GetContainPoint(const Node& carrier) const {
     const Vec2 position = carrier.GetPosition();
     const Vec2 toGoal = kGoal - position;
-    return position + carrier.GetUp() * 0.4f + BallVelocity() * (_settings._interceptLookAhead * 0.15f) +
-           Normalized(toGoal) * std::fmin(_settings._containDistance, 0.55f * Length(toGoal)) +
+    return position + carrier.GetUp() * kContainAhead +
+           BallVelocity() * (_settings._interceptLookAhead * kContainLookAheadShare) +
+           Normalized(toGoal) * std::fmin(_settings._containDistance, kContainGoalShare * Length(toGoal)) +
            Vec2(Sign(toGoal.x) * _settings._containInsideBias, 0);
 }
 
@@ -127,15 +149,15 @@ void OpponentBehaviour::PlayRole(const Defence::Assignment& assignment) {
         case PressingMode::Contain: return Contain();
         case PressingMode::Tackle: return Tackle();
         case PressingMode::CoverGoal:
-            return Move(GetGoalSidePoint(kCoverShare), _settings._lastDefenderSpeedModifier, 0.2f);
-        case PressingMode::MarkRunner: return Move(GetMarkingPoint(*assignment.target), 1, 0.2f);
+            return Move(GetGoalSidePoint(kCoverShare), _settings._lastDefenderSpeedModifier, kTightRadius);
+        case PressingMode::MarkRunner: return Move(GetMarkingPoint(*assignment.target), 1, kTightRadius);
         case PressingMode::BlockPassLane:
             if (const Node* carrier = FindCarrier())
-                return Move(Defence::GetPassLanePoint(*carrier, *assignment.target), 0.98f, 0.25f);
+                return Move(Defence::GetPassLanePoint(*carrier, *assignment.target), kBlockPace, kLooseRadius);
             break;
         case PressingMode::RecoverShape: break;
     }
-    Move(GetRecoveryPoint(), 0.92f, 0.25f);
+    Move(GetRecoveryPoint(), kRecoveryPace, kLooseRadius);
 }
 
 void OpponentBehaviour::Contain() {
@@ -148,11 +170,12 @@ void OpponentBehaviour::Contain() {
     const bool near =
         Distance(GetNode().GetPosition(), carrier->GetPosition()) <= kImpatientReach * _settings._tackleLungeDistance;
     if (IsTackleWindowOpen(carrier) || (near && Time::Now() >= _patientUntil)) return StartLunge();
-    Move(GetContainPoint(*carrier), 1.1f, _settings._slowDownRadius);
+    Move(GetContainPoint(*carrier), kContainPace, _settings._slowDownRadius);
 }
 
 void OpponentBehaviour::Tackle() {
-    Move(BallPosition() + BallVelocity() * _settings._interceptLookAhead * 0.6f, 1.55f, 0.05f);
+    Move(BallPosition() + BallVelocity() * _settings._interceptLookAhead * kTackleLookAheadShare, kTacklePace,
+         kTackleRadius);
     if (Distance(GetNode().GetPosition(), BallPosition()) <= _settings._tackleDistance) {
         ClearBall();
         _tackleTimer = _settings._tackleCooldown;
@@ -169,7 +192,7 @@ void OpponentBehaviour::DrawPatience() {
 Vec2 OpponentBehaviour::GetMarkingPoint(const Node& attacker) const {
     const Vec2 position = attacker.GetPosition();
     return position + Normalized(kGoal - position) * _settings._markingDistance +
-           Normalized(BallPosition() - position) * 0.15f;
+           Normalized(BallPosition() - position) * kMarkingBallSide;
 }
 
 Vec2 OpponentBehaviour::GetRecoveryPoint() const {
@@ -198,10 +221,10 @@ void OpponentBehaviour::Move(Vec2 target, float speedFactor, float slowDownRadiu
     const float top = IngameSettings::Instance->GetSpeed(_ingameStats.Speed) * _settings._speedMultiplier * speedFactor;
     const Vec2 to = target - self.GetPosition();
     const float distance = Length(to);
-    const Vec2 desired = distance > 0.001f
-                             ? to / distance * top * Lerp(0.2f, 1.0f, distance / std::fmax(slowDownRadius, 0.01f))
-                             : Vec2(0);
-    Steer(desired + GetSeparation() * top * _settings._separationStrength * 0.35f);
+    const Vec2 desired =
+        distance > 0.001f ? to / distance * top * Lerp(kArrivalPace, 1.0f, distance / std::fmax(slowDownRadius, 0.01f))
+                          : Vec2(0);
+    Steer(desired + GetSeparation() * top * _settings._separationStrength * kSeparationPace);
 
     if (SquaredLength(_currentVelocity) <= 0.0001f) return;
     const Vec2 facing =
@@ -238,7 +261,7 @@ void OpponentBehaviour::StartLunge() {
 }
 
 void OpponentBehaviour::UpdateLunge() {
-    Move(_lunge->target, _settings._lungeSpeedMultiplier, 0.01f);
+    Move(_lunge->target, _settings._lungeSpeedMultiplier, kLungeRadius);
     const Vec2 own = GetNode().GetPosition();
     if (Distance(own, Ball::Instance->GetPosition()) <= _settings._lungeBallContactDistance &&
         !std::exchange(_lunge->touchedBall, true))

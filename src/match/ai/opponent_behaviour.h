@@ -26,19 +26,18 @@ public:
     /// Stops a tackled attacker for a moment. No tackle does so at present.
     void ApplyStunToCarrier(const Node& carrier) const;
 
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-    int UpdateOrder() const override;
-
 private:
     struct Lunge {
         Vec2 target;
         double until;
         bool touchedBall = false;
     };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    int UpdateOrder() const override;
 
     // Roles
     void PlayRole(const Defence::Assignment& assignment);

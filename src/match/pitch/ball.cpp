@@ -1,13 +1,12 @@
 #include "match/pitch/ball.h"
 
-#include "career/game_manager.h"
 #include "engine/stage/sprite.h"
 #include "match/audio_manager.h"
 #include "match/pitch/ingame_events.h"
-#include "match/pitch/ingame_settings.h"
 #include "match/pitch/new_player_controller.h"
 #include "match/pitch/pitch_art.h"
 #include "match/pitch/pitch_figure.h"
+#include "match/pitch/user_attributes.h"
 
 namespace pitchmoor {
 
@@ -135,7 +134,7 @@ void Ball::SetCurveDirection(Vec2 target, Vec2 travel) {
 }
 
 void Ball::CurveBallTowardsGoal() {
-    const int curve = GameManager::Instance->GetMyPlayer()->GetPlayerStats().GetStatValue(PlayerStatType::Curve);
+    const int curve = UserAttributes::WithoutBoost(PlayerStatType::Curve);
     _rb.AddForce({static_cast<float>(-_curveDirection) * IngameSettings::Instance->GetCurve(curve), 0});
 }
 

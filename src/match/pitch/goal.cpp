@@ -57,6 +57,8 @@ void Goal::OnEnable() {
     ListenWhileEnabled(_trigger->OnTriggerEnter, [this](Collider& other) {
         if (other.GetNode().HasTag(kBallTag) && !std::exchange(_outcomeSet, true)) OnBallEntered();
     });
+    // Play goes on under the banner, but a goal after the ball was lost, as from a penalty's rebound, earns nothing.
+    ListenWhileEnabled(IngameEvents::OnPossessionLost, [this] { _outcomeSet = true; });
 }
 
 void Goal::OnBallEntered() {

@@ -125,11 +125,13 @@ bool HighlightGenerator::SetupPenaltyHighlight(const PlayableFixtureContext& fix
 
 void HighlightGenerator::GenerateHighlight(bool international, int numTeammates, int numOpponents, const Club& home,
                                            const Club& away, std::optional<IngameSituation> forcedSituation) {
+    if (!HasUser()) return;
     BuildMoment(TakeSides(international, IsPlayingAtHome(international, home), home, away), numTeammates, numOpponents,
                 forcedSituation);
 }
 
 void HighlightGenerator::SetupPenaltyHighlight(bool international, const Club& home, const Club& away) {
+    if (!HasUser()) return;
     const Color homeColor = home.GetPrimaryColor();
     const Color awayColor = GetAwayKitColor(home, away);
     BuildPenalty(IsPlayingAtHome(international, home) ? Sides{international, home, away, homeColor, awayColor}
@@ -141,7 +143,7 @@ void HighlightGenerator::DebugHighlights() {
     constexpr int kAwayClubId = 0;
     const auto home = GameManager::Instance->GetCompatibilityClub(kHomeClubId);
     const auto away = GameManager::Instance->GetCompatibilityClub(kAwayClubId);
-    if (!home || !away || !HasUser()) return;
+    if (!home || !away) return;
     GenerateHighlight(/*international=*/false, static_cast<int>(_cast.teammates.size()),
                       static_cast<int>(_cast.opponents.size()), *home, *away);
 }
