@@ -9,6 +9,7 @@
 #include "engine/text/strings.h"
 #include "shell/celebration.h"
 #include "world/career_queries.h"
+#include "world/local_names.h"
 #include "world/people/player.h"
 #include "world/reference/club_definition.h"
 #include "world/reference/tournament_definition.h"
@@ -52,7 +53,7 @@ void SeasonNews::QueueQualificationNews(const ClubDefinitionSO& club, const Tour
 void SeasonNews::QueueStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club,
                             const std::string& competition) {
     const Player* user = FindUserPlayer();
-    const std::vector<Placeholder> placeholders = {{"CLUB", club.GetClubName()},
+    const std::vector<Placeholder> placeholders = {{"CLUB", LocalName(club)},
                                                    {"LASTNAME", user ? user->GetLastName() : ""},
                                                    {"SCORE", ""},
                                                    {"COMPETITION", competition}};

@@ -2,6 +2,7 @@
 
 #include "match/match_presenter.h"
 #include "world/club_widgets.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -13,7 +14,7 @@ TeamBanner::TeamBanner(Node& node, float kitSize) : Component(node) {
 
 void TeamBanner::Show(const ClubDefinitionSO* club) {
     ShowKit(*_kit, club);
-    _name->SetPlainText(club ? club->GetClubName() : "-");
+    _name->SetPlainText(club ? LocalName(*club) : "-");
 }
 
 Element Versus(TeamBanner*& home, Element middle, TeamBanner*& away, float kitSize) {

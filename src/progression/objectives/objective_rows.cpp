@@ -27,10 +27,9 @@ const char* GetTransferTerm(ObjectiveType type) {
 }  // namespace
 
 Element ProgressLine::Build() {
-    return Column(Line(Label(_objectiveTitle, kStrong.Sized(38).Lines(2)).Grow().MinWidth(kLargeKit),
-                       Label(_progressText, kSmall.Sized(32).OneLine())),
-                  Bar(_progressBar))
-        .Gap(14);
+    return Column(Label(_objectiveTitle, kStrong.Sized(38).Lines(2)),
+                  Line(Bar(_progressBar).Grow().MinWidth(kLargeKit), Label(_progressText, kSmall.Sized(32).OneLine())))
+        .Gap(4);
 }
 
 void ProgressLine::Show(const std::string& title, int progress, int target, bool isMoney) {
@@ -42,7 +41,7 @@ void ProgressLine::Show(const std::string& title, int progress, int target, bool
 ObjectiveObject::ObjectiveObject(Node& node) : Component(node) {
     Mount(
         node,
-        Card(Row(Column(_progress.Build(), Label(_objectiveReward, kSmall.Sized(32).OneLine())).Gap(14).Grow(),
+        Card(Row(Column(_progress.Build(), Label(_objectiveReward, kSmall.Sized(32).OneLine())).Gap(4).Grow(),
                  SmallButton({}, {}, ButtonLook::Primary).Width(kClaimWidth).Padding({kSmallGap, 0}).Ref(_claimButton))
                  .Gap(kGap))
             .Padding({kCardPadding, kGap - 4}));

@@ -13,6 +13,7 @@
 #include "ui/world/tournament_sections.h"
 #include "world/club_widgets.h"
 #include "world/extensions.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -72,7 +73,7 @@ void ClubOverview::SetData(const ScreenData& data) {
 
 void ClubOverview::Show(const ClubDefinitionSO& club) {
     const TournamentScheduleState* continental = FindInternationalTournament(club.GetClubId());
-    _card->Show(club, club.GetClubName(), club.GetNation() ? club.GetNation()->GetNationName() : "",
+    _card->Show(club, club.GetClubName(), club.GetNation() ? LocalName(*club.GetNation()) : "",
                 GetRuntimeClubRating(club));
     _leagueName->SetPlainText(DescribeLeague(FindLeagueOf(club.GetClubId())));
     _leagueRankingText->SetText(GetLeagueRanking(club.GetClubId()));

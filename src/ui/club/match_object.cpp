@@ -7,6 +7,7 @@
 #include "shell/colors.h"
 #include "ui/club/shown_club.h"
 #include "world/club_widgets.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -30,7 +31,7 @@ Element MatchTeamObject::BuildName(const TextStyle& style) {
 }
 
 void MatchTeamObject::SetTeamDetails(const ClubDefinitionSO& club) {
-    _teamNameText->SetPlainText(club.GetClubName());
+    _teamNameText->SetPlainText(LocalName(club));
     ShowKit(*_kit, &club);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/colors.h"
 #include "ui/club/shown_club.h"
 #include "world/club_widgets.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -78,7 +79,7 @@ void LeagueTableTeam::SetDetails(const ClubDefinitionSO& club, const SeasonResul
 
     ShowKit(*_kit, &club);
     _position->SetText(std::to_string(position));
-    _teamName->SetPlainText(club.GetClubName());
+    _teamName->SetPlainText(LocalName(club));
     _record->SetText(Localization::Translate("table_record", {{"WINS", std::to_string(season.GetWins())},
                                                               {"DRAWS", std::to_string(season.GetDraws())},
                                                               {"LOSSES", std::to_string(season.GetLosses())},

@@ -6,6 +6,7 @@
 #include "engine/text/formats.h"
 #include "engine/text/strings.h"
 #include "ui/creation/create_player_flow.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -15,7 +16,7 @@ NationList NationsByName(const std::function<bool(const TournamentDatabaseSO&, c
 
     NationList nations = database->GetNations();
     std::erase_if(nations, [&](const NationDefinitionSO* nation) { return !test(*database, *nation); });
-    std::ranges::stable_sort(nations, NameLess, &NationDefinitionSO::GetNationName);
+    std::ranges::stable_sort(nations, NameLess, [](const auto* nation) { return LocalName(*nation); });
     return nations;
 }
 
@@ -38,7 +39,7 @@ ClubList GetLeagueClubs(const TournamentDatabaseSO& database, const NationDefini
 
 const NationDefinitionSO* OfferNations(Dropdown& dropdown, const NationList& nations, int wantedNationId) {
     std::vector<DropdownOption> options;
-    for (const NationDefinitionSO* nation : nations) options.push_back({nation->GetNationName(), nation->GetFlag()});
+    for (const NationDefinitionSO* nation : nations) options.push_back({LocalName(*nation), nation->GetFlag()});
     dropdown.SetOptions(std::move(options));
     dropdown.SetInteractable(!nations.empty());
     if (nations.empty()) return nullptr;

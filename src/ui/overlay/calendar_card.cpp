@@ -6,6 +6,7 @@
 #include "engine/text/strings.h"
 #include "shell/kit/buttons.h"
 #include "world/club_widgets.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -55,7 +56,7 @@ void SimmingCalendarWeek::SetWeekData(const CalendarSlotVisualData& data) {
 
     const auto& [opponent, atHome, competitionName] = *data.game;
     ShowKit(*_opponentKit, opponent);
-    _opponentText->SetPlainText("v " + (opponent ? opponent->GetClubName() : "-"));
+    _opponentText->SetPlainText("v " + (opponent ? LocalName(*opponent) : "-"));
     _homeAwayText->SetText(atHome ? "H" : "A");
     _competitionText->SetPlainText(competitionName);
 }

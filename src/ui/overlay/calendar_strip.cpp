@@ -6,6 +6,7 @@
 #include "career/time_controller.h"
 #include "competitions/schedule_generator_v2.h"
 #include "engine/math/easing.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -37,7 +38,7 @@ void SimmingCalendarContentWidget::Prepare(TimePoint now, int playerClubId, int 
     BuildFixtureCache();
 
     const ClubDefinitionSO* team = GetDisplayClub(targetFixture);
-    _teamNameText->SetPlainText(team ? team->GetClubName() : "");
+    _teamNameText->SetPlainText(team ? LocalName(*team) : "");
     const int end = targetFixture ? targetFixture->GetTimePoint().Order() : _currentOrder + kSlotsWithoutTarget;
     EnsureBuiltThrough(std::max(_currentOrder, end) + kTrailingSlots);
     SnapToOrder(_currentOrder);

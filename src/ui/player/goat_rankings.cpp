@@ -11,6 +11,7 @@
 #include "engine/text/formats.h"
 #include "shell/kit/page.h"
 #include "world/club_widgets.h"
+#include "world/local_names.h"
 #include "world/people/person_database.h"
 #include "world/reference/tournament_database.h"
 
@@ -116,7 +117,7 @@ void GOATRankingsPlayerObject::SetPlayer(const std::string& ranking, const GOATR
     _playerFullName->SetPlainText(player.GetFullName());
     ShowFlag(*_flag, nation);
     _nationalityAndAmountOfClubs->SetPlainText(
-        fmt::format("{} - {} clubs", nation ? nation->GetNationName() : "", player._clubsPlayedFor));
+        fmt::format("{} - {} clubs", nation ? LocalName(*nation) : "", player._clubsPlayedFor));
     _goals->SetText(FormatCount(player._goals));
     _assists->SetText(FormatCount(player._assists));
     _goalContributions->SetText(FormatCount(player.GetGoalContributions()));

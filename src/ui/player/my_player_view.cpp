@@ -15,6 +15,7 @@
 #include "ui/player/player_overview.h"
 #include "ui/player/radar_chart_generator.h"
 #include "world/club.h"
+#include "world/local_names.h"
 #include "world/reference/nation_definition.h"
 
 namespace pitchmoor {
@@ -138,7 +139,7 @@ std::string MyPlayerView::BuildClubText(const Club* currentClub, const Club* fut
 
 std::string MyPlayerView::GetNationalityName(int nationId) {
     const NationDefinitionSO* nation = RuntimeClubs::GetNationDefinitionById(nationId);
-    return nation ? nation->GetNationName() : "";
+    return nation ? LocalName(*nation) : "";
 }
 
 void MyPlayerView::Recover() {

@@ -9,6 +9,7 @@
 #include "ui/world/tournament_sections.h"
 #include "ui/world/world_lists.h"
 #include "world/club_widgets.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -36,12 +37,12 @@ void OverviewObject::SetDetails(std::string id, const std::string& name, const s
 
 void OverviewObject::SetDetails(const NationDefinitionSO& nation, Button::Action action) {
     ShowFlag(*_flag, &nation);
-    Fill(fmt::format("nation_{}", nation.GetNationId()), nation.GetNationName(), *_flag, std::move(action));
+    Fill(fmt::format("nation_{}", nation.GetNationId()), LocalName(nation), *_flag, std::move(action));
 }
 
 void OverviewObject::SetDetails(const ClubDefinitionSO& club, Button::Action action) {
     ShowKit(*_kit, &club);
-    Fill(fmt::format("club_{}", club.GetClubId()), club.GetClubName(), *_kit, std::move(action));
+    Fill(fmt::format("club_{}", club.GetClubId()), LocalName(club), *_kit, std::move(action));
 }
 
 void OverviewObject::Fill(std::string id, const std::string& name, const Widget& picture, Button::Action action) {
@@ -93,7 +94,7 @@ void NationAndLeagueOverview::ListNations(const TournamentDatabaseSO& database) 
 
 void NationAndLeagueOverview::ListTournaments(const TournamentDatabaseSO& database) {
     const NationDefinitionSO* nation = database.GetNationById(_selectedNation);
-    _heading->SetPlainText(nation ? nation->GetNationName() : Localization::Translate(kInternationalTerm));
+    _heading->SetPlainText(nation ? LocalName(*nation) : Localization::Translate(kInternationalTerm));
     for (const TournamentDefinitionSO* tournament :
          nation ? GetTournamentsOfNation(database, _selectedNation) : GetInternationalTournaments(database)) {
         const char* icon = tournament->GetFormat() == TournamentFormat::League ? "leaderboard" : "emoji_events";

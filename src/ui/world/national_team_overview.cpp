@@ -6,6 +6,7 @@
 #include "shell/colors.h"
 #include "world/club.h"
 #include "world/extensions.h"
+#include "world/local_names.h"
 #include "world/reference/tournament_database.h"
 
 namespace pitchmoor {
@@ -45,7 +46,7 @@ void NationalTeamOverview::SetData(const ScreenData& data) {
     if (!definition) return;
 
     const NationDefinitionSO* nation = definition->GetNation();
-    _card->Show(*definition, nation ? nation->GetNationName() : team->GetClubName(),
+    _card->Show(*definition, nation ? LocalName(*nation) : team->GetClubName(),
                 Extensions::ToContinentString(nation ? nation->GetContinent() : team->GetContinent()),
                 team->GetRating());
 

@@ -5,6 +5,7 @@
 #include "competitions/schedule_generator_v2.h"
 #include "engine/text/formats.h"
 #include "ui/club/league_ranking.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 namespace {
@@ -32,7 +33,7 @@ NationList GetNationsWithLeagues(const TournamentDatabaseSO& database) {
         if (league->GetNation() && std::ranges::count(nations, league->GetNation()) == 0)
             nations.push_back(league->GetNation());
     }
-    std::ranges::stable_sort(nations, NameLess, &NationDefinitionSO::GetNationName);
+    std::ranges::stable_sort(nations, NameLess, [](const auto* nation) { return LocalName(*nation); });
     return nations;
 }
 

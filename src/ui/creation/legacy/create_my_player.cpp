@@ -16,6 +16,7 @@
 #include "ui/creation/name_step.h"
 #include "ui/creation/nation_picker.h"
 #include "ui/creation/player_style_choice_view.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -42,7 +43,7 @@ Element Choice(const std::string& name, const char* term, Dropdown*& dropdown) {
 void AppendNations(const NationList& nations, std::vector<int>& ids, std::vector<DropdownOption>& options) {
     for (const NationDefinitionSO* nation : nations) {
         ids.push_back(nation->GetNationId());
-        options.push_back({nation->GetNationName(), nation->GetFlag()});
+        options.push_back({LocalName(*nation), nation->GetFlag()});
     }
 }
 

@@ -1,0 +1,69 @@
+#include <map>
+#include <regex>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "app/game_test.h"
+#include "engine/io/json_fields.h"
+#include "engine/io/resources.h"
+
+namespace pitchmoor {
+namespace {
+
+using Marks = std::multiset<std::string>;
+
+/// The placeholders and markup tags of each term that a language has of its own.
+std::map<std::string, Marks> ReadMarks(const Language& language) {
+    const std::regex mark(R"(\{[^}]*\}|<[^>]*>)");
+    std::map<std::string, Marks> terms;
+    for (const std::string& path : Resources::List("terms/" + language.code)) {
+        for (const auto& [term, text] : ParseAsset(path).get<std::map<std::string, std::string>>()) {
+            EXPECT_FALSE(text.empty()) << path << ": " << term;
+            const Marks marks(std::sregex_token_iterator(text.begin(), text.end(), mark), {});
+            EXPECT_TRUE(terms.emplace(term, marks).second) << path << " repeats " << term;
+        }
+    }
+    return terms;
+}
+
+using LanguagesTest = GameTest;
+
+TEST_F(LanguagesTest, EachHasEveryTermWithTheSamePlaceholdersAndMarkup) {
+    Start();
+    const auto english = ReadMarks(*Localization::FindLanguage("en"));
+    ASSERT_FALSE(english.empty());
+    for (const Language& language : Localization::GetSupportedLanguages()) {
+        auto terms = ReadMarks(language);
+        for (const auto& [term, marks] : english) {
+            if (const auto found = terms.extract(term)) {
+                EXPECT_EQ(found.mapped(), marks) << language.name << ": " << term;
+            } else {
+                ADD_FAILURE() << language.name << " lacks " << term;
+            }
+        }
+        for (const auto& [term, marks] : terms) ADD_FAILURE() << language.name << " has the unknown term " << term;
+    }
+}
+
+TEST_F(LanguagesTest, CountriesAreNamedInThePlayersLanguage) {
+    options.locale = "nl_NL";
+    StartCareer();
+    Taps({"profile"});
+    EXPECT_THAT(game->See(), testing::Contains(testing::Field(&SeenWidget::text, "Nederland")));
+}
+
+TEST_F(LanguagesTest, TheDeviceDecidesUntilOneIsPickedOnTheTitleScreen) {
+    options.locale = "pt_PT";
+    StartCareer();
+    game->Wait(1);
+    EXPECT_EQ(Localization::Translate("hub_advance"), "Avançar");
+
+    Start();
+    Taps({"language_es"});
+    Start();
+    EXPECT_EQ(Localization::Translate("hub_advance"), "Avanzar");
+}
+
+}  // namespace
+}  // namespace pitchmoor
