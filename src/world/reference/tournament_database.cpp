@@ -15,6 +15,12 @@ typename Index::mapped_type Lookup(const Index& index, const Key& key) {
     return found == index.end() ? nullptr : found->second;
 }
 
+/// Null for another format. It spares the dynamic cast of `As` in the queries that are made club by club.
+const LeagueTournamentDefinitionSO* AsLeague(const TournamentDefinitionSO* tournament) {
+    if (tournament->GetFormat() != TournamentFormat::League) return nullptr;
+    return static_cast<const LeagueTournamentDefinitionSO*>(tournament);
+}
+
 template <class Format, class Predicate>
 std::vector<const Format*> Select(const TournamentList& tournaments, Predicate isWanted) {
     std::vector<const Format*> selected;
@@ -102,12 +108,10 @@ LeagueList TournamentDatabaseSO::GetLeagueTournaments() const {
 }
 
 LeagueList TournamentDatabaseSO::GetLeagueTournamentsForNation(const NationDefinitionSO* nation) const {
-    // Asked for every club that changes league, so it spares the dynamic casts.
     LeagueList leagues;
     for (const auto* tournament : _tournaments) {
-        if (tournament->GetFormat() != TournamentFormat::League) continue;
-        const auto* league = static_cast<const LeagueTournamentDefinitionSO*>(tournament);
-        if (BelongsTo(nation)(league)) leagues.push_back(league);
+        const auto* league = AsLeague(tournament);
+        if (league && BelongsTo(nation)(league)) leagues.push_back(league);
     }
     return Sorted(std::move(leagues),
                   [](const auto* a, const auto* b) { return a->GetLeagueTier() < b->GetLeagueTier(); });
@@ -156,9 +160,8 @@ ClubList TournamentDatabaseSO::GetParticipantsForContinent(Continent continent,
 
 const LeagueTournamentDefinitionSO* TournamentDatabaseSO::GetLeagueForClub(const ClubDefinitionSO* club) const {
     for (const auto* tournament : _tournaments) {
-        if (tournament->GetFormat() != TournamentFormat::League) continue;
-        const auto* league = static_cast<const LeagueTournamentDefinitionSO*>(tournament);
-        if (std::ranges::find(league->GetClubs(), club) != league->GetClubs().end()) return league;
+        const auto* league = AsLeague(tournament);
+        if (league && std::ranges::find(league->GetClubs(), club) != league->GetClubs().end()) return league;
     }
     return nullptr;
 }
