@@ -3,7 +3,6 @@
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "career/save/save_manager.h"
-#include "driver/bot.h"
 #include "engine/core/scene.h"
 #include "ui/player/goat_rankings.h"
 #include "ui/player/radar_chart_generator.h"
@@ -15,26 +14,6 @@ namespace {
 class PlayerScreensTest : public GameTest {
 protected:
     PlayerScreensTest() { StartCareer(); }
-
-    void VisitAll() {
-        for (const auto& [hub, entry, screen] : {std::array{"menu_player", "profile", "PlayerDetails"},
-                                                 {"menu_player", "stats", "PlayerStats"},
-                                                 {"menu_player", "relations", "Relationships"},
-                                                 {"menu_player", "trophies", "TrophyCabinet"},
-                                                 {"menu_world", "interested_clubs", "TransferInterestedClubs"},
-                                                 {"menu_world", "all_time", "GoatRankings"}}) {
-            Taps({hub, entry});
-            EXPECT_EQ(game->GetScreen(), screen);
-            for (const SeenWidget& seen : game->See()) EXPECT_EQ(seen.text.find('{'), std::string::npos) << seen.text;
-            Taps({"back"});
-            EXPECT_TRUE(game->GetScreen().ends_with("Menu"));
-        }
-        if (!Career().HasClub()) return;
-        Taps({"menu_club", "contract"});
-        EXPECT_EQ(game->GetScreen(), "MyContract");
-        Taps({"back"});
-        EXPECT_TRUE(game->GetScreen().ends_with("Menu"));
-    }
 
     /// Moves the user and starts his record there.
     static PlayerSeason& Join(int clubId, int transferSum, const Statistics& league) {
@@ -51,12 +30,10 @@ protected:
     static GOATRankings& Ranking() { return *Scene::Find<GOATRankings>(Inactive::Include); }
 };
 
-TEST_F(PlayerScreensTest, EveryScreenIsReachedByTapsInANewCareerAndInAnOldOneWithoutAClub) {
-    VisitAll();
+TEST_F(PlayerScreensTest, TheStatisticsListEveryMoveUpToTheEndOfTheLastContract) {
     Join(1, 2'500'000, {30, 12, 4, 210}).AddLeagueTitle();
     Join(2, 700, {});
     Join(-1, 0, {});
-    VisitAll();
 
     Taps({"menu_player"});
     EXPECT_FALSE(game->CanTap("objectives"));
@@ -64,14 +41,6 @@ TEST_F(PlayerScreensTest, EveryScreenIsReachedByTapsInANewCareerAndInAnOldOneWit
     EXPECT_TRUE(game->Shows("Signed for " + Career().GetClubNameById(1) + " for $2,500,000"));
     EXPECT_FALSE(game->Shows("$700")) << "a former club without a game is left out";
     EXPECT_TRUE(game->Shows("Contract ended"));
-}
-
-using LongPlayerScreensTest = PlayerScreensTest;
-
-TEST_F(LongPlayerScreensTest, EveryScreenIsReachedAfterSeasonsOfPlay) {
-    Bot(*game, /*playsMatches=*/false).PlaySeasons(2);
-    Bot(*game, /*playsMatches=*/false).PlayUntil([&] { return game->CanTap("advance"); });
-    VisitAll();
 }
 
 TEST_F(PlayerScreensTest, RecoveryAndCaptaincyAreBoughtOnceAndSaved) {

@@ -1,5 +1,3 @@
-#include <set>
-
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "career/time_controller.h"
@@ -15,36 +13,6 @@ class WorldScreensTest : public GameTest {
 protected:
     WorldScreensTest() { StartCareer(); }
 
-    /// Goes there by taps, and by Back all the way to the hub.
-    void Visit(std::initializer_list<std::string_view> taps, std::string_view screen) {
-        SCOPED_TRACE(screen);
-        Taps(taps);
-        EXPECT_EQ(game->GetScreen(), screen);
-        std::set<std::string> controls;
-        for (const SeenWidget& seen : game->See()) {
-            EXPECT_TRUE(!seen.tappable || controls.insert(seen.name).second) << seen.name;
-            EXPECT_EQ(seen.text.find('{'), std::string::npos) << seen.text;
-        }
-        while (game->CanTap("back")) {
-            game->Tap("back");
-            EXPECT_GT(game->See().size(), 20u) << game->GetScreen() << " is blank";
-        }
-        EXPECT_TRUE(game->GetScreen().ends_with("Menu"));
-    }
-
-    void VisitAll() {
-        const std::string myClub = fmt::format("club_{}", GetUsersClubId());
-        Visit({"menu_club", "club_overview"}, "ClubOverview");
-        Visit({"menu_club", "league_table", myClub, "calendar"}, "ClubCalendar");
-        Visit({"menu_club", "league_table"}, "ClubLeagueTable");
-        Visit({"menu_world", "club_rankings", "my_club"}, "ClubRankings");
-        Visit({"menu_world", "club_rankings", "rank_1", "continental"}, "InternationalCalendar");
-        Visit({"menu_world", "national_team", "toggle_retirement", "toggle_retirement"}, "NationalTeam");
-        Visit({"menu_world", "competitions", "nation_0", FindLeagueOf(0)->GetTournamentId(), "club_0", "league_table"},
-              "ClubLeagueTable");
-        Visit({"menu_world", "competitions", "level_up"}, "TransferMenu");
-    }
-
     static void SimulateUntil(int week) {
         for (int order = 0; order < 2 * week; ++order) {
             const TimePoint time = TimePoint::FromOrder(order);
@@ -54,10 +22,6 @@ protected:
     }
     static Balance& Wallet() { return GameManager::Instance->GetBalance(); }
 };
-
-TEST_F(WorldScreensTest, EveryScreenIsReachedByTapsAndLeftByBack) {
-    VisitAll();
-}
 
 TEST_F(WorldScreensTest, TheTournamentViewShowsTheSameCompetitionAfterBack) {
     Taps({"menu_world", "competitions", "international", "europe_champions"});

@@ -6,6 +6,7 @@
 #include "career/misc_settings.h"
 #include "engine/core/scene.h"
 #include "engine/text/localization.h"
+#include "shell/kit/gem_price.h"
 #include "shell/navigation.h"
 #include "shell/notification_bar.h"
 #include "ui/club/league_table.h"
@@ -113,10 +114,7 @@ void ClubOverview::SetForceTransferButton(const ClubDefinitionSO& club) {
 
     const int cost = MiscSettings::Instance->GetForceTransferGemCost(
         club.GetRating() - career.GetMyPlayer()->GetPlayerStats().GetAverageRating());
-    const bool affordable = career.GetBalance().CheckGemBalance(cost);
-    _forceTransferButton->SetInteractable(affordable);
-    _forceTransferButton->SetLook(affordable ? ButtonLook::Primary : ButtonLook::Secondary);
-    _forceTransferButton->SetCaption(fmt::format("{} <sprite name=\"gem\">", cost));
+    SetGemPrice(*_forceTransferButton, cost, career.GetBalance().CheckGemBalance(cost));
     _forceTransferButton->SetListener([this, &club, cost] { ForceTransfer(club, cost); });
 }
 

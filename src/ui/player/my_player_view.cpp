@@ -9,6 +9,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "services/analytics.h"
+#include "shell/kit/gem_price.h"
 #include "shell/kit/page.h"
 #include "shell/navigation.h"
 #include "ui/player/number_selector.h"
@@ -34,12 +35,6 @@ std::string DescribeTotals(const Statistics& totals, const std::string& assistsW
 std::string DescribeFitness(int weeksInjured) {
     if (weeksInjured <= 0) return "100% " + Localization::Translate("fit");
     return Localization::Translate("weeksinjured_label", {{"WEEKS_INJURED", FormatCount(weeksInjured)}});
-}
-
-void SetPrice(CaptionButton& button, int gems, bool affordable) {
-    button.SetCaption(fmt::format("{} <sprite name=\"gem\">", gems));
-    button.SetInteractable(affordable);
-    button.SetLook(affordable ? ButtonLook::Primary : ButtonLook::Secondary);
 }
 
 Element LinkRow(std::string name, std::string icon, const Words& caption, CanvasKey screen) {
@@ -126,8 +121,8 @@ void MyPlayerView::SetOffers(const Player& player) {
 
     const Balance& balance = career.GetBalance();
     const int captaincyCost = MiscSettings::Instance->MakeCaptainGemCost;
-    SetPrice(*_recoverButton, kRecoveryGemCost, balance.CheckBalance(BalanceType::Gem, kRecoveryGemCost));
-    SetPrice(*_captaincyButton, captaincyCost, balance.CheckGemBalance(captaincyCost));
+    SetGemPrice(*_recoverButton, kRecoveryGemCost, balance.CheckBalance(BalanceType::Gem, kRecoveryGemCost));
+    SetGemPrice(*_captaincyButton, captaincyCost, balance.CheckGemBalance(captaincyCost));
 }
 
 std::string MyPlayerView::BuildClubText(const Club* currentClub, const Club* futureClub) {
