@@ -32,7 +32,7 @@ struct ServiceSettings {
 
 /// The shipped settings, with the data folder's laid over them.
 ServiceSettings LoadSettings() {
-    const auto shipped = LoadAsset<ServiceSettings>(kSettingsAsset);
+    auto shipped = LoadAsset<ServiceSettings>(kSettingsAsset);
     try {
         ServiceSettings settings = shipped;
         if (const auto text = Files::Read(kSettingsFile)) {

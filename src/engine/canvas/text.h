@@ -25,6 +25,12 @@ struct TextStyle {
     Color color;
     bool capitals = false;
 
+    template <class T>
+    constexpr TextStyle With(T TextFormat::*field, T value) const {
+        TextStyle changed = *this;
+        changed.format.*field = value;
+        return changed;
+    }
     constexpr TextStyle In(Color newColor) const { return {format, newColor, capitals}; }
     constexpr TextStyle Centered() const { return With(&TextFormat::align, TextAlign::Center); }
     constexpr TextStyle RightAligned() const { return With(&TextFormat::align, TextAlign::Right); }
@@ -35,14 +41,6 @@ struct TextStyle {
         return With(&TextFormat::maxLines, count).With(&TextFormat::minScale, minScale);
     }
     constexpr TextStyle OneLine() const { return Lines(1); }
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextFormat::*field, T value) const {
-        TextStyle changed = *this;
-        changed.format.*field = value;
-        return changed;
-    }
 };
 
 /// Wrapped rich text, or one icon. It is centred vertically in its rectangle.

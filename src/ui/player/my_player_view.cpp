@@ -126,7 +126,7 @@ void MyPlayerView::SetOffers(const Player& player) {
 }
 
 std::string MyPlayerView::BuildClubText(const Club* currentClub, const Club* futureClub) {
-    const std::string current = currentClub ? currentClub->GetClubName() : "-";
+    std::string current = currentClub ? currentClub->GetClubName() : "-";
     if (!futureClub) return current;
     return fmt::format("{} ({}: {})", current, Localization::Translate("futuretransfer_label"),
                        futureClub->GetClubName());

@@ -23,7 +23,7 @@ constexpr Vec2 kCaptionDistance{1.55f, 1.35f};
 constexpr int kRings = 3;
 
 Vec2 Corner(std::size_t index, int value) {
-    const float degrees = 90 - 360 / static_cast<int>(kCaptions.size()) * static_cast<int>(index + 1);
+    const float degrees = 90 - 360.0f / kCaptions.size() * static_cast<float>(index + 1);
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     return Vec2{-std::sin(radians), std::cos(radians)} * (kRadius * static_cast<float>(value) / PlayerStats::kMaxValue);
 }
