@@ -53,14 +53,14 @@ void StartToTitle(benchmark::State& state) {
 }
 BENCHMARK(StartToTitle)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// Twenty simulated seasons. Run it alone for the memory figures.
+/// Twenty simulated seasons. Run it alone for the memory figures, which are taken as a season ends.
 void WholeCareer(benchmark::State& state) {
     for (auto _ : state) {
         Sandbox sandbox;
         Driver driver(sandbox.options);
         CreateCareer(driver);
         Bot bot(driver, /*playsMatches=*/false);
-        bot.PlaySeasons(1);
+        bot.PlaySeasons(2);
         state.counters["season2MB"] = ResidentMegabytes();
         const StepTimes steps = bot.PlaySeasons(18).stepMs;
         state.counters["season20MB"] = ResidentMegabytes();
