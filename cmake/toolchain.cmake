@@ -6,6 +6,7 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(PITCHMOOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(PITCHMOOR_FUZZ "Build the libFuzzer targets; needs clang" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -32,4 +33,8 @@ if(PITCHMOOR_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   target_compile_options(pitchmoor_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
   target_link_options(pitchmoor_options INTERFACE ${sanitizers})
+endif()
+
+if(PITCHMOOR_FUZZ)
+  target_compile_options(pitchmoor_options INTERFACE -fsanitize=fuzzer-no-link -Wno-error)
 endif()

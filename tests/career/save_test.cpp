@@ -156,6 +156,8 @@ TEST_F(SaveTest, AnIntactFileWithoutACareerRestoresNothing) {
         [](SaveData& save) { save.Week = -1; },
         [](SaveData& save) { save.InterestedClubs.emplace_back(); },
         [](SaveData& save) { save.People.emplace_back(); },
+        [](SaveData& save) { save.PlayerSeasons.emplace_back(1, /*goals=*/std::numeric_limits<int>::max(), 0, 0); },
+        [](SaveData& save) { save.ClubData->back().Rating = std::numeric_limits<int>::min(); },
     };
     for (const auto& spoil : flaws) {
         Files::Replace(kSave, good);

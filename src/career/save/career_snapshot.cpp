@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/game_manager.h"
+#include "career/save/count_limits.h"
 #include "career/save/save_participant.h"
 #include "career/time_controller.h"
 #include "competitions/legacy/schedule_generator.h"
@@ -59,6 +60,7 @@ void CheckCareer(const SaveData& save) {
     Require(save.Week >= 0 && save.Week <= kMaxSeasonOrWeek, "Its week is out of range.");
     Require(std::ranges::count(save.InterestedClubs, nullptr) == 0, "An interested club is missing.");
     Require(std::ranges::all_of(save.People, &SavedPerson::Get), "A person is missing.");
+    CheckCounts(save);
 }
 
 void RestoreCareer(SaveData save) {

@@ -33,8 +33,12 @@ std::uint32_t ReadVersion(std::string_view file) {
 
 }  // namespace
 
+std::string FrameAsSaveFile(std::string_view packed) {
+    return MakeHeader() + Compress(packed);
+}
+
 void SerializeToFile(const SaveData& value, std::string_view name, std::string& scratch) {
-    Files::Replace(name, MakeHeader() + Compress(Pack(value, scratch)));
+    Files::Replace(name, FrameAsSaveFile(Pack(value, scratch)));
 }
 
 std::optional<SaveData> DeserializeFromFile(std::string_view name) {

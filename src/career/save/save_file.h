@@ -19,6 +19,9 @@ struct NewerSaveError : DataError {
     using DataError::DataError;
 };
 
+/// The bytes of the file that holds a packed record.
+std::string FrameAsSaveFile(std::string_view packed);
+
 /// Replaces the file in one step. Throws `DataError`, and then the old file is as it was.
 /// `scratch` is working memory; a second call with the same is much quicker.
 void SerializeToFile(const SaveData& value, std::string_view name, std::string& scratch);

@@ -72,7 +72,9 @@ void SaveManager::SaveData(bool showNotification) {
     const bool saved = running && TryWriteCareer();
     // The gems that were spent or won in this career are kept there.
     Preferences::Save();
-    if (running && showNotification) AnnounceInToast(saved ? "save_success" : "save_error");
+    if (!running) return;
+    const bool beginsToFail = !std::exchange(_isFailing, !saved) && !saved;
+    if (showNotification || beginsToFail) AnnounceInToast(saved ? "save_success" : "save_error");
 }
 
 bool SaveManager::TryWriteCareer() {

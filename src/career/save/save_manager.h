@@ -23,6 +23,7 @@ public:
     bool GetCanSave() const;
 
     // Saving, always to slot 0. Nothing is written unless a career is running.
+    /// The first of a run of failures is announced even without `showNotification`.
     void SaveData(bool showNotification);
     /// Saves half a second from now, without a notification.
     void StartDelayedSave();
@@ -50,6 +51,7 @@ private:
     int _lastSavedSeason = 0;
     int _lastSavedWeek = 0;
     bool _gemsSpent = false;
+    bool _isFailing = false;
 };
 
 }  // namespace pitchmoor

@@ -1,0 +1,86 @@
+#include "app/game_test.h"
+#include "career/game_manager.h"
+#include "career/save/career_snapshot.h"
+#include "career/save/save_file.h"
+#include "career/save/save_manager.h"
+#include "career/time_controller.h"
+#include "driver/bot.h"
+#include "engine/io/files.h"
+
+namespace pitchmoor {
+namespace {
+
+constexpr const char* kSave = "career0.pm";
+
+class HardKnocksTest : public GameTest {
+protected:
+    static int Games() { return GameManager::Instance->GetRecord().GetTotalGames(); }
+    void PlayUntil(const std::function<bool()>& done) { Bot(*game, /*playsMatches=*/false).PlayUntil(done); }
+};
+
+TEST_F(HardKnocksTest, WhenNothingCanBeWrittenThePlayerIsToldAndTheOldCareerSurvives) {
+    StartCareer();
+    // A read-only folder fails at opening, a full disk at writing or flushing.
+    for (const auto failing : {Files::Operation::Open, Files::Operation::Write, Files::Operation::Flush}) {
+        SaveManager::Instance->SaveData(/*showNotification=*/false);
+        const int games = Games();
+        const auto saved = Files::Read(kSave);
+
+        Files::InjectFaults([failing](Files::Operation operation, auto) { return operation == failing; });
+        PlayUntil([&] { return Games() > games; });
+        EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("could not be saved"); }, 30));
+
+        Start();
+        errors.clear();
+        EXPECT_EQ(Files::Read(kSave), saved);
+        ContinueCareer(*game);
+        EXPECT_EQ(Games(), games);
+    }
+}
+
+using LongHardKnocksTest = HardKnocksTest;
+
+TEST_F(LongHardKnocksTest, AnAbsurdSaveThatIsNotRefusedSurvivesPlay) {
+    static constexpr int kMost = std::numeric_limits<int>::max();
+    static constexpr int kNobody = 777'777;
+    const std::pair<const char*, std::function<void(SaveData&)>> absurdities[] = {
+        {"huge and negative numbers",
+         [](SaveData& save) {
+             save.Contract = Contract(-5, kMost, kMost, -kMost, kMost, kMost);
+             save.IsCaptain = true;
+             save.WeeksInjured = save.SkillsTrainedAmount = save.FanApproval = -9'999;
+             for (ClubSaveWrapper& club : *save.ClubData) club.Rating = club.ClubID % 2 ? 9'999 : -9'999;
+         }},
+        {"unknown ids",
+         [](SaveData& save) {
+             save.FutureTransfer = FutureTransfer(kNobody, save.Contract, 0);
+             save.ClubData->front().ClubID = kNobody;
+             for (auto& [league, clubs] : save.RuntimeLeagueClubIdsByLeagueId) clubs.push_back(kNobody);
+         }},
+        {"empty lists",
+         [](SaveData& save) {
+             SaveData bare = SavePreview(save);
+             bare.Season = save.Season;
+             bare.PlayerSeasons = save.PlayerSeasons;
+             save = bare;
+         }},
+    };
+    StartCareer();
+    SaveManager::Instance->SaveData(/*showNotification=*/false);
+    const std::string sound = *Files::Read(kSave);
+    for (const auto& [name, spoil] : absurdities) {
+        SCOPED_TRACE(name);
+        Start();
+        Files::Replace(kSave, sound);
+        SaveData save = *DeserializeFromFile(kSave);
+        spoil(save);
+        std::string scratch;
+        SerializeToFile(save, kSave, scratch);
+
+        ContinueCareer(*game);
+        PlayUntil([] { return TimeController::Instance->GetWeek() > 3; });
+    }
+}
+
+}  // namespace
+}  // namespace pitchmoor
