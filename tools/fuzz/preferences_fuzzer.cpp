@@ -1,7 +1,7 @@
 // The preferences file, and everyone who reads a value from it.
 
-#include "engine/io/json_fields.h"
 #include "engine/io/files.h"
+#include "engine/io/json_fields.h"
 #include "engine/io/preferences.h"
 #include "fuzz/fuzzed_game.h"
 

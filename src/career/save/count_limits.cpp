@@ -16,13 +16,17 @@ constexpr int kMaxCount = 100'000;
 /// Named one by one, so that a new field can never make a sound save unreadable.
 const std::unordered_set<std::string_view> kCountFields = {
     // Time and standing
-    "WeeksInjured", "SkillsTrainedAmount", "Reputation", "FanApproval", "CupDrawWeek", "_season", "_retirementSeason", "_week", "_weeksRemaining", "_yearsLeftOnContract", "_round", "_roundNumber", "_group", "_groupNumber",
+    "WeeksInjured", "SkillsTrainedAmount", "Reputation", "FanApproval", "CupDrawWeek", "_season", "_retirementSeason",
+    "_week", "_weeksRemaining", "_yearsLeftOnContract", "_round", "_roundNumber", "_group", "_groupNumber",
     // People and clubs
-    "_age", "age", "_rating", "rating", "Rating", "_potential", "_relationshipLevel", "_shirtNumber", "_passingPower", "_passingAccuracy", "_shotPower", "_shotAccuracy", "_speed", "_leadership", "_dribbling", "_curve",
+    "_age", "age", "_rating", "rating", "Rating", "_potential", "_relationshipLevel", "_shirtNumber", "_passingPower",
+    "_passingAccuracy", "_shotPower", "_shotAccuracy", "_speed", "_leadership", "_dribbling", "_curve",
     // Leagues
     "_leagueTier", "_leagueLevel", "LeagueLevel", "NextSeasonLeagueLevel",
     // Records
-    "_gamesPlayed", "_appearances", "_ratedAppearances", "_starts", "_minutes", "_goals", "_assists", "_totalRating", "_averageRating", "_votePercentage", "_clubsPlayedFor", "_trophies", "_individualAwards", "_leagueTitles", "_cupTitles", "_internationalTrophies",
+    "_gamesPlayed", "_appearances", "_ratedAppearances", "_starts", "_minutes", "_goals", "_assists", "_totalRating",
+    "_averageRating", "_votePercentage", "_clubsPlayedFor", "_trophies", "_individualAwards", "_leagueTitles",
+    "_cupTitles", "_internationalTrophies",
     // Results
     "_homeGoals", "_awayGoals", "_wins", "_draws", "_losses", "_goalsScored", "_goalsConceded"};
 
