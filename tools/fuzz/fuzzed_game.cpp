@@ -52,7 +52,8 @@ void FuzzedGame::ContinueCareer() {
     Boot();
     Saves().LoadPreview(0);
     if (!Saves().LoadGame(0)) return;
-    for (int turn = 0; turn < kTurns && Career().IsCareerRunning(); ++turn) PlayOn();
+    // For a player who is old enough, the clock waits at the retirement screen.
+    for (int turn = 0; turn < kTurns && User().GetAge() < MiscSettings::Instance->RetirementAge; ++turn) PlayOn();
     Saves().SaveData(/*showNotification=*/false);
 }
 
