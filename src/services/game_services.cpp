@@ -10,7 +10,7 @@ template <class Action>
 void IgnoreFailure(Action action) {
     try {
         action();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the game plays on without the service.
     }
 }
 

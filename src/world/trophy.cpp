@@ -50,7 +50,7 @@ Trophy::Trophy(int season, int clubID, int leagueLevel, CompetitionType competit
       _tournamentDisplayName(std::move(tournamentDisplayName)) {}
 
 std::string Trophy::GetTrophyImage() const {
-    const std::string generic = "Trophies/generic";
+    std::string generic = "Trophies/generic";
     if (_personalPrize != PersonalPrize::None) return TrophyPictureOr(NameOf(_personalPrize), generic);
     if (_competitionType == CompetitionType::International) {
         return TrophyPictureOr(_tournamentId, TrophyPictureOr(NameOf(_internationalCompetition), generic));
