@@ -10,7 +10,8 @@ template <class Action>
 void IgnoreFailure(Action action) {
     try {
         action();
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the game plays on without the service.
+    } catch (const std::exception&) {
+        // The game plays on without the service.
     }
 }
 

@@ -157,7 +157,10 @@ using LongTeammateTest = TeammateTest;
 INSTANTIATE_TEST_SUITE_P(, LongTeammateTest, testing::Values(true));
 
 TEST_P(LongTeammateTest, TheBotPlaysASeasonAndScoresAndAssistsAgainstTheOlderGeneration) {
-    EXPECT_GT(Bot(*game, /*playsMatches=*/true).PlaySeasons(1).moments.goal, 0);
+    Bot bot(*game, /*playsMatches=*/true);
+    EXPECT_GT(bot.PlaySeasons(1).moments.goal, 0);
+    game->Wait(60);  // The season's newspapers would cover the pitch.
+    bot.PlayUntil([&] { return game->CanTap("advance"); });
     const MomentTrial::Result result = MomentTrial{.count = 400, .attributes = 70}.Run(*game);
     EXPECT_GT(result.moments.assist, 0);
     EXPECT_EQ(result.throughTheFrame, 0);

@@ -132,7 +132,7 @@ std::optional<double> ParseDouble(std::string_view text) {
 
 char32_t NextCodePoint(std::string_view text, std::size_t& offset) {
     UChar32 codePoint = 0;
-    U8_NEXT_OR_FFFD(text.data(), offset, text.size(), codePoint);
+    U8_NEXT_OR_FFFD(text.data(), offset, text.size(), codePoint);  // NOLINT(bugprone-inc-dec-in-conditions)
     return static_cast<char32_t>(codePoint);
 }
 
