@@ -10,6 +10,7 @@
 #include "competitions/schedule_generator_v2.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/platform/application.h"
 #include "services/attribution/attribution_manager.h"
 
 namespace pitchmoor {
@@ -86,6 +87,8 @@ void TimeController::EndSeason() {
     if (auto* overlay = Scene::Find<ICalendarOverlay>(Inactive::Include)) overlay->HideImmediate();
     _seasonEnded = false;
     CheckTransferWindow();
+    // The old season's schedule and the work of building the new one leave much freed memory behind.
+    Application::ReleaseFreeMemory();
 }
 
 bool TimeController::IsTransferWindowWeek(int week) const {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "driver/bot.h"
 #include "driver/creation_bot.h"
@@ -18,6 +19,11 @@ double ResidentMegabytes() {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+/// What the game's allocations hold now, without what the allocator keeps in reserve.
+double HeapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
 }
 
 /// A step of the whole game while the bot plays moments: controls, figures, ball and physics.
@@ -62,8 +68,10 @@ void WholeCareer(benchmark::State& state) {
         Bot bot(driver, /*playsMatches=*/false);
         bot.PlaySeasons(2);
         state.counters["season2MB"] = ResidentMegabytes();
+        state.counters["heap2MB"] = HeapMegabytes();
         const StepTimes steps = bot.PlaySeasons(18).stepMs;
         state.counters["season20MB"] = ResidentMegabytes();
+        state.counters["heap20MB"] = HeapMegabytes();
         state.counters["stepP99Ms"] = steps.Percentile(99);
         state.counters["stepMaxMs"] = steps.GetMax();
     }

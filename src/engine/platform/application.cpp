@@ -4,6 +4,10 @@
 #include <array>
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <unicode/locid.h>
 
@@ -50,6 +54,12 @@ void Application::OpenUrl(const std::string& url) {
     } else {
         Log::Info("Application: Asked to open {}", url);
     }
+}
+
+void Application::ReleaseFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void Application::SetPaused(bool paused) {

@@ -39,6 +39,9 @@ public:
     static int GetTargetFrameRate() { return Instance->_targetFrameRate; }
     static void SetTargetFrameRate(int framesPerSecond) { Instance->_targetFrameRate = framesPerSecond; }
 
+    /// Hands memory that the game has freed back to the system, after a large piece of work such as a season's end.
+    static void ReleaseFreeMemory();
+
     /// For the window and the driver. Pausing tells the listeners and then saves the preferences.
     static void SetPaused(bool paused);
     static bool IsPaused() { return Instance->_paused; }
