@@ -30,14 +30,21 @@ TEST_F(StartTest, AGameLeavesNothingBehindForTheNext) {
     }
 }
 
-TEST_F(StartTest, AFolderThatCannotBeUsedEndsTheStartWithAClearMessage) {
+TEST_F(StartTest, MissingAssetsEndTheStartWithAClearMessage) {
     EngineOptions withoutAssets = options;
     withoutAssets.assetFolder += "/nowhere";
     EXPECT_THAT([&] { Game{withoutAssets}; }, ThrowsMessage<DataError>(HasSubstr("asset folder")));
+}
 
-    EngineOptions unwritable = options;
-    unwritable.dataFolder = "/dev/null/data";
-    EXPECT_THAT([&] { Game{unwritable}; }, ThrowsMessage<DataError>(HasSubstr("cannot be written")));
+TEST_F(StartTest, AnUnwritableDataFolderStillPlaysAndThePlayerIsToldThatNothingIsSaved) {
+    options.dataFolder = "/dev/null/data";
+    Start();
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("career will not be saved"); }, 10));
+    CreateCareer(*game);
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("could not be saved"); }, 10));
+    Quit();
+    EXPECT_FALSE(errors.empty());
+    errors.clear();
 }
 
 TEST_F(StartTest, TheDriverAnswersABadCommandAndGoesOn) {

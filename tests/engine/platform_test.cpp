@@ -56,6 +56,23 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
     }
 }
 
+using FilesTest = EngineTest;
+
+TEST_F(FilesTest, AFailedWriteLeavesTheFileAsItWas) {
+    Files::Replace("career", "old");
+    Files::Append("log", "first\n");
+    // A full disk takes the data and then fails to flush it.
+    Files::InjectFaults(
+        [](Files::Operation operation, std::string_view) { return operation == Files::Operation::Flush; });
+    EXPECT_THROW(Files::Replace("career", "new"), DataError);
+    EXPECT_THROW(Files::Append("log", "half a li"), DataError);
+    Files::InjectFaults({});
+
+    EXPECT_EQ(Files::Read("career"), "old");
+    EXPECT_FALSE(Files::Exists("career.tmp"));
+    EXPECT_EQ(Files::Read("log"), "first\n");
+}
+
 using ApplicationTest = EngineTest;
 
 TEST_F(ApplicationTest, OpensLinksButNotFilesOrOptions) {

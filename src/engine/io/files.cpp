@@ -9,6 +9,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
+
 namespace pitchmoor {
 namespace {
 
@@ -30,8 +32,10 @@ Files::Files(std::string folder) : _folder(std::move(folder)) {
         constexpr std::string_view kProbe = ".writable";
         Write(kProbe, {}, /*append=*/true);
         Remove(kProbe);
-    } catch (const DataError&) {
-        throw DataError(fmt::format("The data folder '{}' cannot be written.", _folder));
+    } catch (const DataError& error) {
+        // The game still plays and reads what is there; every write fails on its own and says so.
+        _writable = false;
+        Log::Warning("The data folder '{}' cannot be written: {}", _folder, error.what());
     }
 }
 
@@ -59,7 +63,15 @@ void Files::Replace(std::string_view name, std::string_view content) {
 }
 
 std::size_t Files::Append(std::string_view name, std::string_view content) {
-    return Write(name, content, /*append=*/true);
+    std::error_code error;
+    const std::uintmax_t before = std::filesystem::file_size(PathOf(name), error);
+    try {
+        return Write(name, content, /*append=*/true);
+    } catch (const DataError&) {
+        // A full disk can take half a line: cut it off, so that the next line starts clean.
+        if (!error) std::filesystem::resize_file(PathOf(name), before, error);
+        throw;
+    }
 }
 
 void Files::Rename(std::string_view name, std::string_view newName) {

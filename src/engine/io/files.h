@@ -20,6 +20,9 @@ public:
     /// Creates the folder and checks that it can be written.
     explicit Files(std::string folder);
 
+    /// False when the folder could not be written at start, as on a full disk or a read-only folder.
+    static bool IsWritable() { return Instance->_writable; }
+
     static std::string PathOf(std::string_view name);
     static bool Exists(std::string_view name);
     /// None when there is no such file.
@@ -27,7 +30,7 @@ public:
 
     /// Writes beside the file, flushes and renames over it: a failure at any point leaves the old content.
     static void Replace(std::string_view name, std::string_view content);
-    /// Gives the file's new size.
+    /// Gives the file's new size. A failed append leaves the file as it was.
     static std::size_t Append(std::string_view name, std::string_view content);
     static void Rename(std::string_view name, std::string_view newName);
     /// Renames a damaged file to a free name, so that nothing overwrites it, and gives that name.
@@ -43,6 +46,7 @@ private:
 
     std::string _folder;
     FaultInjector _faults;
+    bool _writable = true;
 };
 
 /// The content of any file; none when there is no such file. Throws `DataError` when it cannot be read.

@@ -1,9 +1,11 @@
 #include "ui/start/bootstrap.h"
 
+#include "career/announcements.h"
 #include "career/save/save_manager.h"
 #include "competitions/schedule_generator_v2.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/io/files.h"
 #include "shell/navigation.h"
 #include "ui/start/loading_screen.h"
 #include "ui/start/main_menu_view.h"
@@ -52,6 +54,8 @@ Routine ScheduleGeneratorV2Bootstrap::Bootstrap() {
     HideLoadingScreen();
     const bool isFirstCareer = SaveManager::Instance && !SaveManager::Instance->HasSaveGame(0);
     Navigation::Instance->OpenMenu(isFirstCareer ? CanvasKey::CreatePlayer : _startupScreen);
+    // A full or read-only storage still lets him play, but he should know before he invests in a career.
+    if (!Files::IsWritable()) AnnounceInToast("storage_unwritable");
 }
 
 }  // namespace pitchmoor
