@@ -35,7 +35,10 @@ public:
     bool FixtureIsPlayed() const { return _fixture->MatchIsPlayed(); }
 
     // The competition
+    /// The English name, for logs and analytics.
     const std::string& GetCompetitionName() const { return _tournament->GetDisplayName(); }
+    /// The name as the player reads it.
+    std::string GetLocalCompetitionName() const { return _tournament->GetLocalDisplayName(); }
     TournamentScope GetScope() const { return _tournament->GetScope(); }
     TournamentFormat GetFormat() const { return _tournament->GetFormat(); }
     bool UsesNationalTeams() const {

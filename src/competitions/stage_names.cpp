@@ -1,10 +1,45 @@
 #include "competitions/stage_names.h"
 
+#include <charconv>
+#include <optional>
+
 #include <fmt/core.h>
 
+#include "engine/text/localization.h"
 #include "engine/text/strings.h"
 
 namespace pitchmoor {
+namespace {
+
+constexpr std::string_view kGroupPrefix = "Group ";
+constexpr std::string_view kLeaguePhase = "League Phase";
+constexpr std::string_view kMatchdaySeparator = " - Matchday ";
+constexpr std::string_view kRoundOfPrefix = "Round of ";
+
+/// The whole text as a number, or none.
+std::optional<int> ParseNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return number;
+}
+
+/// "Group B - Matchday 3" or "League Phase - Matchday 3"; none for anything else.
+std::optional<std::string> LocalTableStageName(std::string_view stageName) {
+    const std::size_t separator = stageName.find(kMatchdaySeparator);
+    if (separator == std::string_view::npos) return std::nullopt;
+    const std::optional<int> round = ParseNumber(stageName.substr(separator + kMatchdaySeparator.size()));
+    const std::string_view stage = stageName.substr(0, separator);
+    if (!round) return std::nullopt;
+    if (stage == kLeaguePhase) {
+        return Localization::Translate("stage_league_phase_matchday", {{"ROUND", std::to_string(*round)}});
+    }
+    if (!stage.starts_with(kGroupPrefix) || stage.size() == kGroupPrefix.size()) return std::nullopt;
+    return Localization::Translate("stage_group_matchday", {{"GROUP", std::string(stage.substr(kGroupPrefix.size()))},
+                                                            {"ROUND", std::to_string(*round)}});
+}
+
+}  // namespace
 
 std::string GetGroupLabel(int groupNumber) {
     constexpr int kLetters = 26;
@@ -13,11 +48,11 @@ std::string GetGroupLabel(int groupNumber) {
 }
 
 std::string GetGroupStageName(int groupNumber, int roundNumber) {
-    return fmt::format("Group {} - Matchday {}", GetGroupLabel(groupNumber), roundNumber);
+    return fmt::format("{}{}{}{}", kGroupPrefix, GetGroupLabel(groupNumber), kMatchdaySeparator, roundNumber);
 }
 
 std::string GetLeaguePhaseStageName(int roundNumber) {
-    return fmt::format("League Phase - Matchday {}", roundNumber);
+    return fmt::format("{}{}{}", kLeaguePhase, kMatchdaySeparator, roundNumber);
 }
 
 std::string GetKnockoutStageName(int slotCount) {
@@ -27,6 +62,41 @@ std::string GetKnockoutStageName(int slotCount) {
         case 8: return "Quarter-final";
         default: return fmt::format("Round of {}", slotCount);
     }
+}
+
+std::string GetLocalStageName(std::string_view stageName) {
+    for (const auto& [suffix, term] :
+         {std::pair{kFirstLegSuffix, "stage_first_leg"}, {kSecondLegSuffix, "stage_second_leg"}}) {
+        if (stageName.ends_with(suffix) && stageName.size() > suffix.size()) {
+            const std::string_view stage = stageName.substr(0, stageName.size() - suffix.size());
+            return Localization::Translate(term, {{"STAGE", GetLocalStageName(stage)}});
+        }
+    }
+    if (stageName == "Final") return Localization::Translate("stage_final");
+    if (stageName == "Semi-final") return Localization::Translate("stage_semi_final");
+    if (stageName == "Quarter-final") return Localization::Translate("stage_quarter_final");
+    if (stageName.starts_with(kRoundOfPrefix)) {
+        if (const std::optional<int> count = ParseNumber(stageName.substr(kRoundOfPrefix.size()))) {
+            const std::string number = std::to_string(*count);
+            // Some rounds have a name of their own in some languages.
+            return Localization::TranslateOr("stage_round_of_" + number,
+                                             Localization::Translate("stage_round_of", {{"COUNT", number}}));
+        }
+    }
+    if (std::optional<std::string> tableStage = LocalTableStageName(stageName)) return *std::move(tableStage);
+    return std::string(stageName);
+}
+
+std::string GetLocalRoundName(int roundNumber) {
+    return Localization::Translate("stage_round", {{"ROUND", std::to_string(roundNumber)}});
+}
+
+std::string GetLocalGroupName(int groupNumber) {
+    return Localization::Translate("stage_group", {{"GROUP", GetGroupLabel(groupNumber)}});
+}
+
+std::string GetLocalLeaguePhaseName() {
+    return Localization::Translate("stage_league_phase");
 }
 
 bool IsMatchingStage(std::string_view actualStageName, std::string_view requestedStageName) {

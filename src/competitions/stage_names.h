@@ -28,6 +28,13 @@ inline bool IsTableStage(std::string_view stageName) {
     return IsGroupStage(stageName) || IsLeaguePhaseStage(stageName);
 }
 
+/// A stage's name as the player reads it; an authored name stands as it is.
+std::string GetLocalStageName(std::string_view stageName);
+/// A round's title where it has no stage name.
+std::string GetLocalRoundName(int roundNumber);
+std::string GetLocalGroupName(int groupNumber);
+std::string GetLocalLeaguePhaseName();
+
 /// True for the stage itself and for either of its legs.
 bool IsMatchingStage(std::string_view actualStageName, std::string_view requestedStageName);
 /// The name without its leg suffix; empty for a blank one.

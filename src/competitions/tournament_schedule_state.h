@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "competitions/schedule_round_state.h"
+#include "world/local_names.h"
 #include "world/reference/tournament_enums.h"
 
 namespace pitchmoor {
@@ -20,6 +21,8 @@ public:
 
     const std::string& GetTournamentId() const { return _tournamentId; }
     const std::string& GetDisplayName() const { return _displayName; }
+    /// The name as the player reads it.
+    std::string GetLocalDisplayName() const { return LocalTournamentName(_tournamentId, _displayName); }
     TournamentFormat GetFormat() const { return _format; }
     TournamentScope GetScope() const { return _scope; }
     TournamentParticipantType GetParticipantType() const { return _participantType; }

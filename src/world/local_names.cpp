@@ -1,8 +1,11 @@
 #include "world/local_names.h"
 
+#include <fmt/core.h>
+
 #include "engine/text/localization.h"
 #include "world/reference/club_definition.h"
 #include "world/reference/nation_definition.h"
+#include "world/reference/tournament_definition.h"
 
 namespace pitchmoor {
 namespace {
@@ -19,6 +22,15 @@ std::string LocalName(const NationDefinitionSO& nation) {
 
 std::string LocalName(const ClubDefinitionSO& team) {
     return team.GetIsNationalTeam() ? CountryName(team.GetClubName()) : team.GetClubName();
+}
+
+std::string LocalName(const TournamentDefinitionSO& tournament) {
+    return LocalTournamentName(tournament.GetTournamentId(), tournament.GetDisplayName());
+}
+
+std::string LocalTournamentName(std::string_view tournamentId, std::string_view englishName) {
+    return tournamentId.empty() ? std::string(englishName)
+                                : Localization::TranslateOr(fmt::format("tournament_{}", tournamentId), englishName);
 }
 
 }  // namespace pitchmoor

@@ -108,7 +108,7 @@ void MatchView::SetData(const ScreenData& data) {
     StopAllRoutines();
     _engine = MatchEngine::Create(*context, *this, _highlights, _settings);
     ToggleUI(false);
-    _competitionText->SetPlainText(context->GetCompetitionName());
+    _competitionText->SetPlainText(context->GetLocalCompetitionName());
     _header->Reset(*context);
     _feed->Clear();
     _startMatchButton->SetActive(_engine != nullptr);

@@ -60,7 +60,7 @@ void PostMatchView::SetData(const ScreenData& data) {
     _doubleMatchRewardsBonus->SetInteractable(!_isDoubled);
     if (!context) return;
 
-    _competitionText->SetPlainText(context->GetCompetitionName());
+    _competitionText->SetPlainText(context->GetLocalCompetitionName());
     _hometeam->Show(context->GetHomeClub());
     _awayteam->Show(context->GetAwayClub());
     _scoreText->SetText(

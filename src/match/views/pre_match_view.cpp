@@ -22,9 +22,9 @@ constexpr float kKitSize = 260;
 
 std::string CompetitionLine(const PlayableFixtureContext& context) {
     if (!context.IsDomesticLeague()) {
-        return fmt::format("{} - {}", context.GetCompetitionName(), NameOf(context.GetSlot()));
+        return fmt::format("{} - {}", context.GetLocalCompetitionName(), NameOf(context.GetSlot()));
     }
-    return fmt::format("{} - {} {}", context.GetCompetitionName(), Localization::Translate("week"),
+    return fmt::format("{} - {} {}", context.GetLocalCompetitionName(), Localization::Translate("week"),
                        context.GetRound().GetRoundNumber());
 }
 

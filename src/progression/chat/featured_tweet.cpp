@@ -9,13 +9,14 @@
 #include "engine/text/localization.h"
 #include "progression/chat/chat_manager.h"
 #include "shell/kit/basics.h"
+#include "world/local_names.h"
 #include "world/reference/club_definition.h"
 
 namespace pitchmoor {
 using namespace Theme;
 
 FeaturedMatch FeaturedMatch::Of(const PlayableFixtureContext& context) {
-    const auto nameOf = [](const ClubDefinitionSO* club) { return club ? club->GetClubName() : ""; };
+    const auto nameOf = [](const ClubDefinitionSO* club) { return club ? LocalName(*club) : std::string(); };
     return {nameOf(context.GetHomeClub()), nameOf(context.GetAwayClub()), context.GetFixture().GetHomeGoals(),
             context.GetFixture().GetAwayGoals(),
             context.IsDomesticLeague() ? CompetitionType::League

@@ -23,9 +23,8 @@ using namespace Theme;
 namespace {
 
 std::string DescribeLeague(const LeagueTournamentDefinitionSO* league) {
-    return league
-               ? fmt::format("{} ({})", league->GetDisplayName(), Extensions::GetNominal(league->GetLeagueTier() + 1))
-               : "-";
+    return league ? fmt::format("{} ({})", LocalName(*league), Extensions::GetNominal(league->GetLeagueTier() + 1))
+                  : "-";
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ void ClubOverview::Show(const ClubDefinitionSO& club) {
                 GetRuntimeClubRating(club));
     _leagueName->SetPlainText(DescribeLeague(FindLeagueOf(club.GetClubId())));
     _leagueRankingText->SetText(GetLeagueRanking(club.GetClubId()));
-    _internationalCompetition->SetPlainText(continental ? continental->GetDisplayName()
+    _internationalCompetition->SetPlainText(continental ? continental->GetLocalDisplayName()
                                                         : Extensions::ToCompString(InternationalCompetition::None));
     SetButtons(club);
 }

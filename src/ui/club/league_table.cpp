@@ -3,6 +3,7 @@
 #include "shell/kit/page.h"
 #include "ui/club/shown_club.h"
 #include "world/club_widgets.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -23,7 +24,7 @@ void LeagueTable::ShowLeagueTable(int clubId, CompetitionType competitionType) {
     const auto* continental = domestic ? nullptr : FindInternationalTournament(clubId);
 
     ShowFlag(*_flag, league ? league->GetNation() : nullptr);
-    _name->SetPlainText(league ? league->GetDisplayName() : continental ? continental->GetDisplayName() : "");
+    _name->SetPlainText(league ? LocalName(*league) : continental ? continental->GetLocalDisplayName() : "");
     _table->SetSection({.Rows = rows});
     _table->GetNode().SetActive(!rows.empty());
     _noTable->SetActive(rows.empty());

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "competitions/stage_names.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "shell/colors.h"
@@ -88,11 +89,11 @@ void MatchObject::SetTeams() {
 }
 
 std::string MatchObject::GetCompetitionDetails(const PlayableFixtureContext& context) {
-    const std::string& name = context.GetCompetitionName();
+    const std::string name = context.GetLocalCompetitionName();
     const ScheduleRoundState& round = context.GetRound();
     if (context.IsDomesticLeague())
         return fmt::format("{} - {} {}", name, Localization::Translate("week"), round.GetRoundNumber());
-    return IsBlank(round.GetStageName()) ? name : name + " - " + round.GetStageName();
+    return IsBlank(round.GetStageName()) ? name : name + " - " + GetLocalStageName(round.GetStageName());
 }
 
 void MatchObject::SetScore(const std::string& score, Color ground) {

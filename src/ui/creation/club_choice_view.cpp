@@ -7,6 +7,7 @@
 #include "ui/creation/club_proposals.h"
 #include "world/club_widgets.h"
 #include "world/extensions.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -21,7 +22,7 @@ constexpr const char* kRoleTerms[] = {"squadrole_starplayer", "squadrole_starter
 std::string DescribeLeague(const ClubDefinitionSO& club) {
     const auto* league = RuntimeClubs::GetTournamentDatabase()->GetLeagueForClub(&club);
     if (!league) return {};
-    return fmt::format("{} ({} {})", league->GetDisplayName(), Extensions::GetNominal(league->GetLeagueTier() + 1),
+    return fmt::format("{} ({} {})", LocalName(*league), Extensions::GetNominal(league->GetLeagueTier() + 1),
                        Localization::Translate("level"));
 }
 

@@ -7,6 +7,7 @@
 #include "shell/kit.h"
 #include "ui/club/league_ranking.h"
 #include "ui/club/shown_club.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -30,7 +31,7 @@ void ClubHub::Refresh() {
     if (!club) return;
 
     const LeagueTournamentDefinitionSO* league = FindLeagueOf(clubId);
-    _card->Show(*club, club->GetClubName(), league ? league->GetDisplayName() : "", GetRuntimeClubRating(*club));
+    _card->Show(*club, club->GetClubName(), league ? LocalName(*league) : "", GetRuntimeClubRating(*club));
 
     const TableRows table = BuildDomesticLeagueRows(clubId);
     const auto row = std::ranges::find(table, club, &LeagueTableRowData::Club);

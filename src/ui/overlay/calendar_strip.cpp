@@ -106,7 +106,7 @@ void SimmingCalendarContentWidget::EnsureBuiltThrough(int order) {
         if (const PlayableFixtureContext* fixture = FindFixture(next)) {
             const bool atHome = IsPlayerTeam(fixture->GetHomeClub());
             data.game = {atHome ? fixture->GetAwayClub() : fixture->GetHomeClub(), atHome,
-                         fixture->GetCompetitionName()};
+                         fixture->GetLocalCompetitionName()};
         }
 
         SimmingCalendarWeek& card = _spawnedWeeks.Add();

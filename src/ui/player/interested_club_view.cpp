@@ -10,6 +10,7 @@
 #include "ui/club/league_ranking.h"
 #include "ui/club/shown_club.h"
 #include "world/club_widgets.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -50,7 +51,7 @@ void InterestedClubItem::SetDetails(const InterestedClub& record) {
     ShowKit(*_kit, club);
     ShowFlag(*_flag, club->GetNation());
     _clubName->SetPlainText(club->GetClubName());
-    _leagueName->SetPlainText(league ? league->GetDisplayName() : "");
+    _leagueName->SetPlainText(league ? LocalName(*league) : "");
     _rating->SetRating(GetRuntimeClubRating(*club));
 
     bool allReached = true;

@@ -4,6 +4,7 @@
 #include "engine/text/localization.h"
 #include "shell/kit/page.h"
 #include "world/extensions.h"
+#include "world/local_names.h"
 #include "world/reference/tournament_database.h"
 #include "world/trophy.h"
 
@@ -38,13 +39,14 @@ std::string GetCompetitionName(const Trophy& trophy) {
     const CompetitionType type = trophy.GetCompetitionType();
     if (type == CompetitionType::International) {
         const std::string& name = trophy.GetTournamentDisplayName();
-        return name.empty() ? Extensions::ToCompString(trophy.GetInternationalCompetition()) : name;
+        return name.empty() ? Extensions::ToCompString(trophy.GetInternationalCompetition())
+                            : LocalTournamentName(trophy.GetTournamentId(), name);
     }
 
     const ClubDefinitionSO* club = RuntimeClubs::GetClubDefinitionById(trophy.GetClubID());
     if (!club || !club->GetNation() || type == CompetitionType::NationalTeamFriendly) return {};
     const TournamentDefinitionSO* tournament = FindDomesticTournament(trophy, *club->GetNation());
-    return tournament ? tournament->GetDisplayName() : club->GetNation()->GetNationName();
+    return tournament ? LocalName(*tournament) : LocalName(*club->GetNation());
 }
 
 }  // namespace
@@ -60,7 +62,8 @@ TrophyUI::TrophyUI(Node& node) : Component(node) {
 void TrophyUI::SetTrophy(const Trophy& trophy) {
     _trophyImage->picture = trophy.GetTrophyImage();
     _trophyName->SetPlainText(GetTrophyName(trophy));
-    _clubText->SetPlainText(RuntimeClubs::GetClubNameById(trophy.GetClubID()));
+    const ClubDefinitionSO* club = RuntimeClubs::GetClubDefinitionById(trophy.GetClubID());
+    _clubText->SetPlainText(club ? LocalName(*club) : RuntimeClubs::GetClubNameById(trophy.GetClubID()));
     _seasonText->SetText(Localization::Translate("bar_season", {{"SEASON", std::to_string(trophy.GetSeason())}}));
 }
 

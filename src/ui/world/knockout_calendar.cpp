@@ -3,6 +3,7 @@
 #include "competitions/runtime_clubs.h"
 #include "shell/kit/page.h"
 #include "shell/navigation.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -30,7 +31,7 @@ void KnockoutCalendar::SetData(const ScreenData& data) {
 
     const TournamentDefinitionSO* definition =
         RuntimeClubs::GetTournamentDatabase()->GetTournamentById(_request.TournamentId);
-    _name->SetPlainText(definition ? definition->GetDisplayName() : "");
+    _name->SetPlainText(definition ? LocalName(*definition) : "");
     _standingSections.Clear();
     _roundSections.Clear();
     if (const TournamentScheduleState* tournament = FindScheduledTournament(_request.TournamentId)) Render(*tournament);

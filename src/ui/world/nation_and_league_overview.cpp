@@ -98,14 +98,14 @@ void NationAndLeagueOverview::ListTournaments(const TournamentDatabaseSO& databa
     for (const TournamentDefinitionSO* tournament :
          nation ? GetTournamentsOfNation(database, _selectedNation) : GetInternationalTournaments(database)) {
         const char* icon = tournament->GetFormat() == TournamentFormat::League ? "leaderboard" : "emoji_events";
-        _items.Add().SetDetails(tournament->GetTournamentId(), tournament->GetDisplayName(), icon,
+        _items.Add().SetDetails(tournament->GetTournamentId(), LocalName(*tournament), icon,
                                 [this, tournament] { SelectTournament(*tournament); });
     }
 }
 
 void NationAndLeagueOverview::ListClubs(const TournamentDatabaseSO& database) {
     if (!_selectedTournament) return;
-    _heading->SetPlainText(_selectedTournament->GetDisplayName());
+    _heading->SetPlainText(LocalName(*_selectedTournament));
     for (const ClubDefinitionSO* club : GetTournamentClubs(database, *_selectedTournament)) {
         _items.Add().SetDetails(*club, [this, club] {
             _selectedClub = club->GetClubId();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include <fmt/core.h>
-
 #include "competitions/stage_names.h"
 #include "engine/text/strings.h"
 
@@ -29,7 +27,8 @@ void AddTable(Sections& sections, std::string title, TableRows rows, int advanci
 }
 
 std::string GetRoundTitle(const ScheduleRoundState& round) {
-    return IsBlank(round.GetStageName()) ? fmt::format("Round {}", round.GetRoundNumber()) : round.GetStageName();
+    return IsBlank(round.GetStageName()) ? GetLocalRoundName(round.GetRoundNumber())
+                                         : GetLocalStageName(round.GetStageName());
 }
 
 }  // namespace
@@ -48,15 +47,15 @@ Sections BuildStandingSections(const TournamentScheduleState& tournament, const 
         const auto inGroup = [group](const ScheduleRoundState& round) {
             return IsGroupRound(round) && round.GetGroupNumber() == group;
         };
-        AddTable(sections, "Group " + GetGroupLabel(group), BuildStandingsRows(tournament, inGroup),
+        AddTable(sections, GetLocalGroupName(group), BuildStandingsRows(tournament, inGroup),
                  staged && staged->UsesGroupsMode() ? staged->GetTeamsAdvancingPerGroup() : 0);
     }
     if (sections.empty()) {
-        AddTable(sections, "League Phase", BuildStandingsRows(tournament, IsLeaguePhaseRound),
+        AddTable(sections, GetLocalLeaguePhaseName(), BuildStandingsRows(tournament, IsLeaguePhaseRound),
                  staged && staged->UsesLeaguePhaseMode() ? staged->GetLeaguePhaseTeamsAdvancing() : 0);
     }
     if (sections.empty() && tournament.GetFormat() == TournamentFormat::League) {
-        AddTable(sections, tournament.GetDisplayName(),
+        AddTable(sections, tournament.GetLocalDisplayName(),
                  BuildStandingsRows(tournament, [](const auto&) { return true; }), 0);
     }
     return sections;
