@@ -117,6 +117,36 @@ TEST_F(ContractsTest, OutsideAWindowTheMoveWaitsAndBlocksAnExtension) {
     EXPECT_EQ(Career().GetStanding().GetFanApproval(), 80);
 }
 
+TEST_F(ContractsTest, ALaterSignatureReplacesAPendingMoveOrFollowsIt) {
+    StartCareer();
+    Calendar().LoadData(1, 4);
+    Sign(kTopClub);
+    Sign(11);
+    EXPECT_EQ(Career().GetFutureTransfer().GetClubID(), 11);
+    EXPECT_EQ(User().GetCurrentClubID(), kSecondTierClub);
+
+    // The window's first query completes the pending move, and the new one follows it.
+    Calendar().LoadData(1, 9);
+    Career().GetStanding().ChangeFanApproval(30);
+    Sign(kTopClub);
+    EXPECT_FALSE(Career().HasFutureTransfer());
+    EXPECT_THAT(Rows(), ElementsAre(std::pair(1, kSecondTierClub), std::pair(1, 11), std::pair(1, kTopClub)));
+    EXPECT_EQ(Money(), 2 * kDeal.GetSigningBonus());
+    EXPECT_EQ(Career().GetStanding().GetFanApproval(), 50);
+}
+
+TEST_F(ContractsTest, ASeasonsEndCompletesAPendingMoveEvenWhenItMayNotSave) {
+    StartCareer();
+    Calendar().LoadData(1, 4);
+    Career().GetStanding().ChangeFanApproval(30);
+    Sign(kTopClub);
+    TimeController::OnSeasonEnded.Raise(/*canSave=*/false);
+    EXPECT_EQ(User().GetCurrentClubID(), kTopClub);
+    EXPECT_EQ(Career().GetContract(), kDeal);
+    EXPECT_THAT(Rows(), ElementsAre(std::pair(1, kSecondTierClub), std::pair(1, kTopClub)));
+    EXPECT_EQ(Career().GetStanding().GetFanApproval(), 80);
+}
+
 TEST_F(ContractsTest, AMoveAtTheSeasonsEndKeepsItsYearsAndLeavesNoEmptyRow) {
     StartCareer();
     Calendar().LoadData(1, 12);

@@ -1,5 +1,6 @@
 #include "competitions/season_end/club_ratings.h"
 
+#include "competitions/continental_competition.h"
 #include "competitions/season_end/club_rating_settings.h"
 #include "engine/core/random.h"
 #include "played_world.h"
@@ -79,6 +80,19 @@ TEST_F(ClubRatingsTest, AStarLiftsHisOwnClub) {
     EXPECT_EQ(Rate(), (Ids{60, 64}));
     Random::Generator().Script({0.5f, 0.5f, 1});
     EXPECT_EQ(Rate(), (Ids{60, 64 + tuning.PlayerInfluenceMaxBoostPerSeason}));
+}
+
+TEST(ContinentalCompetitionTest, TheNameSaysWhichRankOfCompetitionItIs) {
+    const struct {
+        std::string_view id, name;
+        InternationalCompetition competition;
+    } cases[] = {{"cup", "Champions and Conference", ChampionsLeague},
+                 {"europe_conference", "", ConferenceLeague},
+                 {"", "EuroLeague", EuropaLeague},
+                 {"europe", "Europa Cup", EuropaLeague},
+                 {"eur", "Euro Cup", None}};
+    for (const auto& [id, name, competition] : cases)
+        EXPECT_EQ(GetInternationalCompetitionForTournament(id, name), competition) << name;
 }
 
 using RuntimeClubsTest = PlayedWorldTest;

@@ -3,6 +3,7 @@
 #include "engine/io/packed_fields.h"
 #include "world/extensions.h"
 #include "world/player_season.h"
+#include "world/trophy.h"
 #include "world_test.h"
 
 namespace pitchmoor {
@@ -83,6 +84,30 @@ TEST_F(RecordsTest, ASeasonRecordStartsWhereTheUserIsAndAddsUp) {
     EXPECT_FLOAT_EQ(season.GetTotalSeasonStats(false).GetAverageRating(), 7.5f);
     EXPECT_FLOAT_EQ(season.GetTotalSeasonStats(true).GetAverageRating(), 6);
     EXPECT_FLOAT_EQ(season.GetLeagueStats().GetAverageRating(), 10);
+}
+
+TEST_F(RecordsTest, ATrophyShowsItsMostSpecificPicture) {
+    using enum CompetitionType;
+    using Continental = InternationalCompetition;
+    const struct {
+        int clubId;
+        CompetitionType type;
+        Continental continental;
+        PersonalPrize prize;
+        std::string tournamentId;
+        std::string picture;
+    } cases[] = {
+        {0, League, Continental::None, PersonalPrize::GoldenBoot, "world_finals", "Trophies/GoldenBoot"},
+        {0, International, Continental::EuropaLeague, PersonalPrize::None, "world_finals", "Trophies/world_finals"},
+        {0, International, Continental::EuropaLeague, PersonalPrize::None, "no_such_cup", "Trophies/EuropaLeague"},
+        {0, International, Continental::None, PersonalPrize::None, "", "Trophies/generic"},
+        {0, League, Continental::None, PersonalPrize::None, "", "Trophies/generic"},
+        {99, Cup, Continental::None, PersonalPrize::None, "", "Trophies/generic"},
+    };
+    for (const auto& [clubId, type, continental, prize, tournamentId, picture] : cases) {
+        EXPECT_EQ(Trophy(1, clubId, 0, type, continental, prize, tournamentId).GetTrophyImage(), picture)
+            << tournamentId;
+    }
 }
 
 TEST_F(RecordsTest, HistoryRemembersThePeakAndRebuildsItsIndexes) {
