@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "competitions/generation/playoff_participants.h"
 #include "competitions/generation/schedule_tournament_builder.h"
@@ -16,10 +17,21 @@ TimePoint GetStart(const TournamentScheduleState& tournament) {
     return std::ranges::min_element(tournament.GetRounds(), {}, &ScheduleRoundState::GetTimePoint)->GetTimePoint();
 }
 
-/// Moves the whole tournament later, when it would start before that week. Its rounds are not placed again.
+/// Moves every round and fixture later, keeping the gaps between them. The rounds are not placed again.
+void ShiftTournamentSchedule(TournamentScheduleState& tournament, int weekOffset) {
+    if (weekOffset == 0) return;
+    for (auto& round : tournament.GetRounds()) round.AddWeeks(weekOffset);
+}
+
+/// Moves the whole tournament later, when it would start before that week.
 void StartNoEarlierThan(int week, TournamentScheduleState& tournament) {
-    const int shift = std::max(week - GetStart(tournament).week, 0);
-    for (auto& round : tournament.GetRounds()) round.AddWeeks(shift);
+    ShiftTournamentSchedule(tournament, std::max(week - GetStart(tournament).week, 0));
+}
+
+/// None for a league, whose clubs are its members.
+std::span<const TournamentEntryRule> GetEntryRulesForTournament(const TournamentDefinitionSO& definition) {
+    const auto* cup = definition.As<EntryTournamentDefinitionSO>();
+    return cup ? std::span(cup->GetEntryRules()) : std::span<const TournamentEntryRule>();
 }
 
 int GetDeferredStartOffsetWeeks(const TournamentDefinitionSO& definition) {
@@ -72,9 +84,7 @@ std::optional<TournamentScheduleState> ScheduleTournamentBuilder::TryGeneratePla
 std::optional<int> ScheduleTournamentBuilder::TryGetLatestDynamicEntrySourceWeek(
     const TournamentDefinitionSO& definition) const {
     int latestWeek = definition.GetStartWeek() - 1;
-    const auto* cup = definition.As<EntryTournamentDefinitionSO>();
-    if (!cup) return latestWeek;
-    for (const auto& rule : cup->GetEntryRules()) {
+    for (const auto& rule : GetEntryRulesForTournament(definition)) {
         std::optional<int> week = latestWeek;
         if (rule.IsLeaguePositionsRule()) {
             week = TryGetCompletedTournamentLastWeek(rule.GetSourceLeague());
