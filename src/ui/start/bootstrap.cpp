@@ -50,6 +50,7 @@ Routine ScheduleGeneratorV2Bootstrap::Bootstrap() {
         co_await NextFrame();
     }
     HideLoadingScreen();
+    if (!Navigation::Instance) co_return;
     const bool isFirstCareer = SaveManager::Instance && !SaveManager::Instance->HasSaveGame(0);
     Navigation::Instance->OpenMenu(isFirstCareer ? CanvasKey::CreatePlayer : _startupScreen);
 }
