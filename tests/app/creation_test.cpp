@@ -66,6 +66,18 @@ TEST_F(CreationTest, AFailedCreationReturnsTheGemsAndCanBeTriedAgain) {
     EXPECT_EQ(GameManager::Instance->GetMyPlayer()->GetCurrentClubID(), chosen->GetClubId());
 }
 
+TEST(ClubChoiceTest, StarsRoundHalfToEvenAndTheRoleFollowsTheGapInRating) {
+    const std::pair<int, int> stars[] = {{30, 1}, {44, 1}, {55, 2}, {65, 2}, {70, 3},
+                                         {75, 4}, {85, 4}, {95, 5}, {99, 5}};
+    for (const auto& [rating, count] : stars) EXPECT_EQ(GetStarCount(rating), count) << rating;
+
+    using enum CreatePlayerSquadRole;
+    const std::pair<int, CreatePlayerSquadRole> roles[] = {{35, StarPlayer}, {36, Starter},  {45, Starter},
+                                                           {46, Rotation},   {55, Rotation}, {56, Backup},
+                                                           {65, Backup},     {66, Prospect}};
+    for (const auto& [clubRating, role] : roles) EXPECT_EQ(GetSquadRole(40, clubRating), role) << clubRating;
+}
+
 TEST_F(CreationTest, EveryCountryProposesAClubOfItsLowestLeagueOneBetweenAndItsBest) {
     const TournamentDatabaseSO& world = *RuntimeClubs::GetTournamentDatabase();
     ASSERT_GE(GetStartingCountries().size(), 12u);

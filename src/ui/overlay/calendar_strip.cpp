@@ -102,6 +102,7 @@ const PlayableFixtureContext* SimmingCalendarContentWidget::FindFixture(int orde
 void SimmingCalendarContentWidget::EnsureBuiltThrough(int order) {
     for (int next = _firstOrder + static_cast<int>(_spawnedWeeks.size()); next <= order; ++next) {
         CalendarSlotVisualData data{.time = TimePoint::FromOrder(next)};
+        // Each card answers for its own week, not for the week the clock stands in.
         data.isTransferWindow = TimeController::Instance->IsTransferWindowWeek(data.time.week);
         if (const PlayableFixtureContext* fixture = FindFixture(next)) {
             const bool atHome = IsPlayerTeam(fixture->GetHomeClub());

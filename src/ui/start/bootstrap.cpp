@@ -52,6 +52,7 @@ Routine ScheduleGeneratorV2Bootstrap::Bootstrap() {
         co_await NextFrame();
     }
     HideLoadingScreen();
+    if (!Navigation::Instance) co_return;
     const bool isFirstCareer = SaveManager::Instance && !SaveManager::Instance->HasSaveGame(0);
     Navigation::Instance->OpenMenu(isFirstCareer ? CanvasKey::CreatePlayer : _startupScreen);
     // A full or read-only storage still lets him play, but he should know before he invests in a career.
