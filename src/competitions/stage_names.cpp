@@ -43,7 +43,7 @@ std::optional<std::string> LocalTableStageName(std::string_view stageName) {
 
 std::string GetGroupLabel(int groupNumber) {
     constexpr int kLetters = 26;
-    if (groupNumber > kLetters) return std::to_string(groupNumber);
+    if (groupNumber < 1 || groupNumber > kLetters) return std::to_string(groupNumber);
     return std::string(1, static_cast<char>('A' + groupNumber - 1));
 }
 

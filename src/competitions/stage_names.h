@@ -10,7 +10,7 @@ namespace pitchmoor {
 inline constexpr std::string_view kFirstLegSuffix = " - First Leg";
 inline constexpr std::string_view kSecondLegSuffix = " - Second Leg";
 
-/// "A" to "Z", then the number itself.
+/// "A" to "Z" for 1 to 26; any other number as itself.
 std::string GetGroupLabel(int groupNumber);
 std::string GetGroupStageName(int groupNumber, int roundNumber);
 std::string GetLeaguePhaseStageName(int roundNumber);

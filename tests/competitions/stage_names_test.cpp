@@ -33,6 +33,8 @@ TEST_F(StageNamesTest, SavedStageNamesAreReadInThePlayersLanguage) {
         EXPECT_EQ(GetLocalStageName(stage), dutch);
     }
     EXPECT_EQ(GetLocalGroupName(2), "Groep B");
+    EXPECT_EQ(GetGroupLabel(27), "27");
+    EXPECT_EQ(GetGroupLabel(0), "0");
     EXPECT_TRUE(Localization::GetMissingTerms().empty());
 }
 
