@@ -86,6 +86,8 @@ const ClubDefinitionSO* TournamentDatabaseSO::GetClubById(int clubId) const {
 }
 
 const TournamentDefinitionSO* TournamentDatabaseSO::GetTournamentById(std::string_view tournamentId) const {
+    // No definition has a blank id, so there is nothing to index for it.
+    if (IsBlank(tournamentId)) return nullptr;
     EnsureLookupIndexes();
     return Lookup(_tournamentsById, tournamentId);
 }
