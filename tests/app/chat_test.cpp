@@ -101,6 +101,7 @@ TEST_F(ChatTest, AnyFailureEndsTheConversationPolitelyAndLeaksNoKey) {
         Says("No object here."),
         Says(R"({"TextResponse": {"nested": 1}})"),
         Says(R"({"TextResponse": "Hm.", "ChatAction": "DANCE", "RelationshipChange": "1"})"),
+        Says(R"({"TextResponse": "Hm.", "ChatAction": "6", "RelationshipChange": "1"})"),
         Says(R"({"TextResponse": "Hm.", "ChatAction": "CONTINUE", "RelationshipChange": "1.5"})"),
     };
     StartWithService(failures);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "career/time_controller.h"
@@ -39,6 +41,18 @@ TEST(ObjectiveCatalogue, IdsAreLineNumbersAndABadDivisorReadsAsTheDefault) {
         EXPECT_EQ(objectives[1].GetObjectiveID(), 2);
         EXPECT_EQ(objectives[1].GetAmount(), 0);
         EXPECT_EQ(objectives[1].GetReward(), 1);
+    }
+}
+
+TEST(ObjectiveCatalogue, GemsAreRoundedToEvenAndKeptBetweenOneAndTheMost) {
+    const struct {
+        float divisor;
+        int raw, gems;
+    } cases[] = {{2, 5, 2}, {2, 7, 4}, {3.5f, 0, 1}, {3.5f, 35, 10}, {3.5f, 40'000, 9'999}};
+    for (const auto& [divisor, raw, gems] : cases) {
+        const auto objectives = ObjectiveManager::ParseCatalogue(fmt::format("header\nGoals,true,50,{}", raw), divisor);
+        ASSERT_EQ(objectives.size(), 1u);
+        EXPECT_EQ(objectives[0].GetReward(), gems) << raw << " / " << divisor;
     }
 }
 

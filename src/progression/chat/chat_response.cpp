@@ -9,7 +9,10 @@ namespace {
 
 ChatAction ParseAction(const std::string& text) {
     if (const auto named = ParseEnum<ChatAction>(text)) return *named;
-    if (const auto number = ParseInt(text)) return static_cast<ChatAction>(*number);
+    if (const auto number = ParseInt(text)) {
+        const auto action = static_cast<ChatAction>(*number);
+        if (!NameOf(action).empty()) return action;
+    }
     throw DataError(fmt::format("'{}' is no chat action.", text));
 }
 

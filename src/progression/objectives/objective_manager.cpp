@@ -91,7 +91,7 @@ int ObjectiveManager::GetObjectiveProgress(const Objective& objective) {
         case Goals: return record.GetTotalGoals();
         case Assists: return record.GetTotalAssists();
         case TransferValue: return record.GetTotalTransferSum();
-        case Seasons: return TimeController::Instance->GetSeason() - 1;
+        case Seasons: return TimeController::Instance ? TimeController::Instance->GetSeason() - 1 : 0;
         case MoneyEarned: return career.GetBalance().GetTotalEarnedSalary();
         case Rating: return career.GetMyPlayer()->GetPlayerStats().GetAverageRating();
         case Trophies: return record.GetTotalTrophies();
