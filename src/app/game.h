@@ -9,7 +9,7 @@ class Canvas;
 /// The whole game: an engine and the scene. A window or the driver steps it, draws it and hands it input.
 class Game {
 public:
-    /// Throws `DataError` when a folder or an asset cannot be used.
+    /// Throws `DataError` when the asset folder or an asset cannot be used.
     explicit Game(const EngineOptions& options);
 
     void Step() { _engine.Step(); }

@@ -38,6 +38,16 @@ TEST_F(HardKnocksTest, WhenNothingCanBeWrittenThePlayerIsToldAndTheOldCareerSurv
     }
 }
 
+TEST_F(HardKnocksTest, QuittingStraightAfterCreationKeepsTheNewCareer) {
+    StartCareer();
+    const std::string name = GameManager::Instance->GetMyPlayer()->GetFullName();
+    Quit();
+
+    Start();
+    ContinueCareer(*game);
+    EXPECT_EQ(GameManager::Instance->GetMyPlayer()->GetFullName(), name);
+}
+
 using LongHardKnocksTest = HardKnocksTest;
 
 TEST_F(LongHardKnocksTest, AnAbsurdSaveThatIsNotRefusedSurvivesPlay) {

@@ -12,6 +12,7 @@
 #include "engine/core/node.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/platform/application.h"
 #include "world/people/person_database.h"
 
 namespace pitchmoor {
@@ -47,6 +48,15 @@ void SaveManager::OnCreate() {
     Listen(Balance::OnBalanceChanged, [this](int oldValue, int newValue, BalanceType type) {
         if (type == BalanceType::Gem && newValue < oldValue) _gemsSpent = true;
     });
+    // A phone may end a game in the background without a word, and a player may quit straight after an advance.
+    Listen(Application::OnPause, [this](bool paused) {
+        if (paused) SavePending();
+    });
+    Listen(Application::OnQuit, this, &SaveManager::SavePending);
+}
+
+void SaveManager::SavePending() {
+    if (_savePending && HasManagers()) SaveData(/*showNotification=*/false);
 }
 
 void SaveManager::LateUpdate() {
@@ -68,6 +78,7 @@ void SaveManager::SaveData(bool showNotification) {
         Log::Warning("SaveManager: Cannot save because required managers are missing.");
         return;
     }
+    _savePending = false;
     const bool running = GameManager::Instance->IsCareerRunning();
     const bool saved = running && TryWriteCareer();
     // The gems that were spent or won in this career are kept there.
@@ -93,7 +104,9 @@ bool SaveManager::TryWriteCareer() {
 
 void SaveManager::StartDelayedSave() {
     // An advance that is stopped with the whole scene still asks.
-    if (GetNode().IsActiveInHierarchy()) StartRoutine(SaveDataWithDelay());
+    if (!GetNode().IsActiveInHierarchy()) return;
+    _savePending = true;
+    StartRoutine(SaveDataWithDelay());
 }
 
 Routine SaveManager::SaveDataWithDelay() {
@@ -102,6 +115,7 @@ Routine SaveManager::SaveDataWithDelay() {
 }
 
 void SaveManager::SaveNextFrame() {
+    _savePending = true;
     StartRoutine(SaveDataAfterFrame());
 }
 

@@ -11,7 +11,8 @@ namespace pitchmoor {
 class Player;
 
 /// Writes the running career to its save and preview files, and restores it from them. It saves by itself at the end
-/// of a frame in which gems were spent, since those leave the device at once.
+/// of a frame in which gems were spent, since those leave the device at once, and at once when the game goes to the
+/// background or quits with a save still to come.
 class SaveManager : public Component, public Singleton<SaveManager> {
 public:
     using Component::Component;
@@ -42,6 +43,7 @@ private:
     void LateUpdate() override;
 
     bool TryWriteCareer();
+    void SavePending();
     Routine SaveDataWithDelay();
     Routine SaveDataAfterFrame();
 
@@ -52,6 +54,8 @@ private:
     int _lastSavedWeek = 0;
     bool _gemsSpent = false;
     bool _isFailing = false;
+    /// A delayed or next-frame save is on its way.
+    bool _savePending = false;
 };
 
 }  // namespace pitchmoor
