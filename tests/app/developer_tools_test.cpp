@@ -110,5 +110,44 @@ TEST_F(DeveloperToolsTest, AForcedWinIsUsedOnceAndDoesNotWinALostTie) {
     EXPECT_FALSE(apply(leg(own, rival)));
 }
 
+TEST_F(DeveloperToolsTest, AForcedResultOnlyRaisesTheSideThatNeedsIt) {
+    StartCareer();
+    const int own = Career().GetMyPlayer()->GetCurrentClubID();
+    const int rival = own + 1;
+    const auto tournament = [](TournamentFormat format) {
+        return std::make_shared<TournamentScheduleState>("t", "T", format, TournamentScope::DomesticCup,
+                                                         TournamentParticipantType::Club);
+    };
+    const auto cup = tournament(TournamentFormat::Knockout);
+    const auto league = tournament(TournamentFormat::League);
+    const ScheduleRoundState round(1, 1, CalendarSlotType::Midweek, "Final");
+    using Force = void (CheatingOverlay::*)();
+    struct Case {
+        Force force;
+        bool atHome;
+        std::shared_ptr<TournamentScheduleState> tournament;
+        std::tuple<int, int, int> given;
+        std::tuple<int, int, int> expected;
+    };
+    const Case cases[] = {
+        {&CheatingOverlay::ForceNextWin, true, cup, {0, 2, rival}, {3, 2, own}},
+        {&CheatingOverlay::ForceNextWin, true, cup, {3, 1, own}, {3, 1, own}},
+        {&CheatingOverlay::ForceNextDraw, true, cup, {1, 3, rival}, {3, 3, rival}},
+        {&CheatingOverlay::ForceNextLoss, false, cup, {2, 2, -1}, {3, 2, rival}},
+        {&CheatingOverlay::ForceNextWin, false, league, {1, 1, -1}, {1, 2, -1}},
+    };
+    auto& cheats = *Scene::Find<CheatingOverlay>();
+    for (const Case& c : cases) {
+        const ScheduledFixtureState fixture("f", 1, CalendarSlotType::Midweek, 1, c.atHome ? own : rival,
+                                            c.atHome ? rival : own, false);
+        auto [home, away, winner] = c.given;
+        (cheats.*c.force)();
+        EXPECT_TRUE(cheats.TryApplyForcedResult({*c.tournament, round, fixture, nullptr, nullptr, nullptr}, home, away,
+                                                winner));
+        EXPECT_EQ(std::tuple(home, away, winner), c.expected)
+            << std::get<0>(c.given) << "-" << std::get<1>(c.given) << (c.atHome ? " at home" : " away");
+    }
+}
+
 }  // namespace
 }  // namespace pitchmoor

@@ -29,6 +29,8 @@ struct SaveData {
     int Season = 0;
     int Week = 0;
     CalendarSlotType CurrentSlot = CalendarSlotType::Weekend;
+    /// The first-generation schedule's next draw; 0 in a scene without it.
+    int CupDrawWeek = 0;
     /// Its gems are ignored on loading: they belong to the installation.
     pitchmoor::Balance Balance;
     pitchmoor::Contract Contract;
@@ -43,21 +45,20 @@ struct SaveData {
     int SkillsTrainedAmount = 0;
     int Reputation = 0;
     int FanApproval = Standing::kNeutralFanApproval;
+    /// The first-generation schedule; empty in a scene without it.
+    std::vector<Gameweek> Matches;
     std::shared_ptr<SeasonScheduleState> CurrentSeasonSchedule;
     ClubIdsByTournamentId RuntimeQualifiedClubIdsByTournamentId;
     ClubIdsByTournamentId RuntimeLeagueClubIdsByLeagueId;
-    /// The first-generation schedule; empty and 0 in a scene without it.
-    std::vector<Gameweek> Matches;
-    int CupDrawWeek = 0;
     std::optional<std::vector<ClubSaveWrapper>> ClubData;
     std::vector<Objective> Objectives;
     std::optional<std::vector<Objective>> SponsorObjectives;
-    AwardLists Top10Dict;
-    std::vector<PersonalPrize> PendingPrizes;
     std::vector<SavedPerson> People;
-    std::vector<GOATRankingPlayer> GOATRankingPlayers;
     std::optional<FootballWorldState> FootballWorld;
     std::vector<Trophy> TrophyCabinet;
+    AwardLists Top10Dict;
+    std::vector<PersonalPrize> PendingPrizes;
+    std::vector<GOATRankingPlayer> GOATRankingPlayers;
     std::vector<LiveChallenge> LiveChallenges;
     std::vector<LiveChallengeStat> LiveChallengeStats;
     int LiveChallengeSeed = 0;
@@ -68,6 +69,7 @@ struct SaveData {
         field("Season", Season);
         field("Week", Week);
         field("CurrentSlot", CurrentSlot);
+        field("CupDrawWeek", CupDrawWeek);
         field("Balance", Balance);
         field("Contract", Contract);
         field("FutureTransfer", FutureTransfer);
@@ -81,20 +83,19 @@ struct SaveData {
         field("SkillsTrainedAmount", SkillsTrainedAmount);
         field("Reputation", Reputation);
         field("FanApproval", FanApproval);
+        field("Matches", Matches);
         field("CurrentSeasonSchedule", CurrentSeasonSchedule);
         field("RuntimeQualifiedClubIdsByTournamentId", RuntimeQualifiedClubIdsByTournamentId);
         field("RuntimeLeagueClubIdsByLeagueId", RuntimeLeagueClubIdsByLeagueId);
-        field("Matches", Matches);
-        field("CupDrawWeek", CupDrawWeek);
         field("ClubData", ClubData);
         field("Objectives", Objectives);
         field("SponsorObjectives", SponsorObjectives);
-        field("Top10Dict", Top10Dict);
-        field("PendingPrizes", PendingPrizes);
         field("People", People);
-        field("GOATRankingPlayers", GOATRankingPlayers);
         field("FootballWorld", FootballWorld);
         field("TrophyCabinet", TrophyCabinet);
+        field("Top10Dict", Top10Dict);
+        field("PendingPrizes", PendingPrizes);
+        field("GOATRankingPlayers", GOATRankingPlayers);
         field("LiveChallenges", LiveChallenges);
         field("LiveChallengeStats", LiveChallengeStats);
         field("LiveChallengeSeed", LiveChallengeSeed);
