@@ -12,8 +12,8 @@ constexpr int kLeastChance = 1;
 constexpr int kMostChance = 120;
 constexpr float kRollsPerScoringChance = 900;
 
-int DrawLuck(Vec2 variation) {
-    return Random::Range(TruncateToInt(variation.x), TruncateToInt(variation.y));
+int DrawLuck(float lower, float upper) {
+    return Random::Range(TruncateToInt(lower), TruncateToInt(upper));
 }
 
 }  // namespace
@@ -23,18 +23,18 @@ MatchSettings::Values MatchSettings::Values::Shipped() {
 }
 
 bool MatchSettings::TryScore(int attackRating, int defenseRating) const {
-    const int attackLuck = DrawLuck(_values._attackStrengthVariation);
-    const int defenseLuck = DrawLuck(_values._defenseStrengthVariation);
+    const int attackLuck = DrawLuck(GetAttackStrengthLower(), GetAttackStrengthUpper());
+    const int defenseLuck = DrawLuck(GetDefenseStrengthLower(), GetDefenseStrengthUpper());
     const int lead = attackRating - defenseRating;
-    const int amplifiedLead = TruncateToInt(std::pow(static_cast<float>(lead), _values._ratingDifferenceAmplifier));
+    const int amplifiedLead = TruncateToInt(std::pow(static_cast<float>(lead), GetRatingDifferenceAmplifier()));
 
     int chance =
         Clamp(SaturatingAdd(lead + attackLuck - defenseLuck + kEvenChance, amplifiedLead), kLeastChance, kMostChance);
     if (lead != 0) {
-        const float multiplier = lead > 0 ? _values._betterTeamAttackMultiplier : _values._worseTeamAttackMultiplier;
+        const float multiplier = lead > 0 ? GetBetterTeamAttackMultiplier() : GetWorseTeamAttackMultiplier();
         chance = FloorToInt(multiplier * static_cast<float>(chance));
     }
-    return Random::Range(0.0f, _values._overallScoringChance * kRollsPerScoringChance) < static_cast<float>(chance);
+    return Random::Range(0.0f, GetOverallScoringChance() * kRollsPerScoringChance) < static_cast<float>(chance);
 }
 
 }  // namespace pitchmoor

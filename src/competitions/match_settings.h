@@ -39,6 +39,14 @@ public:
     explicit MatchSettings(Node& node, const Values& values = Values::Shipped()) : Component(node), _values(values) {}
 
     float GetPenaltyOdds() const { return _values._penaltyOdds; }
+    float GetAttackStrengthLower() const { return _values._attackStrengthVariation.x; }
+    float GetAttackStrengthUpper() const { return _values._attackStrengthVariation.y; }
+    float GetDefenseStrengthLower() const { return _values._defenseStrengthVariation.x; }
+    float GetDefenseStrengthUpper() const { return _values._defenseStrengthVariation.y; }
+    float GetRatingDifferenceAmplifier() const { return _values._ratingDifferenceAmplifier; }
+    float GetBetterTeamAttackMultiplier() const { return _values._betterTeamAttackMultiplier; }
+    float GetWorseTeamAttackMultiplier() const { return _values._worseTeamAttackMultiplier; }
+    float GetOverallScoringChance() const { return _values._overallScoringChance; }
     /// One side's chance of one minute. It takes three draws from the global generator.
     bool TryScore(int attackRating, int defenseRating) const;
 

@@ -51,17 +51,33 @@ const Player& User() {
     return *GameManager::Instance->GetMyPlayer();
 }
 
-bool IsPlayerTeamHome(const PlayableFixtureContext& context) {
+/// The id under which the user's side appears in the fixture; -1 for a national team that does not exist.
+int GetPlayerFixtureClubId(const PlayableFixtureContext& context) {
+    if (!context.UsesNationalTeams()) return User().GetCurrentClubID();
     const ClubDefinitionSO* nationalTeam = RuntimeClubs::GetNationalTeamDefinitionByNationId(User().GetNationalityID());
-    const int ownId = !context.UsesNationalTeams() ? User().GetCurrentClubID()
-                      : nationalTeam               ? nationalTeam->GetClubId()
-                                                   : -1;
-    return context.GetFixture().GetHomeClubId() == ownId;
+    return nationalTeam ? nationalTeam->GetClubId() : -1;
+}
+
+bool IsPlayerTeamHome(const PlayableFixtureContext& context) {
+    return context.GetFixture().GetHomeClubId() == GetPlayerFixtureClubId(context);
+}
+
+int GetPlayerNationId(bool international, const Club& playerClub) {
+    return international ? User().GetNationalityID() : playerClub.GetNationID();
+}
+
+/// His best friend first. For a national team, compatriots, of whom there are always five.
+std::vector<Player*> GetTeammatePlayers(bool international, const Club& playerClub, int playerNationId) {
+    return international ? CreateInternationalTeammates(playerNationId, playerClub) : GetClubTeammates(playerClub);
 }
 
 bool IsPlayingAtHome(bool international, const Club& home) {
     const auto own = GameManager::Instance->GetPlayingTeam(international);
     return own && own->GetClubID() == home.GetClubID();
+}
+
+Color GetHomeKitColor(const Club& home) {
+    return home.GetPrimaryColor();
 }
 
 Color GetAwayKitColor(const Club& home, const Club& away) {
@@ -132,7 +148,7 @@ void HighlightGenerator::GenerateHighlight(bool international, int numTeammates,
 
 void HighlightGenerator::SetupPenaltyHighlight(bool international, const Club& home, const Club& away) {
     if (!HasUser()) return;
-    const Color homeColor = home.GetPrimaryColor();
+    const Color homeColor = GetHomeKitColor(home);
     const Color awayColor = GetAwayKitColor(home, away);
     BuildPenalty(IsPlayingAtHome(international, home) ? Sides{international, home, away, homeColor, awayColor}
                                                       : Sides{international, away, home, awayColor, homeColor});
@@ -170,33 +186,51 @@ void HighlightGenerator::BuildMoment(const Sides& sides, int numTeammates, int n
                                      std::optional<IngameSituation> forcedSituation) {
     const bool tutorialDone = Preferences::GetInt(kTutorialKey) == 1;
     const IngameSituation situation = forcedSituation ? *forcedSituation : GetRandomSituation();
-    SetScene(tutorialDone ? situation : IngameSituation::OpenPlayCenter, sides);
+    SetScene(tutorialDone ? situation : IngameSituation::OpenPlayCenter, sides.ownColor);
     if (!tutorialDone) ShowTutorial();
 
-    const auto squad = sides.international ? CreateInternationalTeammates(User().GetNationalityID(), sides.own)
-                                           : GetClubTeammates(sides.own);
+    const auto squad =
+        GetTeammatePlayers(sides.international, sides.own, GetPlayerNationId(sides.international, sides.own));
     const bool alone = !tutorialDone || situation == IngameSituation::Penalty;
     SetupActivePlayers(alone ? 0 : numTeammates, alone ? 0 : numOpponents, squad, sides);
 }
 
 void HighlightGenerator::BuildPenalty(const Sides& sides) {
-    SetScene(IngameSituation::Penalty, sides);
+    SetScene(IngameSituation::Penalty, sides.ownColor);
     SetupActivePlayers(0, 0, {}, sides);
 }
 
-void HighlightGenerator::SetScene(IngameSituation situation, const Sides& sides) {
-    _currentDribblingMode = DribblingMode::Advanced;
+void HighlightGenerator::SetScene(IngameSituation situation, Color ownColor) {
+    ApplyDribblingMode(situation);
     _cast.goal.ResetNet();
+    ResetScenePositions(situation);
+    ConfigurePlayerUI();
+    ConfigureMatchRules(situation);
+    ApplyPlayerAppearance(ownColor);
+}
+
+void HighlightGenerator::ApplyDribblingMode(IngameSituation) {
+    _currentDribblingMode = DribblingMode::Advanced;
+}
+
+void HighlightGenerator::ResetScenePositions(IngameSituation situation) {
     SetPlayerAndBallStartingPosition(situation);
     _cast.goalkeeper.GetNode().SetPosition(kKeeperStart);
+}
 
-    PitchFigure& user = *_cast.player.GetNode().Get<PitchFigure>();
-    user.SetPlayer(User());
-    user.SetShirtColor(sides.ownColor);
+void HighlightGenerator::ConfigurePlayerUI() {
+    _cast.player.GetNode().Get<PitchFigure>()->SetPlayer(User());
+}
 
+void HighlightGenerator::ConfigureMatchRules(IngameSituation situation) {
     const bool isPenalty = situation == IngameSituation::Penalty;
     _cast.player.SetMaxTouches(isPenalty ? 1 : 0);
     _cast.goalkeeper.SetGoalkeeperMode(isPenalty ? GoalkeeperMode::Penalty : GoalkeeperMode::OpenPlay);
+}
+
+/// The number on his back takes a colour that shows on the shirt.
+void HighlightGenerator::ApplyPlayerAppearance(Color color) {
+    _cast.player.GetNode().Get<PitchFigure>()->SetShirtColor(color);
 }
 
 void HighlightGenerator::SetPlayerAndBallStartingPosition(IngameSituation situation) {

@@ -72,9 +72,18 @@ private:
     void BuildMoment(const Sides& sides, int numTeammates, int numOpponents,
                      std::optional<IngameSituation> forcedSituation);
     void BuildPenalty(const Sides& sides);
-    void SetScene(IngameSituation situation, const Sides& sides);
+    /// Everything but the figures.
+    void SetScene(IngameSituation situation, Color ownColor);
+
+    // The steps of a set-up
+    /// Every moment is played in advanced dribbling, whatever its situation.
+    void ApplyDribblingMode(IngameSituation situation);
+    void ResetScenePositions(IngameSituation situation);
     void SetPlayerAndBallStartingPosition(IngameSituation situation);
+    void ConfigurePlayerUI();
     void ShowTutorial();
+    void ConfigureMatchRules(IngameSituation situation);
+    void ApplyPlayerAppearance(Color color);
     void SetupActivePlayers(int numTeammates, int numOpponents, const std::vector<Player*>& teammatePlayers,
                             const Sides& sides);
 
