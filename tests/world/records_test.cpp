@@ -101,7 +101,7 @@ TEST_F(RecordsTest, ATrophyShowsItsMostSpecificPicture) {
         {0, International, Continental::EuropaLeague, PersonalPrize::None, "world_finals", "Trophies/world_finals"},
         {0, International, Continental::EuropaLeague, PersonalPrize::None, "no_such_cup", "Trophies/EuropaLeague"},
         {0, International, Continental::None, PersonalPrize::None, "", "Trophies/generic"},
-        {0, League, Continental::None, PersonalPrize::None, "", "Trophies/generic"},
+        {0, League, Continental::None, PersonalPrize::None, "", "Trophies/0_League"},
         {99, Cup, Continental::None, PersonalPrize::None, "", "Trophies/generic"},
     };
     for (const auto& [clubId, type, continental, prize, tournamentId, picture] : cases) {
