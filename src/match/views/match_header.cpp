@@ -68,7 +68,8 @@ void MatchHeader::UpdateScore(const MatchScore& score) {
 }
 
 void MatchHeader::UpdatePenaltyScoreText(const MatchScore& score) {
-    SetSecondLine(fmt::format("Pens: {} - {}", score.home.penaltyGoals, score.away.penaltyGoals));
+    SetSecondLine(Localization::Translate("match_penalty_score", {{"HOME", std::to_string(score.home.penaltyGoals)},
+                                                                  {"AWAY", std::to_string(score.away.penaltyGoals)}}));
 }
 
 void MatchHeader::SetPlayerPlayingText(bool isPlaying) {

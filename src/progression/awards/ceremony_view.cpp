@@ -7,6 +7,7 @@
 #include "engine/core/tween.h"
 #include "engine/graphics/rich_text.h"
 #include "engine/text/formats.h"
+#include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "progression/awards/award_ranking.h"
 #include "progression/awards/prize_ceremony.h"
@@ -127,7 +128,8 @@ void PrizeWinnerObject::SetWinner(const RankingPlayer& entry, bool showVote) {
     _flag->picture = GameManager::Instance->GetNationFlagById(player.nationalityID);
     _playerName->SetPlainText(player.fullName);
     _playerClub->SetPlainText(GetClubName(player));
-    _ageAndRating->SetText(fmt::format("{} years old - {} rating", player.age, player.rating));
+    _ageAndRating->SetText(Localization::Translate(
+        "ceremony_age_and_rating", {{"AGE", std::to_string(player.age)}, {"RATING", std::to_string(player.rating)}}));
     _goalsText->SetText(FormatCount(entry.GetGoals()));
     _assistsText->SetText(FormatCount(entry.GetAssists()));
     _voteFigure->SetActive(showVote);

@@ -54,11 +54,13 @@ Caption Describe(const Effect& effect, int value, bool calculateOnRating) {
         case TeammateRelations: return Change("teammate", amount, "%");
         case Stat:
         case RandomStat: return Change("training", amount);
-        case WeeklyTraining: return {"Training"};
+        case WeeklyTraining: return {Localization::Translate("hub_training")};
         case ContractOffer:
         case RandomContractOffer:
             return {Sprite("contract") + " " + EscapeMarkup(TrainingEffect::GetClubName(TruncateToInt(amount)))};
-        case Injury: return {fmt::format("{} {} weeks", Sprite("injury"), amount)};
+        case Injury:
+            return {Sprite("injury") + " " +
+                    Localization::Translate("effect_injury_weeks", {{"WEEKS", FormatCount(TruncateToInt(amount))}})};
         case WatchAd: return {Sprite("ad")};
         case RateGame: return {Sprite("rate")};
         case Captaincy: return {Localization::Translate("become_captain_button_label")};

@@ -59,8 +59,8 @@ std::string FillTitle(std::string term, int target, bool isMoney, bool countsTit
 
 std::string GetObjectiveTitle(ObjectiveType type, int target) {
     using enum ObjectiveType;
-    if (type == Topscorer) return fmt::format("Become topscorer {} time(s)", target);
-    if (type == Topassister) return fmt::format("Become topassister {} time(s)", target);
+    if (type == Topscorer) return FillTitle("objective_topscorer_label", target, /*isMoney=*/false);
+    if (type == Topassister) return FillTitle("objective_topassister_label", target, /*isMoney=*/false);
     return FillTitle(kObjectiveTerms[static_cast<int>(type)], target, IsMoney(type),
                      type >= LeagueTitle && type <= InternationalTrophies);
 }

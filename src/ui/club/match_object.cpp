@@ -37,7 +37,7 @@ void MatchTeamObject::SetTeamDetails(const ClubDefinitionSO& club) {
 }
 
 void MatchTeamObject::SetTeamDetails() {
-    _teamNameText->SetText("T.B.D");
+    _teamNameText->SetText(Localization::Translate("team_to_be_decided"));
     _kit->SetUnknown();
 }
 

@@ -16,8 +16,6 @@ using namespace Theme;
 namespace {
 
 constexpr float kDotSize = 18;
-constexpr const char* kRoleTerms[] = {"squadrole_starplayer", "squadrole_starter", "squadrole_rotation",
-                                      "squadrole_backup", "squadrole_prospect"};
 
 std::string DescribeLeague(const ClubDefinitionSO& club) {
     const auto* league = RuntimeClubs::GetTournamentDatabase()->GetLeagueForClub(&club);
@@ -28,7 +26,7 @@ std::string DescribeLeague(const ClubDefinitionSO& club) {
 
 }  // namespace
 
-ClubChoiceView::ClubChoiceView(Node& node) : Component(node), _playingTimeDots(std::size(kRoleTerms)) {
+ClubChoiceView::ClubChoiceView(Node& node) : Component(node), _playingTimeDots(kSquadRoleCount) {
     Element dots = Row().Gap(kTinyGap);
     for (Widget*& dot : _playingTimeDots) dots.Append(Stack().Size(kDotSize).Radius(kRound).Ref(dot));
 
@@ -61,7 +59,8 @@ void ClubChoiceView::Bind(std::string name, const ClubDefinitionSO& club, int pl
     _stars->SetStars(static_cast<float>(GetStarCount(club.GetRating())));
 
     const auto role = static_cast<std::size_t>(GetSquadRole(playerRating, club.GetRating()));
-    _squadRole->SetText(Localization::Translate("squadrole_label") + ": " + Localization::Translate(kRoleTerms[role]));
+    _squadRole->SetText(Localization::Translate("squadrole_label") + ": " +
+                        GetSquadRoleName(static_cast<CreatePlayerSquadRole>(role)));
     const std::size_t lit = _playingTimeDots.size() - role;
     for (std::size_t i = 0; i < _playingTimeDots.size(); ++i)
         _playingTimeDots[i]->background = i < lit ? kAccent : kRaised;

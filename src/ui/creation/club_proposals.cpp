@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/text/localization.h"
 #include "ui/creation/nation_picker.h"
 
 namespace pitchmoor {
@@ -61,6 +62,12 @@ CreatePlayerSquadRole GetSquadRole(int playerRating, int clubRating) {
         if (clubRating - playerRating <= gap) return role;
     }
     return Prospect;
+}
+
+std::string GetSquadRoleName(CreatePlayerSquadRole role) {
+    constexpr const char* kRoleTerms[] = {"squadrole_starplayer", "squadrole_starter", "squadrole_rotation",
+                                          "squadrole_backup", "squadrole_prospect"};
+    return Localization::Translate(kRoleTerms[static_cast<int>(role)]);
 }
 
 int GetStarCount(int clubRating) {

@@ -17,12 +17,12 @@ namespace {
 
 constexpr int kFreeRating = CreatePlayerFlow::DefaultStartingRating;
 constexpr int kMaxRating = 99;
-constexpr const char* kRoleNames[] = {"Star Player", "Starter", "Rotation", "Backup", "Prospect"};
 
 std::string ProjectRole(const ClubDefinitionSO* club, int rating) {
     if (!club) return {};
-    return fmt::format("Expected role at {} is {}", club->GetClubName(),
-                       kRoleNames[static_cast<int>(GetSquadRole(rating, club->GetRating()))]);
+    return Localization::Translate(
+        "createplayer_expected_role",
+        {{"CLUB", club->GetClubName()}, {"ROLE", GetSquadRoleName(GetSquadRole(rating, club->GetRating()))}});
 }
 
 }  // namespace
@@ -117,7 +117,10 @@ void CreatePlayerStyleStep::RefreshRating() {
     const std::string caption = Localization::Translate("Continue");
     _gemCostText->SetText(
         fmt::format("{}:\n{} <sprite name=gem>", Localization::Translate("createplayer_gemcost_label"), cost));
-    Flow.SetContinueCaption(cost > 0 ? fmt::format("{} for {} <sprite name=gem>", caption, cost) : caption);
+    Flow.SetContinueCaption(
+        cost > 0 ? Localization::Translate("createplayer_continue_for",
+                                           {{"CAPTION", caption}, {"COST", fmt::format("{} <sprite name=gem>", cost)}})
+                 : caption);
     _projectedRoleAtClubText->SetPlainText(ProjectRole(Flow.StartingClub, rating));
 }
 

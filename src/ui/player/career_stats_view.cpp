@@ -3,6 +3,7 @@
 #include "career/game_manager.h"
 #include "engine/graphics/rich_text.h"
 #include "engine/text/formats.h"
+#include "engine/text/localization.h"
 #include "shell/kit/page.h"
 #include "world/club.h"
 
@@ -63,11 +64,12 @@ CareerStatsTransferObject::CareerStatsTransferObject(Node& node) : Component(nod
 
 void CareerStatsTransferObject::SetText(bool freeTransfer, const std::string& clubName, int transferSum) {
     if (clubName == "No club") {
-        _transferText->SetPlainText("Contract ended");
+        _transferText->SetPlainText(Localization::Translate("career_transfer_contract_ended"));
     } else if (transferSum == 0 || freeTransfer) {
-        _transferText->SetPlainText("Free transfer to " + clubName);
+        _transferText->SetPlainText(Localization::Translate("career_transfer_free", {{"CLUB", clubName}}));
     } else {
-        _transferText->SetPlainText("Signed for " + clubName + " for " + FormatMoney(transferSum));
+        _transferText->SetPlainText(Localization::Translate(
+            "career_transfer_signed", {{"CLUB", clubName}, {"TRANSFERSUM", FormatMoney(transferSum)}}));
     }
 }
 

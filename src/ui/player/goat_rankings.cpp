@@ -9,6 +9,7 @@
 #include "career/save/save_data.h"
 #include "engine/core/random.h"
 #include "engine/text/formats.h"
+#include "engine/text/localization.h"
 #include "shell/kit/page.h"
 #include "world/club_widgets.h"
 #include "world/local_names.h"
@@ -116,8 +117,9 @@ void GOATRankingsPlayerObject::SetPlayer(const std::string& ranking, const GOATR
     _ranking->SetText(ranking);
     _playerFullName->SetPlainText(player.GetFullName());
     ShowFlag(*_flag, nation);
-    _nationalityAndAmountOfClubs->SetPlainText(
-        fmt::format("{} - {} clubs", nation ? LocalName(*nation) : "", player._clubsPlayedFor));
+    _nationalityAndAmountOfClubs->SetPlainText(Localization::Translate(
+        "goat_nation_and_clubs",
+        {{"NATION", nation ? LocalName(*nation) : ""}, {"CLUBS", FormatCount(player._clubsPlayedFor)}}));
     _goals->SetText(FormatCount(player._goals));
     _assists->SetText(FormatCount(player._assists));
     _goalContributions->SetText(FormatCount(player.GetGoalContributions()));

@@ -101,7 +101,7 @@ void MyPlayerView::SetDetailsForPlayer(const Player* player) {
 
 void MyPlayerView::SetCareerFacts() {
     GameManager& career = *GameManager::Instance;
-    _reputationText->SetText("Wonderkid");
+    _reputationText->SetText(Localization::Translate("reputation_wonderkid"));
     _injuryStatusText->SetText(DescribeFitness(career.GetInjuryStatus()));
     _isCaptainText->SetText(Term(career.GetCaptaincyStatus() ? "Yes" : "No"));
     _transfervalueText->SetText(FormatMoney(ContractOffers::Instance->GenerateTransferValue()));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "career/time_controller.h"
+#include "engine/text/localization.h"
 #include "shell/colors.h"
 #include "shell/kit/basics.h"
 
@@ -26,11 +27,13 @@ void TransferTab::SetData(const ScreenData&) {
     TimeController& clock = *TimeController::Instance;
     const bool open = clock.CheckTransferWindow();
     _transferWindowStatusText->background = open ? Colors::PositiveEffectColor : Colors::NegativeEffectColor;
-    _transferWindowStatusText->SetText(open ? "OPEN" : "CLOSED");
+    _transferWindowStatusText->SetText(
+        Localization::Translate(open ? "transfer_window_open" : "transfer_window_closed"));
 
     const int weeks = clock.GetWeeksTillTransferWindow();
     _openingInXWeeksText->SetShown(weeks > 0);
-    _openingInXWeeksText->SetText(fmt::format("Window opening in {} weeks", weeks));
+    _openingInXWeeksText->SetText(
+        Localization::Translate("transfer_window_opening", {{"WEEKS", std::to_string(weeks)}}));
 }
 
 }  // namespace pitchmoor
