@@ -6,7 +6,7 @@ namespace pitchmoor {
 
 void CameraView::DrawContent(Painter& painter) {
     const Camera& camera = *Camera::Instance;
-    const Vec2 center = GetSize() / 2.0f + Vec2(0, _drop);
+    const Vec2 center(GetSize().x / 2, _top + camera.GetPixelSize().y / 2);
     std::vector<Sprite*> sprites = _world.GetAllInChildren<Sprite>();
     std::ranges::stable_sort(sprites, {}, &Sprite::_order);
 

@@ -26,15 +26,16 @@ private:
 /// Shows the sprites under a node as the camera sees them. Room beyond the camera's view shows more of the world.
 class CameraView : public Widget {
 public:
-    /// The camera's centre is drawn `drop` canvas units below the widget's.
-    CameraView(Node& node, Node& world, float drop = 0) : Widget(node), _world(world), _drop(drop) {}
+    /// The top of the camera's view is drawn `top` canvas units below the widget's top, so a taller widget shows more
+    /// of the world below the view and none more above it.
+    CameraView(Node& node, Node& world, float top = 0) : Widget(node), _world(world), _top(top) {}
 
 protected:
     void DrawContent(Painter& painter) override;
 
 private:
     Node& _world;
-    float _drop;
+    float _top;
 };
 
 }  // namespace pitchmoor

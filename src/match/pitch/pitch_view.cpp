@@ -30,7 +30,7 @@ constexpr int kOpponentNumbers[] = {4, 5, 3};
 constexpr Color kKeeperShirt = Color::Rgb(0xff8a3d);
 
 /// Keeps the goal and the boards clear of the scoreboard.
-constexpr float kViewDrop = 64;
+constexpr float kViewTop = 64;
 constexpr float kStickSize = 350;
 constexpr float kShootSize = 256;
 constexpr float kPassSize = 204;
@@ -116,7 +116,7 @@ void BuildPitchView(Node& root) {
     world.AddChild("Camera").Add<Camera>(kViewSize, kPixelsPerUnit);
 
     VirtualJoystick* stick = nullptr;
-    Mount(root, Element::Of<CameraView>(world, kViewDrop).Clipped().BlocksInput().Holding(BuildControls(stick)));
+    Mount(root, Element::Of<CameraView>(world, kViewTop).Clipped().BlocksInput().Holding(BuildControls(stick)));
 
     AddGround(world);
     AddOutZones(world);

@@ -59,6 +59,11 @@ Element Heading(const char* term, float width) {
     return Label(Term(term), kLabel.In(kSoftInk).RightAligned().OneLine()).Width(width);
 }
 
+/// On paper a mostly white flag needs an edge to be seen.
+Element PaperFlag(Image*& flag) {
+    return Flag(flag).Border(kSilver, 2);
+}
+
 Element Tally(const char* term, Text*& value) {
     return Column(Label(value, kHeading.Centered().OneLine()),
                   Label(Term(term), kLabel.Sized(24).Centered().OneLine()));
@@ -69,7 +74,7 @@ Element Tally(const char* term, Text*& value) {
 PlayerRanking::PlayerRanking(Node& node) : Component(node) {
     constexpr TextStyle kNumber = kSmall.In(kInk).RightAligned().OneLine();
     Mount(node,
-          TableLine(Label(_playerRankingText, kNumber.In(kSoftInk)).Width(kPlaceWidth), Flag(_flag),
+          TableLine(Label(_playerRankingText, kNumber.In(kSoftInk)).Width(kPlaceWidth), PaperFlag(_flag),
                     Label(_playerNameText, kBody.In(kInk).Sized(kNameSize).Lines(2)).Grow(),
                     Label(_goalsText, kNumber).Width(kTallyWidth), Label(_assistsText, kNumber).Width(kTallyWidth),
                     Label(_votePercentageText, kNumber.Bold()).Width(kVoteWidth))

@@ -28,13 +28,15 @@ void ResultCircle::SetResult(const std::string& letter) {
 LastTenResultsView::LastTenResultsView(Node& node) : Component(node) {
     Element dots = Row();
     for (ResultCircle*& dot : _results) dots.Append(Embed<ResultCircle>().Grow().Ref(dot));
-    Mount(node, Card(Label(Term("results_title"), kLabel), std::move(dots)));
+    Mount(node, Card(Label(Term("results_title"), kLabel), std::move(dots),
+                     Label(Term("results_none"), kSmall).Hidden().Ref(_noResultsNote)));
 }
 
 void LastTenResultsView::Refresh() {
     const int clubId = GetUsersClubId();
     auto played = ScheduleGeneratorV2::Instance->GetFixturesForTeam(clubId, /*nationalityId=*/-1);
     std::erase_if(played, [](const auto& fixture) { return !fixture.FixtureIsPlayed(); });
+    _noResultsNote->SetShown(played.empty());
 
     std::size_t next = played.size() > _results.size() ? played.size() - _results.size() : 0;
     for (ResultCircle* dot : _results) dot->SetResult(next < played.size() ? GetLetter(clubId, played[next++]) : "-");

@@ -20,7 +20,7 @@ private:
     BadgeView* _dot = nullptr;
 };
 
-/// How the user's club fared in its last ten matches, oldest first.
+/// How the user's club fared in its last ten matches, oldest first, or why there is nothing to show yet.
 class LastTenResultsView : public Component {
 public:
     explicit LastTenResultsView(Node& node);
@@ -33,6 +33,7 @@ private:
     void OnFixtureResultRegistered(const PlayableFixtureContext& context);
 
     std::array<ResultCircle*, 10> _results{};
+    Text* _noResultsNote = nullptr;
 };
 
 }  // namespace pitchmoor
