@@ -26,14 +26,14 @@ struct Attack {
 
     Vec2 At(float ahead, float left) const { return carrier + forward * ahead + Vec2(-forward.y, forward.x) * left; }
     float LaneTo(Vec2 target, float radiusShare) const {
-        return GetLaneClearanceScore(context, carrier, target, radiusShare * context.Settings._passLaneBlockRadius);
+        return GetLaneClearanceScore(context, carrier, target, radiusShare * context.PassLaneRadius);
     }
 };
 
 Vec2 PushAwayFromOpponents(const TeammateDecisionContext& context, Vec2 target, float strength) {
     const auto opponent = FindClosestOpponent(context, target);
     if (!opponent) return target;
-    const float push = 1.75f * context.Settings._opponentAvoidanceDistance - Distance(target, *opponent);
+    const float push = 1.75f * context.OpponentAvoidanceDistance - Distance(target, *opponent);
     return target + DirectionOr(target - *opponent, {1, 0}) * (std::fmax(push, 0.0f) * strength);
 }
 
@@ -71,13 +71,13 @@ OffBallRunDecision GetSupportDecision(const Attack& attack) {
 
 OffBallRunDecision GetWideDecision(const Attack& attack, float side, bool avoidOpponents, float preferenceBonus) {
     const TeammateDecisionContext& context = attack.context;
-    const Rect& bounds = context.Bounds;
-    Vec2 target{side < 0 ? bounds.x + kTouchlineMargin : bounds.Max().x - kTouchlineMargin,
+    Vec2 target{side < 0 ? context.LeftBound + kTouchlineMargin : context.RightBound - kTouchlineMargin,
                 attack.carrier.y + attack.forward.y * kWideForwardDistance};
     if (avoidOpponents) target.y = PushAwayFromOpponents(context, target, 1.8f).y;
     target = ClampToWorld(context, target);
 
-    const float width = Clamp01(std::abs(target.x - attack.carrier.x) / std::fmax(0.45f * bounds.width, 0.01f));
+    const float width = Clamp01(std::abs(target.x - attack.carrier.x) /
+                                std::fmax(0.45f * std::abs(context.RightBound - context.LeftBound), 0.01f));
     return {OffBallRunType::StayWide, target,
             preferenceBonus + 0.45f * width + 0.25f * GetOpenSpaceScore(context, target, 3) +
                 0.15f * attack.LaneTo(target, 1) + 0.15f * GetOpponentDistanceScore(context, target)};
