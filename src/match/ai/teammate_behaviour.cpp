@@ -144,9 +144,7 @@ void TeammateBehaviour::HandlePossession() {
         return passRequested ? PassToReceiver(User()) : ShootAtGoal(GetContextualShotTarget());
     }
     if (_dribble) return ContinueDribble();
-    // Until his next decision he runs on the way he was going.
-    if (Time::Now() < _nextDecisionTime)
-        return MoveToTarget(Position() + kFar * DirectionOr(_lastDribbleDirection, GetAttackDirection()), 1);
+    if (Time::Now() < _nextDecisionTime) return ContinueDecisionCooldownDribble();
 
     _lastDecision = GetBestPossessionDecision();
     _nextDecisionTime = Time::Now() + _settings._decisionInterval;
@@ -178,6 +176,10 @@ void TeammateBehaviour::StartDribble(Vec2 target) {
 void TeammateBehaviour::ContinueDribble() {
     MoveToTarget(_dribble->target, Time::Now() < _escapeSpeedBoostUntil ? _settings._escapeSpeedBoostMultiplier : 1);
     if (HasReached(_dribble->target) || Time::Now() >= _dribble->until) _dribble.reset();
+}
+
+void TeammateBehaviour::ContinueDecisionCooldownDribble() {
+    MoveToTarget(Position() + kFar * DirectionOr(_lastDribbleDirection, GetAttackDirection()), 1);
 }
 
 void TeammateBehaviour::MoveToTarget(Vec2 target, float speedFactor) {
