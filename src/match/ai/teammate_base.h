@@ -47,7 +47,7 @@ protected:
     // What he sees
     /// Forgets the last moment's stun and velocities.
     void ResetSenses();
-    void UpdateVelocityEstimates();
+    void UpdateReceiverVelocityEstimates();
     /// The user or a team-mate, with his velocity as estimated from his last step.
     PassReceiver Observe(const Node& receiver) const;
     static Node& User();

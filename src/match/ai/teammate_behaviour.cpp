@@ -85,7 +85,7 @@ void TeammateBehaviour::Update() {
     RefreshWorld(/*force=*/false);
     if (IsStunned() || Time::DeltaTime() <= 0) return;
 
-    UpdateVelocityEstimates();
+    UpdateReceiverVelocityEstimates();
     UpdateColliderRecovery();
     UpdateBallControl();
     if (_hasBall) {
