@@ -48,13 +48,13 @@ T TakeCheapest(std::vector<T>& list, Cost cost) {
 void Defence::Join(OpponentBehaviour& defender) {
     _defenders.push_back({&defender});
     _ballPosition = Ball::Instance->GetPosition();
-    _nextAssignmentTime = 0;
+    ForceAssignmentsRefresh();
     RefreshWorldCache();
 }
 
 void Defence::Leave(OpponentBehaviour& defender) {
     std::erase_if(_defenders, [&](const Assignment& assignment) { return assignment.defender == &defender; });
-    _nextAssignmentTime = 0;
+    ForceAssignmentsRefresh();
 }
 
 const Defence::Assignment& Defence::GetAssignment(const OpponentBehaviour& defender) const {

@@ -33,6 +33,8 @@ public:
     /// Every defender calls these every frame; the first does the work when it is due.
     void Observe();
     void PlanWhenDue(float decisionInterval);
+    /// The next defender to ask plans again.
+    void ForceAssignmentsRefresh() { _nextAssignmentTime = 0; }
 
     Vec2 GetBallPosition() const { return _ballPosition; }
     /// Estimated from its last move, so that a carried ball has one too.

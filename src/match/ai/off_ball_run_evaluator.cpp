@@ -57,14 +57,18 @@ OffBallRunDecision GetRunInBehindDecision(const Attack& attack, float side) {
                 0.5f * GetGoalProgressScore(context, attack.carrier, target)};
 }
 
-OffBallRunDecision GetSupportDecision(const Attack& attack) {
-    const TeammateDecisionContext& context = attack.context;
-    const auto room = [&](Vec2 point) {
+/// +1 for the carrier's left when there is strictly more room there, else -1.
+float GetBestSide(const Attack& attack, float ahead, float aside) {
+    const auto room = [&context = attack.context](Vec2 point) {
         return GetOpenSpaceScore(context, point, 2.4f) + GetOpponentDistanceScore(context, point);
     };
-    const Vec2 left = attack.At(kSupportDistance, kSupportLateralDistance);
-    const Vec2 right = attack.At(kSupportDistance, -kSupportLateralDistance);
-    const Vec2 target = ClampToWorld(context, room(left) > room(right) ? left : right);
+    return room(attack.At(ahead, aside)) > room(attack.At(ahead, -aside)) ? 1 : -1;
+}
+
+OffBallRunDecision GetSupportDecision(const Attack& attack) {
+    const TeammateDecisionContext& context = attack.context;
+    const float side = GetBestSide(attack, kSupportDistance, kSupportLateralDistance);
+    const Vec2 target = ClampToWorld(context, attack.At(kSupportDistance, side * kSupportLateralDistance));
     return {OffBallRunType::Support, target,
             0.3f + 0.35f * GetOpenSpaceScore(context, target, 2.2f) + 0.3f * attack.LaneTo(target, 1)};
 }
@@ -91,18 +95,29 @@ OffBallRunDecision OnBestSide(Run run, const Attack& attack, Options... options)
     return best;
 }
 
+OffBallRunDecision GetBestComeShortDecision(const Attack& attack) {
+    return OnBestSide(GetComeShortDecision, attack);
+}
+
+OffBallRunDecision GetBestRunInBehindDecision(const Attack& attack) {
+    return OnBestSide(GetRunInBehindDecision, attack);
+}
+
+OffBallRunDecision GetBestWideDecision(const Attack& attack, bool avoidOpponents, float preferenceBonus) {
+    return OnBestSide(GetWideDecision, attack, avoidOpponents, preferenceBonus);
+}
+
 }  // namespace
 
 OffBallRunDecision Evaluate(const TeammateDecisionContext& context, SupportPreference supportPreference, Vec2 carrier) {
     const Attack attack{context, carrier, DirectionOr(context.GoalPosition - carrier, {0, 1})};
     const bool avoidOpponents = AvoidsOpponents(supportPreference);
-    if (PrefersWidth(supportPreference))
-        return OnBestSide(GetWideDecision, attack, avoidOpponents, avoidOpponents ? 2.35f : 2);
+    if (PrefersWidth(supportPreference)) return GetBestWideDecision(attack, avoidOpponents, avoidOpponents ? 2.35f : 2);
 
-    OffBallRunDecision best = OnBestSide(GetComeShortDecision, attack);
-    Consider(best, OnBestSide(GetRunInBehindDecision, attack));
+    OffBallRunDecision best = GetBestComeShortDecision(attack);
+    Consider(best, GetBestRunInBehindDecision(attack));
     Consider(best, GetSupportDecision(attack));
-    Consider(best, OnBestSide(GetWideDecision, attack, avoidOpponents, 0.35f));
+    Consider(best, GetBestWideDecision(attack, avoidOpponents, 0.35f));
     if (avoidOpponents) best.Target = ClampToWorld(context, PushAwayFromOpponents(context, best.Target, 1.45f));
     return best;
 }

@@ -148,15 +148,29 @@ void OpponentBehaviour::ExecuteAssignedRole(const Defence::Assignment& assignmen
     switch (assignment.mode) {
         case PressingMode::Contain: return HandleContain();
         case PressingMode::Tackle: return HandleTackle();
-        case PressingMode::CoverGoal:
-            return MoveAgent(GetGoalCoverTarget(), _settings._lastDefenderSpeedModifier, kTightRadius);
-        case PressingMode::MarkRunner: return MoveAgent(GetMarkingTarget(*assignment.target), 1, kTightRadius);
-        case PressingMode::BlockPassLane:
-            if (const Node* carrier = GetBallCarrier())
-                return MoveAgent(Defence::GetPassLaneTarget(*carrier, *assignment.target), kBlockPace, kLooseRadius);
-            break;
+        case PressingMode::CoverGoal: return HandleCoverGoal();
+        case PressingMode::MarkRunner: return HandleMarkRunner(*assignment.target);
+        case PressingMode::BlockPassLane: return HandleBlockPassLane(*assignment.target);
         case PressingMode::RecoverShape: break;
     }
+    HandleRecoverShape();
+}
+
+void OpponentBehaviour::HandleBlockPassLane(const Node& target) {
+    const Node* carrier = GetBallCarrier();
+    if (!carrier) return HandleRecoverShape();
+    MoveAgent(Defence::GetPassLaneTarget(*carrier, target), kBlockPace, kLooseRadius);
+}
+
+void OpponentBehaviour::HandleCoverGoal() {
+    MoveAgent(GetGoalCoverTarget(), _settings._lastDefenderSpeedModifier, kTightRadius);
+}
+
+void OpponentBehaviour::HandleMarkRunner(const Node& target) {
+    MoveAgent(GetMarkingTarget(target), 1, kTightRadius);
+}
+
+void OpponentBehaviour::HandleRecoverShape() {
     MoveAgent(GetRecoveryTarget(), kRecoveryPace, kLooseRadius);
 }
 

@@ -43,6 +43,12 @@ private:
     void ExecuteAssignedRole(const Defence::Assignment& assignment);
     void HandleContain();
     void HandleTackle();
+    /// Between the carrier and the man he would pass to.
+    void HandleBlockPassLane(const Node& target);
+    void HandleCoverGoal();
+    void HandleMarkRunner(const Node& target);
+    /// Back into the line across the pitch.
+    void HandleRecoverShape();
     void ResetContainPatience();
     float GetRandomContainPatience() const;
     Vec2 GetGoalCoverTarget() const;

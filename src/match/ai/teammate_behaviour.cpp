@@ -109,8 +109,12 @@ bool TeammateBehaviour::CanTakeBall() const {
     if (Time::Now() < _tackledUntil) return false;
     const Ball& ball = *Ball::Instance;
     const float reach = IsReceivingPass() ? _settings._receptionControlDistance : _settings._controlDistance;
-    return ball.IsAttachedTo(&GetNode()) || Distance(ball.GetPosition(), Position()) <= reach ||
-           _dribbleInfluence->IsTouching(ball.GetCollider()) || _ownCollider.IsTouching(ball.GetCollider());
+    return ball.IsAttachedTo(&GetNode()) || Distance(ball.GetPosition(), Position()) <= reach || IsTouchingBall();
+}
+
+bool TeammateBehaviour::IsTouchingBall() const {
+    const Collider& ball = Ball::Instance->GetCollider();
+    return _dribbleInfluence->IsTouching(ball) || _ownCollider.IsTouching(ball);
 }
 
 void TeammateBehaviour::TakeBall() {

@@ -48,6 +48,7 @@ private:
     // Getting the ball
     void UpdateBallControl();
     bool CanTakeBall() const;
+    bool IsTouchingBall() const;
     void TakeBall();
     void HandleTurningTouch();
 
@@ -78,6 +79,8 @@ private:
     bool HandleIncomingPass();
     /// Where he meets a ball that comes his way; empty when it is not his to chase.
     std::optional<Vec2> TryGetIncomingPassTarget() const;
+    /// Nobody else meets the ball sooner or nearer to its path.
+    bool IsBestReceiverForIncomingBall() const;
     float GetIncomingBallReceiverScore(Vec2 receiver) const;
     /// Follows the ball along its path while he chases it.
     void UpdateIncomingPassTarget();
@@ -85,6 +88,7 @@ private:
     static Vec2 GetInterceptPoint(float time);
     void HandleOffBallMovement();
     void HandleLockedInBehindRun();
+    void StartLockedInBehindRun(Vec2 target);
     void StopLockedInBehindRun() { _inBehindRun.reset(); }
     float GetOffBallSpeedMultiplier(OffBallRunType type) const;
     void MoveOffBallToTarget(Vec2 target, float speedFactor);

@@ -63,11 +63,15 @@ std::optional<Vec2> TeammateBehaviour::TryGetIncomingPassTarget() const {
         approach.distance > _settings._incomingPassDetectionRadius)
         return std::nullopt;
 
+    if (!IsBestReceiverForIncomingBall()) return std::nullopt;
+    return GetInterceptPoint(std::fmin(approach.time, _settings._incomingPassInterceptLookAhead));
+}
+
+bool TeammateBehaviour::IsBestReceiverForIncomingBall() const {
     const auto isBetterPlaced = [this, own = GetIncomingBallReceiverScore(Position())](const Node* other) {
         return own > GetIncomingBallReceiverScore(other->GetPosition()) + kReceiverTolerance;
     };
-    if (isBetterPlaced(&User()) || std::ranges::any_of(_teammates, isBetterPlaced)) return std::nullopt;
-    return GetInterceptPoint(std::fmin(approach.time, _settings._incomingPassInterceptLookAhead));
+    return !isBetterPlaced(&User()) && std::ranges::none_of(_teammates, isBetterPlaced);
 }
 
 float TeammateBehaviour::GetIncomingBallReceiverScore(Vec2 receiver) const {
@@ -98,9 +102,13 @@ void TeammateBehaviour::HandleOffBallMovement() {
     if (_offBallDecision.Type != OffBallRunType::RunInBehind)
         return MoveOffBallToTarget(_offBallDecision.Target, GetOffBallSpeedMultiplier(_offBallDecision.Type));
 
-    _inBehindRun = {_offBallDecision.Target, Time::Now() + _settings._inBehindRunDuration};
-    _inBehindPassReleased = false;
+    StartLockedInBehindRun(_offBallDecision.Target);
     HandleLockedInBehindRun();
+}
+
+void TeammateBehaviour::StartLockedInBehindRun(Vec2 target) {
+    _inBehindRun = {target, Time::Now() + _settings._inBehindRunDuration};
+    _inBehindPassReleased = false;
 }
 
 void TeammateBehaviour::HandleLockedInBehindRun() {
