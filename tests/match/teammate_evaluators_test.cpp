@@ -14,8 +14,7 @@ class TeammateEvaluatorsTest : public EngineTest {
 protected:
     Node user;
     Node other;
-    TeammateSettings settings;
-    TeammateDecisionContext context{.Settings = settings, .Bounds = {-9, -16, 18, 32}};
+    TeammateDecisionContext context{.LeftBound = -9, .RightBound = 9, .BottomBound = -16, .TopBound = 16};
 };
 
 TEST_F(TeammateEvaluatorsTest, AShotNeedsNearnessAndALaneAndAvoidsTheKeeper) {
@@ -37,8 +36,12 @@ TEST_F(TeammateEvaluatorsTest, AShotNeedsNearnessAndALaneAndAvoidsTheKeeper) {
 }
 
 TEST_F(TeammateEvaluatorsTest, APassLeadsItsReceiverAndGoesToTheUserUnlessHeIsRuledOut) {
-    context.Player = {&user, {-6, 0}, {0, 4}};
-    context.Teammates = {{&other, {6, 0}, {0, 4}}};
+    user.SetPosition({-6, 0});
+    other.SetPosition({6, 0});
+    context.Player = &user;
+    context.PlayerVelocity = {0, 4};
+    context.Teammates = {&other};
+    context.ReceiverVelocities = {{&other, {0, 4}}};
     const auto best = [&] { return PassingEvaluator::EvaluateBestPass(context, /*forcePassBack=*/false); };
     EXPECT_EQ(best().Receiver, &user);
     EXPECT_NEAR(best().Target.y, 1, 1e-5);

@@ -58,6 +58,9 @@ private:
 
     // Leagues
     TournamentScheduleState GenerateLeagueSchedule(const LeagueTournamentDefinitionSO& league) const;
+    TournamentScheduleState GenerateRandomOpponentsLeagueSchedule(const LeagueTournamentDefinitionSO& league) const;
+    /// Each once, shuffled when the league says so.
+    std::vector<int> GetLeagueScheduleClubIds(const LeagueTournamentDefinitionSO& league) const;
     void AddRoundRobinRounds(const LeagueTournamentDefinitionSO& league, TournamentScheduleState& tournament,
                              std::vector<int> rotation) const;
     void AddLeagueReturnRounds(const LeagueTournamentDefinitionSO& league, TournamentScheduleState& tournament) const;
@@ -81,6 +84,8 @@ private:
                         const std::vector<ParticipantSlots>& groups, GroupRules rules) const;
     void GenerateGroupStageRounds(const TournamentDefinitionSO& owner, TournamentScheduleState& tournament,
                                   ParticipantSlots rotation, int groupNumber, GroupRules rules) const;
+    void GenerateGroupsOnlyGroupStageRounds(const GroupTournamentDefinitionSO& cup, TournamentScheduleState& tournament,
+                                            ParticipantSlots group, int groupNumber) const;
 
     // Deferred competitions
     std::optional<TournamentScheduleState> TryGenerateDeferredSchedule(const TournamentDefinitionSO& definition) const;

@@ -146,9 +146,16 @@ TournamentScheduleState ScheduleTournamentBuilder::GenerateGroupsOnlySchedule(
     ClubList participants = ResolveParticipants(cup);
     if (!CheckParticipantCount(cup, participants)) return tournament;
     Shuffle(participants, cup.GetTournamentId());
-    GenerateGroups(cup, tournament, Factory::CreateBalancedGroups(participants, cup.GetGroupCount()),
-                   {cup.GetGenerateGroupReturnLegs(), cup.GetNeutralVenueMatches()});
+    for (int groupNumber = 1; const auto& group : Factory::CreateBalancedGroups(participants, cup.GetGroupCount()))
+        GenerateGroupsOnlyGroupStageRounds(cup, tournament, group, groupNumber++);
     return tournament;
+}
+
+void ScheduleTournamentBuilder::GenerateGroupsOnlyGroupStageRounds(const GroupTournamentDefinitionSO& cup,
+                                                                   TournamentScheduleState& tournament,
+                                                                   ParticipantSlots group, int groupNumber) const {
+    GenerateGroupStageRounds(cup, tournament, std::move(group), groupNumber,
+                             {cup.GetGenerateGroupReturnLegs(), cup.GetNeutralVenueMatches()});
 }
 
 void ScheduleTournamentBuilder::GenerateGroups(const TournamentDefinitionSO& owner, TournamentScheduleState& tournament,

@@ -10,20 +10,29 @@ namespace pitchmoor {
 
 TournamentScheduleState ScheduleTournamentBuilder::GenerateLeagueSchedule(
     const LeagueTournamentDefinitionSO& league) const {
+    if (league.UsesRandomOpponentsMode()) return GenerateRandomOpponentsLeagueSchedule(league);
     TournamentScheduleState tournament = CreateTournament(league);
-    std::vector<int> clubIds = GetClubIds(DistinctClubs(_rosters.GetLeagueClubsForSchedule(league)));
-    if (league.GetShuffleTeams()) Shuffle(clubIds, league.GetTournamentId());
+    AddRoundRobinRounds(league, tournament, GetLeagueScheduleClubIds(league));
+    if (league.GetGenerateReturnLegs()) AddLeagueReturnRounds(league, tournament);
+    return tournament;
+}
 
-    if (!league.UsesRandomOpponentsMode()) {
-        AddRoundRobinRounds(league, tournament, std::move(clubIds));
-        if (league.GetGenerateReturnLegs()) AddLeagueReturnRounds(league, tournament);
-    } else if (const auto failedRound =
-                   AddRandomOpponentRounds(league, tournament, std::move(clubIds), "_RandomOpponents",
-                                           league.GetRandomOpponentRounds(), /*neutralVenue=*/false)) {
+TournamentScheduleState ScheduleTournamentBuilder::GenerateRandomOpponentsLeagueSchedule(
+    const LeagueTournamentDefinitionSO& league) const {
+    TournamentScheduleState tournament = CreateTournament(league);
+    if (const auto failedRound =
+            AddRandomOpponentRounds(league, tournament, GetLeagueScheduleClubIds(league), "_RandomOpponents",
+                                    league.GetRandomOpponentRounds(), /*neutralVenue=*/false)) {
         Log::Error("ScheduleGeneratorV2: Failed to build random-opponent pairings for round {} in league '{}'.",
                    *failedRound, league.GetDisplayName());
     }
     return tournament;
+}
+
+std::vector<int> ScheduleTournamentBuilder::GetLeagueScheduleClubIds(const LeagueTournamentDefinitionSO& league) const {
+    std::vector<int> clubIds = GetClubIds(DistinctClubs(_rosters.GetLeagueClubsForSchedule(league)));
+    if (league.GetShuffleTeams()) Shuffle(clubIds, league.GetTournamentId());
+    return clubIds;
 }
 
 void ScheduleTournamentBuilder::AddRoundRobinRounds(const LeagueTournamentDefinitionSO& league,

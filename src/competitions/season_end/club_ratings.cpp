@@ -43,24 +43,45 @@ struct ClubSeason {
     int finalIndex = 0;
 };
 
-std::unordered_map<int, ClubSeason> CollectClubSeasons(const PlayedSeason& season,
-                                                       const SeasonOutcomePreviewContext& context) {
-    std::unordered_map<int, ClubSeason> byClubId;
+/// A club in several leagues keeps the last one's tier.
+std::unordered_map<int, int> BuildPreviousLeagueTierByClubId(const PlayedSeason& season) {
+    std::unordered_map<int, int> tiers;
     for (const auto* league : season.database.GetLeagueTournaments()) {
-        for (const auto* club : season.GetMembers(*league))
-            byClubId[club->GetClubId()].previousTier = league->GetLeagueTier();
+        for (const auto* club : season.GetMembers(*league)) tiers[club->GetClubId()] = league->GetLeagueTier();
     }
+    return tiers;
+}
+
+std::unordered_map<int, int> BuildNextLeagueTierByClubId(const SeasonOutcomePreviewContext& context) {
+    std::unordered_map<int, int> tiers;
     for (const auto& [league, clubs] : context.NextSeasonLeagueClubs) {
-        for (const auto* club : clubs) byClubId[club->GetClubId()].nextTier = league->GetLeagueTier();
+        for (const auto* club : clubs) tiers[club->GetClubId()] = league->GetLeagueTier();
     }
+    return tiers;
+}
+
+/// The most important one that a club has qualified for.
+std::unordered_map<int, InternationalCompetition> BuildNextInternationalCompetitionByClubId(
+    const PlayedSeason& season, const SeasonOutcomePreviewContext& context) {
+    std::unordered_map<int, InternationalCompetition> competitions;
     for (const auto& [tournamentId, clubs] : context.RuntimeQualifiedClubsByTournamentId) {
         const auto competition =
             MapTournamentToInternationalCompetition(season.database.GetTournamentById(tournamentId));
         for (const auto* club : clubs) {
-            InternationalCompetition& best = byClubId[club->GetClubId()].nextCompetition;
+            InternationalCompetition& best = competitions[club->GetClubId()];
             best = std::ranges::max(best, competition, {}, GetCompetitionPriority);
         }
     }
+    return competitions;
+}
+
+std::unordered_map<int, ClubSeason> CollectClubSeasons(const PlayedSeason& season,
+                                                       const SeasonOutcomePreviewContext& context) {
+    std::unordered_map<int, ClubSeason> byClubId;
+    for (const auto& [clubId, tier] : BuildPreviousLeagueTierByClubId(season)) byClubId[clubId].previousTier = tier;
+    for (const auto& [clubId, tier] : BuildNextLeagueTierByClubId(context)) byClubId[clubId].nextTier = tier;
+    for (const auto& [clubId, competition] : BuildNextInternationalCompetitionByClubId(season, context))
+        byClubId[clubId].nextCompetition = competition;
     for (const auto& [league, table] : context.FinalStandingsByLeague) {
         const ClubList& members = season.GetMembers(*league);
         for (int index = 0; index < std::ssize(table); ++index) {

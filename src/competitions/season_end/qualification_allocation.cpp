@@ -186,15 +186,21 @@ QualificationSlotRequest QualificationAllocation::BuildRequest(
     const TournamentQualificationAssignment& assignment) const {
     const bool passesDown = UsesLeaguePassDownForTournamentQualification(assignment);
     const auto* topLeague = GetTopDomesticLeagueForTournamentAssignment(_season.database, assignment);
-    const ClubList* topTable = FindForLeague(_context.FinalStandingsByLeague, topLeague);
     return {.TargetTournament = assignment.TargetTournament,
-            .CandidateClubs = topTable ? *topTable : assignment.Placings,
+            .CandidateClubs = GetTournamentQualificationCandidateClubs(assignment),
             .StartIndex = passesDown ? 0 : std::max(assignment.PositionOrder - 1, 0),
             .SourceName = assignment.SourceName,
             .BaseReason = assignment.Reason,
             .TournamentPriority = assignment.TournamentPriority,
             .UsesLeaguePassDown = passesDown,
             .LeaguePassDownName = topLeague ? topLeague->GetDisplayName() : ""};
+}
+
+ClubList QualificationAllocation::GetTournamentQualificationCandidateClubs(
+    const TournamentQualificationAssignment& assignment) const {
+    const auto* topLeague = GetTopDomesticLeagueForTournamentAssignment(_season.database, assignment);
+    const ClubList* topTable = FindForLeague(_context.FinalStandingsByLeague, topLeague);
+    return topTable ? *topTable : assignment.Placings;
 }
 
 const QualificationClaim* QualificationAllocation::FindClaim(const ClubDefinitionSO& club) const {

@@ -50,6 +50,8 @@ public:
 private:
     std::vector<QualificationSlotRequest> BuildQualificationSlotRequests() const;
     QualificationSlotRequest BuildRequest(const TournamentQualificationAssignment& assignment) const;
+    /// Down the top league's final table for a cup that passes its place down, else the assignment's placings.
+    ClubList GetTournamentQualificationCandidateClubs(const TournamentQualificationAssignment& assignment) const;
 
     const QualificationClaim* FindClaim(const ClubDefinitionSO& club) const;
     void Store(QualificationClaim claim);

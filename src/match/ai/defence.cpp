@@ -24,7 +24,7 @@ constexpr float kMarkingGoalWeight = 0.65f;
 constexpr float kMarkingWidthWeight = 0.35f;
 
 /// Lower is more dangerous.
-float Threat(const Node* attacker) {
+float GetThreatScore(const Node* attacker) {
     const Vec2 position = attacker->GetPosition();
     return Distance(position, kGoal) + kThreatWidthWeight * std::abs(position.x - kGoal.x);
 }
@@ -48,13 +48,13 @@ T TakeCheapest(std::vector<T>& list, Cost cost) {
 void Defence::Join(OpponentBehaviour& defender) {
     _defenders.push_back({&defender});
     _ballPosition = Ball::Instance->GetPosition();
-    _nextAssignmentTime = 0;
-    ScanWorld();
+    ForceAssignmentsRefresh();
+    RefreshWorldCache();
 }
 
 void Defence::Leave(OpponentBehaviour& defender) {
     std::erase_if(_defenders, [&](const Assignment& assignment) { return assignment.defender == &defender; });
-    _nextAssignmentTime = 0;
+    ForceAssignmentsRefresh();
 }
 
 const Defence::Assignment& Defence::GetAssignment(const OpponentBehaviour& defender) const {
@@ -62,7 +62,11 @@ const Defence::Assignment& Defence::GetAssignment(const OpponentBehaviour& defen
 }
 
 void Defence::Observe() {
-    if (Time::Now() >= _nextWorldScanTime) ScanWorld();
+    if (Time::Now() >= _nextWorldScanTime) RefreshWorldCache();
+    UpdateSharedBallState();
+}
+
+void Defence::UpdateSharedBallState() {
     if (std::exchange(_ballStateFrame, Time::Frame()) == Time::Frame()) return;
 
     const Vec2 last = _ballPosition;
@@ -72,11 +76,11 @@ void Defence::Observe() {
 
 void Defence::PlanWhenDue(float decisionInterval) {
     if (Time::Now() < _nextAssignmentTime) return;
-    Plan();
+    RebuildAssignments();
     _nextAssignmentTime = Time::Now() + decisionInterval;
 }
 
-const Node* Defence::FindCarrier(float ballLooseDistance) const {
+const Node* Defence::GetBallCarrier(float ballLooseDistance) const {
     if (const Node* carrier = Ball::Instance->GetCarrier(); PitchFigure::Is(carrier, Role::User)) return carrier;
 
     const auto distance = [this](const Node* attacker) { return Distance(attacker->GetPosition(), _ballPosition); };
@@ -84,19 +88,19 @@ const Node* Defence::FindCarrier(float ballLooseDistance) const {
     return nearest != _attackers.end() && distance(*nearest) <= kCarrierReach * ballLooseDistance ? *nearest : nullptr;
 }
 
-Vec2 Defence::GetPassLanePoint(const Node& carrier, const Node& receiver) {
+Vec2 Defence::GetPassLaneTarget(const Node& carrier, const Node& receiver) {
     const Vec2 middle = (carrier.GetPosition() + receiver.GetPosition()) / 2.0f;
     return middle + Normalized(kGoal - middle) * kLaneGoalSide;
 }
 
-void Defence::ScanWorld() {
+void Defence::RefreshWorldCache() {
     _attackers.clear();
     for (const Role role : {Role::User, Role::Teammate})
         std::ranges::copy(PitchFigure::FindActive(role), std::back_inserter(_attackers));
     _nextWorldScanTime = Time::Now() + kWorldScanInterval;
 }
 
-void Defence::Plan() {
+void Defence::RebuildAssignments() {
     std::vector<Assignment*> rest;
     for (Assignment& assignment : _defenders) rest.push_back(&(assignment = {assignment.defender}));
     const auto takeNearestTo = [&rest](Vec2 point) -> Assignment& {
@@ -105,14 +109,14 @@ void Defence::Plan() {
     };
 
     const OpponentBehaviour& first = *rest.front()->defender;
-    const Node* carrier = first.FindCarrier();
+    const Node* carrier = first.GetBallCarrier();
     Assignment& presser =
-        takeNearestTo(carrier ? first.GetContainPoint(*carrier) : _ballPosition + _ballVelocity * kPressLookAhead);
-    presser.mode = presser.defender->IsTackleWindowOpen(carrier) ? PressingMode::Tackle : PressingMode::Contain;
+        takeNearestTo(carrier ? first.GetContainTarget(*carrier) : _ballPosition + _ballVelocity * kPressLookAhead);
+    presser.mode = presser.defender->HasTackleWindow(carrier) ? PressingMode::Tackle : PressingMode::Contain;
 
-    std::vector<const Node*> runners = GetRunners(carrier);
+    std::vector<const Node*> runners = BuildDangerousTargets(carrier);
     if (carrier && !runners.empty() && !rest.empty()) {
-        Assignment& blocker = takeNearestTo(GetPassLanePoint(*carrier, *runners.front()));
+        Assignment& blocker = takeNearestTo(GetPassLaneTarget(*carrier, *runners.front()));
         blocker = {blocker.defender, PressingMode::BlockPassLane, runners.front()};
         runners.erase(runners.begin());
     }
@@ -127,10 +131,10 @@ void Defence::Plan() {
     }
 }
 
-std::vector<const Node*> Defence::GetRunners(const Node* carrier) const {
+std::vector<const Node*> Defence::BuildDangerousTargets(const Node* carrier) const {
     std::vector<const Node*> runners = _attackers;
     std::erase(runners, carrier);
-    std::ranges::stable_sort(runners, {}, Threat);
+    std::ranges::stable_sort(runners, {}, GetThreatScore);
     return runners;
 }
 

@@ -33,19 +33,23 @@ public:
     /// Every defender calls these every frame; the first does the work when it is due.
     void Observe();
     void PlanWhenDue(float decisionInterval);
+    /// The next defender to ask plans again.
+    void ForceAssignmentsRefresh() { _nextAssignmentTime = 0; }
 
     Vec2 GetBallPosition() const { return _ballPosition; }
     /// Estimated from its last move, so that a carried ball has one too.
     Vec2 GetBallVelocity() const { return _ballVelocity; }
     /// The user when the ball is attached to him, else the attacker nearest to it within reach; null for a loose ball.
-    const Node* FindCarrier(float ballLooseDistance) const;
-    static Vec2 GetPassLanePoint(const Node& carrier, const Node& receiver);
+    const Node* GetBallCarrier(float ballLooseDistance) const;
+    static Vec2 GetPassLaneTarget(const Node& carrier, const Node& receiver);
 
 private:
-    void ScanWorld();
-    void Plan();
+    void RefreshWorldCache();
+    /// Once a frame, whoever asks first.
+    void UpdateSharedBallState();
+    void RebuildAssignments();
     /// Most dangerous first.
-    std::vector<const Node*> GetRunners(const Node* carrier) const;
+    std::vector<const Node*> BuildDangerousTargets(const Node* carrier) const;
 
     std::vector<Assignment> _defenders;
     /// The user first.

@@ -43,16 +43,15 @@ struct Route {
 };
 
 Route DrawRoute(const TeammateDecisionContext& context, Vec2 goalDirection, float angle) {
-    const TeammateSettings& settings = context.Settings;
     const Vec2 direction = Normalized(Rotate(goalDirection, angle + Random::Range(-kAngleJitter, kAngleJitter)));
-    const float reach = settings._dribbleTargetDistance * Random::Range(kReachRange.x, kReachRange.y);
+    const float reach = context.DribbleTargetDistance * Random::Range(kReachRange.x, kReachRange.y);
     const Vec2 target = ClampToWorld(context, context.SelfPosition + direction * reach);
     return {.direction = direction,
             .target = target,
             .forward = Dot(direction, goalDirection),
             .leftward = Cross(goalDirection, direction),
-            .lane = GetLaneClearanceScore(context, context.SelfPosition, target, settings._laneBlockRadius),
-            .space = GetOpenSpaceScore(context, target, 2.1f * settings._opponentAvoidanceDistance),
+            .lane = GetLaneClearanceScore(context, context.SelfPosition, target, context.LaneRadius),
+            .space = GetOpenSpaceScore(context, target, 2.1f * context.OpponentAvoidanceDistance),
             .opponentDistance = GetOpponentDistanceScore(context, target),
             .safety = GetBoundsSafetyScore(context, target)};
 }
@@ -95,19 +94,18 @@ float GetRepetitionPenalty(const TeammateDecisionContext& context, const Situati
 
 float GetCrowdingPenalty(const TeammateDecisionContext& context, const Route& route) {
     const float room = GetClosestOpponentDistance(context, route.target);
-    float penalty = room < context.Settings._minimumSpaceFromOpponent    ? 0.5f
-                    : room < context.Settings._opponentAvoidanceDistance ? 0.2f
-                                                                         : 0;
+    float penalty = room < context.MinimumSpaceFromOpponent    ? 0.5f
+                    : room < context.OpponentAvoidanceDistance ? 0.2f
+                                                               : 0;
     penalty += route.lane < 0.2f ? 0.45f : route.lane < 0.35f ? 0.18f : 0;
     return route.space < 0.25f ? penalty + 0.32f : penalty;
 }
 
 float GetEdgePenalty(const TeammateDecisionContext& context, const Route& route) {
-    const float margin = context.Settings._boundsMargin + 0.05f;
-    const Vec2 min = context.Bounds.Min() + margin;
-    const Vec2 max = context.Bounds.Max() - margin;
+    const float margin = context.BoundsMargin + 0.05f;
     const Vec2 target = route.target;
-    const bool nearEdge = target.x <= min.x || target.x >= max.x || target.y <= min.y || target.y >= max.y;
+    const bool nearEdge = target.x <= context.LeftBound + margin || target.x >= context.RightBound - margin ||
+                          target.y <= context.BottomBound + margin || target.y >= context.TopBound - margin;
     return (nearEdge ? 0.28f : 0) + (route.safety < 0.2f ? 0.3f : 0);
 }
 
@@ -134,7 +132,7 @@ TeammateActionDecision DribblingEvaluator::Evaluate(const TeammateDecisionContex
 
     const Situation now{.goalDirection = Normalized(context.GoalPosition - origin),
                         .goalLane = GetGoalLaneScore(context),
-                        .space = GetOpenSpaceScore(context, origin, 1.7f * context.Settings._opponentAvoidanceDistance),
+                        .space = GetOpenSpaceScore(context, origin, 1.7f * context.OpponentAvoidanceDistance),
                         .pressure = 1 - GetOpponentDistanceScore(context, origin)};
     TeammateActionDecision best;
     for (const float angle : kSampleAngles) {

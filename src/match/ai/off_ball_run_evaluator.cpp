@@ -26,14 +26,14 @@ struct Attack {
 
     Vec2 At(float ahead, float left) const { return carrier + forward * ahead + Vec2(-forward.y, forward.x) * left; }
     float LaneTo(Vec2 target, float radiusShare) const {
-        return GetLaneClearanceScore(context, carrier, target, radiusShare * context.Settings._passLaneBlockRadius);
+        return GetLaneClearanceScore(context, carrier, target, radiusShare * context.PassLaneRadius);
     }
 };
 
 Vec2 PushAwayFromOpponents(const TeammateDecisionContext& context, Vec2 target, float strength) {
     const auto opponent = FindClosestOpponent(context, target);
     if (!opponent) return target;
-    const float push = 1.75f * context.Settings._opponentAvoidanceDistance - Distance(target, *opponent);
+    const float push = 1.75f * context.OpponentAvoidanceDistance - Distance(target, *opponent);
     return target + DirectionOr(target - *opponent, {1, 0}) * (std::fmax(push, 0.0f) * strength);
 }
 
@@ -57,27 +57,31 @@ OffBallRunDecision GetRunInBehindDecision(const Attack& attack, float side) {
                 0.5f * GetGoalProgressScore(context, attack.carrier, target)};
 }
 
-OffBallRunDecision GetSupportDecision(const Attack& attack) {
-    const TeammateDecisionContext& context = attack.context;
-    const auto room = [&](Vec2 point) {
+/// +1 for the carrier's left when there is strictly more room there, else -1.
+float GetBestSide(const Attack& attack, float ahead, float aside) {
+    const auto room = [&context = attack.context](Vec2 point) {
         return GetOpenSpaceScore(context, point, 2.4f) + GetOpponentDistanceScore(context, point);
     };
-    const Vec2 left = attack.At(kSupportDistance, kSupportLateralDistance);
-    const Vec2 right = attack.At(kSupportDistance, -kSupportLateralDistance);
-    const Vec2 target = ClampToWorld(context, room(left) > room(right) ? left : right);
+    return room(attack.At(ahead, aside)) > room(attack.At(ahead, -aside)) ? 1 : -1;
+}
+
+OffBallRunDecision GetSupportDecision(const Attack& attack) {
+    const TeammateDecisionContext& context = attack.context;
+    const float side = GetBestSide(attack, kSupportDistance, kSupportLateralDistance);
+    const Vec2 target = ClampToWorld(context, attack.At(kSupportDistance, side * kSupportLateralDistance));
     return {OffBallRunType::Support, target,
             0.3f + 0.35f * GetOpenSpaceScore(context, target, 2.2f) + 0.3f * attack.LaneTo(target, 1)};
 }
 
 OffBallRunDecision GetWideDecision(const Attack& attack, float side, bool avoidOpponents, float preferenceBonus) {
     const TeammateDecisionContext& context = attack.context;
-    const Rect& bounds = context.Bounds;
-    Vec2 target{side < 0 ? bounds.x + kTouchlineMargin : bounds.Max().x - kTouchlineMargin,
+    Vec2 target{side < 0 ? context.LeftBound + kTouchlineMargin : context.RightBound - kTouchlineMargin,
                 attack.carrier.y + attack.forward.y * kWideForwardDistance};
     if (avoidOpponents) target.y = PushAwayFromOpponents(context, target, 1.8f).y;
     target = ClampToWorld(context, target);
 
-    const float width = Clamp01(std::abs(target.x - attack.carrier.x) / std::fmax(0.45f * bounds.width, 0.01f));
+    const float width = Clamp01(std::abs(target.x - attack.carrier.x) /
+                                std::fmax(0.45f * std::abs(context.RightBound - context.LeftBound), 0.01f));
     return {OffBallRunType::StayWide, target,
             preferenceBonus + 0.45f * width + 0.25f * GetOpenSpaceScore(context, target, 3) +
                 0.15f * attack.LaneTo(target, 1) + 0.15f * GetOpponentDistanceScore(context, target)};
@@ -91,18 +95,29 @@ OffBallRunDecision OnBestSide(Run run, const Attack& attack, Options... options)
     return best;
 }
 
+OffBallRunDecision GetBestComeShortDecision(const Attack& attack) {
+    return OnBestSide(GetComeShortDecision, attack);
+}
+
+OffBallRunDecision GetBestRunInBehindDecision(const Attack& attack) {
+    return OnBestSide(GetRunInBehindDecision, attack);
+}
+
+OffBallRunDecision GetBestWideDecision(const Attack& attack, bool avoidOpponents, float preferenceBonus) {
+    return OnBestSide(GetWideDecision, attack, avoidOpponents, preferenceBonus);
+}
+
 }  // namespace
 
 OffBallRunDecision Evaluate(const TeammateDecisionContext& context, SupportPreference supportPreference, Vec2 carrier) {
     const Attack attack{context, carrier, DirectionOr(context.GoalPosition - carrier, {0, 1})};
     const bool avoidOpponents = AvoidsOpponents(supportPreference);
-    if (PrefersWidth(supportPreference))
-        return OnBestSide(GetWideDecision, attack, avoidOpponents, avoidOpponents ? 2.35f : 2);
+    if (PrefersWidth(supportPreference)) return GetBestWideDecision(attack, avoidOpponents, avoidOpponents ? 2.35f : 2);
 
-    OffBallRunDecision best = OnBestSide(GetComeShortDecision, attack);
-    Consider(best, OnBestSide(GetRunInBehindDecision, attack));
+    OffBallRunDecision best = GetBestComeShortDecision(attack);
+    Consider(best, GetBestRunInBehindDecision(attack));
     Consider(best, GetSupportDecision(attack));
-    Consider(best, OnBestSide(GetWideDecision, attack, avoidOpponents, 0.35f));
+    Consider(best, GetBestWideDecision(attack, avoidOpponents, 0.35f));
     if (avoidOpponents) best.Target = ClampToWorld(context, PushAwayFromOpponents(context, best.Target, 1.45f));
     return best;
 }

@@ -69,11 +69,11 @@ Vec2 BallVelocity() {
 OpponentBehaviour::OpponentBehaviour(Node& node, const OpponentSettings& settings)
     : Component(node), _settings(settings), _ingameStats(*node.Get<IngameStats>()) {}
 
-const Node* OpponentBehaviour::FindCarrier() const {
-    return Defence::Instance->FindCarrier(_settings._ballLooseDistance);
+const Node* OpponentBehaviour::GetBallCarrier() const {
+    return Defence::Instance->GetBallCarrier(_settings._ballLooseDistance);
 }
 
-Vec2 OpponentBehaviour::GetContainPoint(const Node& carrier) const {
+Vec2 OpponentBehaviour::GetContainTarget(const Node& carrier) const {
     const Vec2 position = carrier.GetPosition();
     const Vec2 toGoal = kGoal - position;
     return position + carrier.GetUp() * kContainAhead +
@@ -82,7 +82,7 @@ Vec2 OpponentBehaviour::GetContainPoint(const Node& carrier) const {
            Vec2(Sign(toGoal.x) * _settings._containInsideBias, 0);
 }
 
-bool OpponentBehaviour::IsTackleWindowOpen(const Node* carrier) const {
+bool OpponentBehaviour::HasTackleWindow(const Node* carrier) const {
     if (_tackleTimer > 0) return false;
     const Vec2 own = GetNode().GetPosition();
     const float distance = Distance(own, BallPosition());
@@ -116,7 +116,7 @@ void OpponentBehaviour::OnEnable() {
     _stunnedUntil = 0;
     _lunge.reset();
     Defence::Instance->Join(*this);
-    DrawPatience();
+    ResetContainPatience();
     ListenWhileEnabled(GetNode().Get<PitchFigure>()->GetBody().OnCollisionEnter, [this](const Collision& collision) {
         if (collision.other.GetNode().HasTag(kBallTag)) OnBallContact();
     });
@@ -129,73 +129,95 @@ void OpponentBehaviour::OnDisable() {
 void OpponentBehaviour::Update() {
     Defence& defence = *Defence::Instance;
     defence.Observe();
-    if (Time::Now() < _stunnedUntil || !Ball::Instance->IsInPlay()) return Steer({0, 0});
-    if (_lunge) return UpdateLunge();
+    if (Time::Now() < _stunnedUntil || !Ball::Instance->IsInPlay()) return SlowToStop();
+    if (_lunge) return HandleLunge();
 
     for (float* timer : {&_tackleTimer, &_clearLockTimer}) *timer = std::fmax(*timer - Time::DeltaTime(), 0.0f);
     defence.PlanWhenDue(_settings._decisionInterval);
     const Defence::Assignment& assignment = defence.GetAssignment(*this);
     if (std::exchange(_pressingMode, assignment.mode) != assignment.mode && assignment.mode == PressingMode::Contain)
-        DrawPatience();
-    PlayRole(assignment);
+        ResetContainPatience();
+    ExecuteAssignedRole(assignment);
 }
 
 int OpponentBehaviour::UpdateOrder() const {
     return kOpponentOrder;
 }
 
-void OpponentBehaviour::PlayRole(const Defence::Assignment& assignment) {
+void OpponentBehaviour::ExecuteAssignedRole(const Defence::Assignment& assignment) {
     switch (assignment.mode) {
-        case PressingMode::Contain: return Contain();
-        case PressingMode::Tackle: return Tackle();
-        case PressingMode::CoverGoal:
-            return Move(GetGoalSidePoint(kCoverShare), _settings._lastDefenderSpeedModifier, kTightRadius);
-        case PressingMode::MarkRunner: return Move(GetMarkingPoint(*assignment.target), 1, kTightRadius);
-        case PressingMode::BlockPassLane:
-            if (const Node* carrier = FindCarrier())
-                return Move(Defence::GetPassLanePoint(*carrier, *assignment.target), kBlockPace, kLooseRadius);
-            break;
+        case PressingMode::Contain: return HandleContain();
+        case PressingMode::Tackle: return HandleTackle();
+        case PressingMode::CoverGoal: return HandleCoverGoal();
+        case PressingMode::MarkRunner: return HandleMarkRunner(*assignment.target);
+        case PressingMode::BlockPassLane: return HandleBlockPassLane(*assignment.target);
         case PressingMode::RecoverShape: break;
     }
-    Move(GetRecoveryPoint(), kRecoveryPace, kLooseRadius);
+    HandleRecoverShape();
 }
 
-void OpponentBehaviour::Contain() {
-    const Node* carrier = FindCarrier();
+void OpponentBehaviour::HandleBlockPassLane(const Node& target) {
+    const Node* carrier = GetBallCarrier();
+    if (!carrier) return HandleRecoverShape();
+    MoveAgent(Defence::GetPassLaneTarget(*carrier, target), kBlockPace, kLooseRadius);
+}
+
+void OpponentBehaviour::HandleCoverGoal() {
+    MoveAgent(GetGoalCoverTarget(), _settings._lastDefenderSpeedModifier, kTightRadius);
+}
+
+void OpponentBehaviour::HandleMarkRunner(const Node& target) {
+    MoveAgent(GetMarkingTarget(target), 1, kTightRadius);
+}
+
+void OpponentBehaviour::HandleRecoverShape() {
+    MoveAgent(GetRecoveryTarget(), kRecoveryPace, kLooseRadius);
+}
+
+void OpponentBehaviour::HandleContain() {
+    const Node* carrier = GetBallCarrier();
     if (!carrier) {
-        DrawPatience();
-        return Move(BallPosition() + BallVelocity() * _settings._interceptLookAhead, 1, _settings._slowDownRadius);
+        ResetContainPatience();
+        return MoveAgent(BallPosition() + BallVelocity() * _settings._interceptLookAhead, 1, _settings._slowDownRadius);
     }
 
     const bool near =
         Distance(GetNode().GetPosition(), carrier->GetPosition()) <= kImpatientReach * _settings._tackleLungeDistance;
-    if (IsTackleWindowOpen(carrier) || (near && Time::Now() >= _patientUntil)) return StartLunge();
-    Move(GetContainPoint(*carrier), kContainPace, _settings._slowDownRadius);
+    if (HasTackleWindow(carrier) || (near && Time::Now() >= _patientUntil)) return StartLunge();
+    MoveAgent(GetContainTarget(*carrier), kContainPace, _settings._slowDownRadius);
 }
 
-void OpponentBehaviour::Tackle() {
-    Move(BallPosition() + BallVelocity() * _settings._interceptLookAhead * kTackleLookAheadShare, kTacklePace,
-         kTackleRadius);
+void OpponentBehaviour::HandleTackle() {
+    MoveAgent(BallPosition() + BallVelocity() * _settings._interceptLookAhead * kTackleLookAheadShare, kTacklePace,
+              kTackleRadius);
     if (Distance(GetNode().GetPosition(), BallPosition()) <= _settings._tackleDistance) {
-        ClearBall();
+        ClearBallOutOfPlay();
         _tackleTimer = _settings._tackleCooldown;
-    } else if (!IsTackleWindowOpen(FindCarrier())) {
+    } else if (!HasTackleWindow(GetBallCarrier())) {
         _pressingMode = PressingMode::Contain;
     }
 }
 
-void OpponentBehaviour::DrawPatience() {
-    const auto [shortest, longest] = std::minmax(_settings._containPatienceRange.x, _settings._containPatienceRange.y);
-    _patientUntil = Time::Now() + Random::Range(shortest, longest);
+void OpponentBehaviour::ResetContainPatience() {
+    _patientUntil = Time::Now() + GetRandomContainPatience();
 }
 
-Vec2 OpponentBehaviour::GetMarkingPoint(const Node& attacker) const {
+float OpponentBehaviour::GetRandomContainPatience() const {
+    const auto [shortest, longest] = std::minmax(_settings._containPatienceRange.x, _settings._containPatienceRange.y);
+    return Random::Range(shortest, longest);
+}
+
+Vec2 OpponentBehaviour::GetGoalCoverTarget() const {
+    return GetGoalSidePoint(kCoverShare);
+}
+
+Vec2 OpponentBehaviour::GetMarkingTarget(const Node& attacker) const {
     const Vec2 position = attacker.GetPosition();
     return position + Normalized(kGoal - position) * _settings._markingDistance +
            Normalized(BallPosition() - position) * kMarkingBallSide;
 }
 
-Vec2 OpponentBehaviour::GetRecoveryPoint() const {
+Vec2 OpponentBehaviour::GetRecoveryTarget() const {
     // His place in the line, counted from its middle.
     float place = 0;
     bool beforeSelf = true;
@@ -216,7 +238,7 @@ Vec2 OpponentBehaviour::GetGoalSidePoint(Vec2 share) const {
     return {point.x, std::fmin(point.y, kGoal.y - _settings._lastDefenderMinDistance)};
 }
 
-void OpponentBehaviour::Move(Vec2 target, float speedFactor, float slowDownRadius) {
+void OpponentBehaviour::MoveAgent(Vec2 target, float speedFactor, float slowDownRadius) {
     Node& self = GetNode();
     const float top = IngameSettings::Instance->GetSpeed(_ingameStats.Speed) * _settings._speedMultiplier * speedFactor;
     const Vec2 to = target - self.GetPosition();
@@ -224,7 +246,7 @@ void OpponentBehaviour::Move(Vec2 target, float speedFactor, float slowDownRadiu
     const Vec2 desired =
         distance > 0.001f ? to / distance * top * Lerp(kArrivalPace, 1.0f, distance / std::fmax(slowDownRadius, 0.01f))
                           : Vec2(0);
-    Steer(desired + GetSeparation() * top * _settings._separationStrength * kSeparationPace);
+    Steer(desired + GetSeparationVelocity(top));
 
     if (SquaredLength(_currentVelocity) <= 0.0001f) return;
     const Vec2 facing =
@@ -232,12 +254,16 @@ void OpponentBehaviour::Move(Vec2 target, float speedFactor, float slowDownRadiu
     if (facing != Vec2(0)) self.SetUp(facing);
 }
 
+void OpponentBehaviour::SlowToStop() {
+    Steer({0, 0});
+}
+
 void OpponentBehaviour::Steer(Vec2 desiredVelocity) {
     _currentVelocity = MoveTowards(_currentVelocity, desiredVelocity, _settings._maxAcceleration * Time::DeltaTime());
     GetNode().localPosition += _currentVelocity * Time::DeltaTime();
 }
 
-Vec2 OpponentBehaviour::GetSeparation() const {
+Vec2 OpponentBehaviour::GetSeparationVelocity(float topSpeed) const {
     Vec2 sum{0, 0};
     float count = 0;
     for (const Defence::Assignment& other : Defence::Instance->GetDefenders()) {
@@ -246,7 +272,7 @@ Vec2 OpponentBehaviour::GetSeparation() const {
         sum += Normalized(away) * (1 - Length(away) / _settings._separationRadius);
         ++count;
     }
-    return count > 0 ? sum / count : sum;
+    return (count > 0 ? sum / count : sum) * topSpeed * _settings._separationStrength * kSeparationPace;
 }
 
 void OpponentBehaviour::StartLunge() {
@@ -260,36 +286,42 @@ void OpponentBehaviour::StartLunge() {
               Time::Now() + _settings._lungeDuration};
 }
 
-void OpponentBehaviour::UpdateLunge() {
-    Move(_lunge->target, _settings._lungeSpeedMultiplier, kLungeRadius);
+void OpponentBehaviour::HandleLunge() {
+    MoveAgent(_lunge->target, _settings._lungeSpeedMultiplier, kLungeRadius);
     const Vec2 own = GetNode().GetPosition();
     if (Distance(own, Ball::Instance->GetPosition()) <= _settings._lungeBallContactDistance &&
         !std::exchange(_lunge->touchedBall, true))
-        ClearBall();
+        ClearBallOutOfPlay();
     if (Time::Now() < _lunge->until && Distance(own, _lunge->target) > kLungeArrivalDistance) return;
+    FinishLunge();
+}
 
+void OpponentBehaviour::FinishLunge() {
     _lunge.reset();
     _tackleTimer = _settings._tackleCooldown;
     _currentVelocity = {0, 0};
     _stunnedUntil = Time::Now() + _settings._postLungeStunDuration;
-    DrawPatience();
+    ResetContainPatience();
 }
 
 void OpponentBehaviour::OnBallContact() {
-    const Node* carrier = FindCarrier();
-    if (_clearLockTimer <= 0 && (_pressingMode == PressingMode::Tackle || !carrier || IsTackleWindowOpen(carrier)))
-        ClearBall();
+    const Node* carrier = GetBallCarrier();
+    if (_clearLockTimer <= 0 && (_pressingMode == PressingMode::Tackle || !carrier || HasTackleWindow(carrier)))
+        ClearBallOutOfPlay();
 }
 
-void OpponentBehaviour::ClearBall() {
-    const Vec2 own = GetNode().GetPosition();
-    const float side = Sign(own.x - Camera::Instance->GetView().Center().x);
-    const Vec2 direction =
-        Distance(own, kGoal) <= kDangerDistance ? Vec2(0, -1) : Normalized(kClearanceToTheRight * Vec2(side, 1));
-    Ball::Instance->MoveToTarget(own + direction * kFar, _settings._clearBallPower);
+void OpponentBehaviour::ClearBallOutOfPlay() {
+    Ball::Instance->MoveToTarget(GetNode().GetPosition() + GetClearDirection() * kFar, _settings._clearBallPower);
     NewPlayerController::Instance->LoseBall();
     for (ITeammateAI* teammate : Scene::FindAll<ITeammateAI>()) teammate->LoseBall();
     _clearLockTimer = kClearLockSeconds;
+}
+
+Vec2 OpponentBehaviour::GetClearDirection() const {
+    const Vec2 own = GetNode().GetPosition();
+    if (Distance(own, kGoal) <= kDangerDistance) return {0, -1};
+    const float side = Sign(own.x - Camera::Instance->GetView().Center().x);
+    return Normalized(kClearanceToTheRight * Vec2(side, 1));
 }
 
 }  // namespace pitchmoor

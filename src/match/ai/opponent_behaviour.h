@@ -19,9 +19,9 @@ public:
     PressingMode GetPressingMode() const { return _pressingMode; }
 
     // For the plan
-    const Node* FindCarrier() const;
-    Vec2 GetContainPoint(const Node& carrier) const;
-    bool IsTackleWindowOpen(const Node* carrier) const;
+    const Node* GetBallCarrier() const;
+    Vec2 GetContainTarget(const Node& carrier) const;
+    bool HasTackleWindow(const Node* carrier) const;
 
     /// Stops a tackled attacker for a moment. No tackle does so at present.
     void ApplyStunToCarrier(const Node& carrier) const;
@@ -40,25 +40,38 @@ private:
     int UpdateOrder() const override;
 
     // Roles
-    void PlayRole(const Defence::Assignment& assignment);
-    void Contain();
-    void Tackle();
-    void DrawPatience();
-    Vec2 GetMarkingPoint(const Node& attacker) const;
-    Vec2 GetRecoveryPoint() const;
+    void ExecuteAssignedRole(const Defence::Assignment& assignment);
+    void HandleContain();
+    void HandleTackle();
+    /// Between the carrier and the man he would pass to.
+    void HandleBlockPassLane(const Node& target);
+    void HandleCoverGoal();
+    void HandleMarkRunner(const Node& target);
+    /// Back into the line across the pitch.
+    void HandleRecoverShape();
+    void ResetContainPatience();
+    float GetRandomContainPatience() const;
+    Vec2 GetGoalCoverTarget() const;
+    Vec2 GetMarkingTarget(const Node& attacker) const;
+    Vec2 GetRecoveryTarget() const;
     /// A share of the way from the goal to the ball, across and along the pitch.
     Vec2 GetGoalSidePoint(Vec2 share) const;
 
     // Moving
-    void Move(Vec2 target, float speedFactor, float slowDownRadius);
+    void MoveAgent(Vec2 target, float speedFactor, float slowDownRadius);
+    void SlowToStop();
     void Steer(Vec2 desiredVelocity);
-    Vec2 GetSeparation() const;
+    /// The push away from defenders who stand too close, at the given top speed.
+    Vec2 GetSeparationVelocity(float topSpeed) const;
 
     // Winning the ball
     void StartLunge();
-    void UpdateLunge();
+    void HandleLunge();
+    void FinishLunge();
     void OnBallContact();
-    void ClearBall();
+    void ClearBallOutOfPlay();
+    /// Down the pitch toward the nearer touchline; straight down near the goal.
+    Vec2 GetClearDirection() const;
 
     OpponentSettings _settings;
     const IngameStats& _ingameStats;

@@ -22,25 +22,24 @@ float GetGoalkeeperGapScore(const TeammateDecisionContext& context, Vec2 target)
 }
 
 float GetShotLaneScore(const TeammateDecisionContext& context, Vec2 target) {
-    return GetLaneClearanceScore(context, context.SelfPosition, target, context.Settings._goalLaneBlockRadius);
+    return GetLaneClearanceScore(context, context.SelfPosition, target, context.GoalLaneRadius);
 }
 
 }  // namespace
 
 TeammateActionDecision Evaluate(const TeammateDecisionContext& context) {
-    const TeammateSettings& settings = context.Settings;
     const float distance = Distance(context.SelfPosition, context.GoalPosition);
-    if (distance > kLongestShot * settings._oneOnOneShotDistance)
+    if (distance > kLongestShot * context.OneOnOneShotDistance)
         return {.Weight = 0, .Target = context.GoalPosition, .Reason = "Too far from goal"};
 
     const auto [target, gap] = GetBestShotTarget(context);
     const float lane = GetShotLaneScore(context, target);
     const float closeness =
-        InverseLerp(kLongestCloseShot * settings._oneOnOneShotDistance, settings._immediateShotDistance, distance);
+        InverseLerp(kLongestCloseShot * context.OneOnOneShotDistance, context.ImmediateShotDistance, distance);
 
     float weight = 0.4f * lane + 0.34f * gap + 0.26f * closeness;
-    if (lane >= 0.55f && distance <= settings._immediateShotDistance) weight += 0.18f;
-    if (distance > settings._shootDistance) weight *= 0.62f;
+    if (lane >= 0.55f && distance <= context.ImmediateShotDistance) weight += 0.18f;
+    if (distance > context.ShootDistance) weight *= 0.62f;
     if (lane < 0.25f) weight *= 0.3f;
     if (gap < 0.25f) weight *= 0.55f;
     return {.Type = weight >= kQualifyingWeight ? TeammateActionType::Shoot : TeammateActionType::None,

@@ -54,7 +54,7 @@ void TeammateBase::ResetSenses() {
     RefreshWorld(/*force=*/true);
 }
 
-void TeammateBase::UpdateVelocityEstimates() {
+void TeammateBase::UpdateReceiverVelocityEstimates() {
     const auto sample = [this](const Node& figure) {
         const Vec2 position = figure.GetPosition();
         const auto last = std::ranges::find(_receivers, &figure, &PassReceiver::node);

@@ -10,6 +10,13 @@ namespace pitchmoor {
 
 class IngameStats;
 
+/// The user or a team-mate as a passer sees him.
+struct PassReceiver {
+    const Node* node = nullptr;
+    Vec2 position{0, 0};
+    Vec2 velocity{0, 0};
+};
+
 /// Keeps a figure turning towards the ball while it is switched on.
 class LookAtBallBehaviour : public Component {
 public:
@@ -40,7 +47,7 @@ protected:
     // What he sees
     /// Forgets the last moment's stun and velocities.
     void ResetSenses();
-    void UpdateVelocityEstimates();
+    void UpdateReceiverVelocityEstimates();
     /// The user or a team-mate, with his velocity as estimated from his last step.
     PassReceiver Observe(const Node& receiver) const;
     static Node& User();

@@ -85,7 +85,7 @@ void TeammateBehaviour::Update() {
     RefreshWorld(/*force=*/false);
     if (IsStunned() || Time::DeltaTime() <= 0) return;
 
-    UpdateVelocityEstimates();
+    UpdateReceiverVelocityEstimates();
     UpdateColliderRecovery();
     UpdateBallControl();
     if (_hasBall) {
@@ -109,8 +109,12 @@ bool TeammateBehaviour::CanTakeBall() const {
     if (Time::Now() < _tackledUntil) return false;
     const Ball& ball = *Ball::Instance;
     const float reach = IsReceivingPass() ? _settings._receptionControlDistance : _settings._controlDistance;
-    return ball.IsAttachedTo(&GetNode()) || Distance(ball.GetPosition(), Position()) <= reach ||
-           _dribbleInfluence->IsTouching(ball.GetCollider()) || _ownCollider.IsTouching(ball.GetCollider());
+    return ball.IsAttachedTo(&GetNode()) || Distance(ball.GetPosition(), Position()) <= reach || IsTouchingBall();
+}
+
+bool TeammateBehaviour::IsTouchingBall() const {
+    const Collider& ball = Ball::Instance->GetCollider();
+    return _dribbleInfluence->IsTouching(ball) || _ownCollider.IsTouching(ball);
 }
 
 void TeammateBehaviour::TakeBall() {
@@ -144,9 +148,7 @@ void TeammateBehaviour::HandlePossession() {
         return passRequested ? PassToReceiver(User()) : ShootAtGoal(GetContextualShotTarget());
     }
     if (_dribble) return ContinueDribble();
-    // Until his next decision he runs on the way he was going.
-    if (Time::Now() < _nextDecisionTime)
-        return MoveToTarget(Position() + kFar * DirectionOr(_lastDribbleDirection, GetAttackDirection()), 1);
+    if (Time::Now() < _nextDecisionTime) return ContinueDecisionCooldownDribble();
 
     _lastDecision = GetBestPossessionDecision();
     _nextDecisionTime = Time::Now() + _settings._decisionInterval;
@@ -178,6 +180,10 @@ void TeammateBehaviour::StartDribble(Vec2 target) {
 void TeammateBehaviour::ContinueDribble() {
     MoveToTarget(_dribble->target, Time::Now() < _escapeSpeedBoostUntil ? _settings._escapeSpeedBoostMultiplier : 1);
     if (HasReached(_dribble->target) || Time::Now() >= _dribble->until) _dribble.reset();
+}
+
+void TeammateBehaviour::ContinueDecisionCooldownDribble() {
+    MoveToTarget(Position() + kFar * DirectionOr(_lastDribbleDirection, GetAttackDirection()), 1);
 }
 
 void TeammateBehaviour::MoveToTarget(Vec2 target, float speedFactor) {

@@ -24,7 +24,10 @@ public:
     void KeepBallInFront();
     void ClearPossession();
     void StartRecoveryWindow() { SuspendColliders(_settings._colliderRecoveryTime); }
-    void StopReceivingPass() { _incomingPassUntil.reset(); }
+    void StopReceivingPass() {
+        _incomingPassUntil.reset();
+        _incomingPassTarget = {0, 0};
+    }
 
     // Deciding (teammate_behaviour_decisions.cpp)
     TeammateDecisionContext CreateContext() const;
@@ -45,6 +48,7 @@ private:
     // Getting the ball
     void UpdateBallControl();
     bool CanTakeBall() const;
+    bool IsTouchingBall() const;
     void TakeBall();
     void HandleTurningTouch();
 
@@ -53,6 +57,8 @@ private:
     void ExecuteDecision(const TeammateActionDecision& decision);
     void StartDribble(Vec2 target);
     void ContinueDribble();
+    /// Until his next decision he runs on the way he was going.
+    void ContinueDecisionCooldownDribble();
     void MoveToTarget(Vec2 target, float speedFactor);
     void PassTo(Vec2 target);
     void ShootAtGoal(Vec2 target);
@@ -71,11 +77,18 @@ private:
     // Without the ball (teammate_behaviour_runs.cpp)
     /// Whether he is chasing one.
     bool HandleIncomingPass();
-    bool IsPassComingHisWay() const;
+    /// Where he meets a ball that comes his way; empty when it is not his to chase.
+    std::optional<Vec2> TryGetIncomingPassTarget() const;
+    /// Nobody else meets the ball sooner or nearer to its path.
+    bool IsBestReceiverForIncomingBall() const;
     float GetIncomingBallReceiverScore(Vec2 receiver) const;
-    Vec2 GetInterceptPoint() const;
+    /// Follows the ball along its path while he chases it.
+    void UpdateIncomingPassTarget();
+    /// Where the ball will be after that many seconds, inside the touchlines.
+    static Vec2 GetInterceptPoint(float time);
     void HandleOffBallMovement();
     void HandleLockedInBehindRun();
+    void StartLockedInBehindRun(Vec2 target);
     void StopLockedInBehindRun() { _inBehindRun.reset(); }
     float GetOffBallSpeedMultiplier(OffBallRunType type) const;
     void MoveOffBallToTarget(Vec2 target, float speedFactor);
@@ -102,6 +115,7 @@ private:
 
     /// Empty unless he is chasing a pass.
     std::optional<double> _incomingPassUntil;
+    Vec2 _incomingPassTarget{0, 0};
     OffBallRunDecision _offBallDecision;
     double _nextOffBallDecisionTime = 0;
     std::optional<Run> _inBehindRun;

@@ -29,14 +29,31 @@ constexpr float kLongestLead = 1.65f;
 }  // namespace
 
 TeammateDecisionContext TeammateBehaviour::CreateContext() const {
-    TeammateDecisionContext context{.Settings = _settings,
-                                    .Bounds = Camera::Instance->GetView(),
-                                    .SelfPosition = Position(),
-                                    .Player = Observe(User()),
+    const Rect view = Camera::Instance->GetView();
+    TeammateDecisionContext context{.SelfPosition = Position(),
+                                    .Player = &User(),
+                                    .PlayerVelocity = Observe(User()).velocity,
+                                    .LeftBound = view.Min().x,
+                                    .RightBound = view.Max().x,
+                                    .LaneRadius = _settings._laneBlockRadius,
+                                    .PassLaneRadius = _settings._passLaneBlockRadius,
+                                    .GoalLaneRadius = _settings._goalLaneBlockRadius,
+                                    .OpponentAvoidanceDistance = _settings._opponentAvoidanceDistance,
+                                    .MinimumSpaceFromOpponent = _settings._minimumSpaceFromOpponent,
+                                    .DribbleTargetDistance = _settings._dribbleTargetDistance,
+                                    .ImmediateShotDistance = _settings._immediateShotDistance,
+                                    .ShootDistance = _settings._shootDistance,
+                                    .OneOnOneShotDistance = _settings._oneOnOneShotDistance,
                                     .PreviousDribbleDirection = _lastDribbleDirection,
-                                    .ConsecutiveDribbles = _consecutiveDribbles};
+                                    .ConsecutiveDribbles = _consecutiveDribbles,
+                                    .BottomBound = view.Min().y,
+                                    .TopBound = view.Max().y,
+                                    .BoundsMargin = _settings._boundsMargin};
     if (_goalkeeper) context.Goalkeeper = _goalkeeper->GetPosition();
-    for (const Node* teammate : _teammates) context.Teammates.push_back(Observe(*teammate));
+    for (const Node* teammate : _teammates) {
+        context.Teammates.push_back(teammate);
+        context.ReceiverVelocities[teammate] = Observe(*teammate).velocity;
+    }
     for (const Node* opponent : _opponents) context.Opponents.push_back(opponent->GetPosition());
     return context;
 }

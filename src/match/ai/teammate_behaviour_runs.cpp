@@ -36,7 +36,8 @@ Approach GetClosestApproach(Vec2 point) {
 bool TeammateBehaviour::HandleIncomingPass() {
     const Ball& ball = *Ball::Instance;
     const bool isFree = ball.IsInPlay() && !ball.GetCarrier() && !NewPlayerController::Instance->HasBallControl();
-    if (isFree && IsPassComingHisWay()) {
+    if (const std::optional<Vec2> target = isFree ? TryGetIncomingPassTarget() : std::nullopt) {
+        _incomingPassTarget = *target;
         _incomingPassUntil = Time::Now() + _settings._incomingPassChaseDuration;
         StopLockedInBehindRun();
     }
@@ -46,21 +47,27 @@ bool TeammateBehaviour::HandleIncomingPass() {
         return false;
     }
 
+    UpdateIncomingPassTarget();
     _lookAtBallBehaviour.SetEnabled(false);
-    MoveOffBallToTarget(GetInterceptPoint(), _settings._incomingPassSpeedMultiplier);
+    MoveOffBallToTarget(_incomingPassTarget, _settings._incomingPassSpeedMultiplier);
     FaceTarget(ball.GetPosition());
     return true;
 }
 
-bool TeammateBehaviour::IsPassComingHisWay() const {
+std::optional<Vec2> TeammateBehaviour::TryGetIncomingPassTarget() const {
     const Ball& ball = *Ball::Instance;
     if (Length(ball.GetVelocity()) < _settings._incomingPassMinimumSpeed || ball.GetLastTouched() == &GetNode())
-        return false;
+        return std::nullopt;
     const Approach approach = GetClosestApproach(Position());
     if (!approach.IsWithin(_settings._incomingPassMaximumTime) ||
         approach.distance > _settings._incomingPassDetectionRadius)
-        return false;
+        return std::nullopt;
 
+    if (!IsBestReceiverForIncomingBall()) return std::nullopt;
+    return GetInterceptPoint(std::fmin(approach.time, _settings._incomingPassInterceptLookAhead));
+}
+
+bool TeammateBehaviour::IsBestReceiverForIncomingBall() const {
     const auto isBetterPlaced = [this, own = GetIncomingBallReceiverScore(Position())](const Node* other) {
         return own > GetIncomingBallReceiverScore(other->GetPosition()) + kReceiverTolerance;
     };
@@ -73,9 +80,13 @@ float TeammateBehaviour::GetIncomingBallReceiverScore(Vec2 receiver) const {
                                                                  : std::numeric_limits<float>::max();
 }
 
-Vec2 TeammateBehaviour::GetInterceptPoint() const {
+void TeammateBehaviour::UpdateIncomingPassTarget() {
+    _incomingPassTarget =
+        GetInterceptPoint(Clamp(GetClosestApproach(Position()).time, 0.0f, _settings._incomingPassInterceptLookAhead));
+}
+
+Vec2 TeammateBehaviour::GetInterceptPoint(float time) {
     const Ball& ball = *Ball::Instance;
-    const float time = Clamp(GetClosestApproach(Position()).time, 0.0f, _settings._incomingPassInterceptLookAhead);
     return KeepInsideTouchlines(ball.GetPosition() + ball.GetVelocity() * time, kTouchlineMargin);
 }
 
@@ -91,9 +102,13 @@ void TeammateBehaviour::HandleOffBallMovement() {
     if (_offBallDecision.Type != OffBallRunType::RunInBehind)
         return MoveOffBallToTarget(_offBallDecision.Target, GetOffBallSpeedMultiplier(_offBallDecision.Type));
 
-    _inBehindRun = {_offBallDecision.Target, Time::Now() + _settings._inBehindRunDuration};
-    _inBehindPassReleased = false;
+    StartLockedInBehindRun(_offBallDecision.Target);
     HandleLockedInBehindRun();
+}
+
+void TeammateBehaviour::StartLockedInBehindRun(Vec2 target) {
+    _inBehindRun = {target, Time::Now() + _settings._inBehindRunDuration};
+    _inBehindPassReleased = false;
 }
 
 void TeammateBehaviour::HandleLockedInBehindRun() {

@@ -41,27 +41,25 @@ constexpr float kOpenLaneScore = 0.28f;
 
 float GetLaneClearanceScore(const TeammateDecisionContext& context, Vec2 from, Vec2 to, float laneRadius) {
     if (context.Opponents.empty()) return 1;
-    const float clear = std::fmax(kClearLaneReach * context.Settings._opponentAvoidanceDistance, laneRadius + 0.01f);
+    const float clear = std::fmax(kClearLaneReach * context.OpponentAvoidanceDistance, laneRadius + 0.01f);
     return InverseLerp(laneRadius, clear, GetMinimumOpponentDistanceToSegment(context, from, to));
 }
 
 float GetGoalLaneScore(const TeammateDecisionContext& context) {
-    return GetLaneClearanceScore(context, context.SelfPosition, context.GoalPosition,
-                                 context.Settings._goalLaneBlockRadius);
+    return GetLaneClearanceScore(context, context.SelfPosition, context.GoalPosition, context.GoalLaneRadius);
 }
 
 float GetOpenSpaceScore(const TeammateDecisionContext& context, Vec2 point, float scanDistance) {
     float sum = 0;
     for (const Vec2 direction : kScanDirections)
-        sum +=
-            GetLaneClearanceScore(context, point, point + direction * scanDistance, context.Settings._laneBlockRadius);
+        sum += GetLaneClearanceScore(context, point, point + direction * scanDistance, context.LaneRadius);
     return sum / std::size(kScanDirections);
 }
 
 float GetOpponentDistanceScore(const TeammateDecisionContext& context, Vec2 point) {
     if (context.Opponents.empty()) return 1;
     return Clamp01(GetClosestOpponentDistance(context, point) /
-                   std::fmax(kClearPointReach * context.Settings._opponentAvoidanceDistance, 0.01f));
+                   std::fmax(kClearPointReach * context.OpponentAvoidanceDistance, 0.01f));
 }
 
 float GetGoalProgressScore(const TeammateDecisionContext& context, Vec2 from, Vec2 to) {
@@ -70,10 +68,16 @@ float GetGoalProgressScore(const TeammateDecisionContext& context, Vec2 from, Ve
 }
 
 float GetBoundsSafetyScore(const TeammateDecisionContext& context, Vec2 point) {
-    const Vec2 fromMin = point - context.Bounds.Min();
-    const Vec2 toMax = context.Bounds.Max() - point;
-    const float margin = context.Settings._boundsMargin;
-    return InverseLerp(margin, margin + kSafeEdgeDistance, std::min({fromMin.x, fromMin.y, toMax.x, toMax.y}));
+    const float margin = context.BoundsMargin;
+    const float edge = std::min({point.x - context.LeftBound, point.y - context.BottomBound,
+                                 context.RightBound - point.x, context.TopBound - point.y});
+    return InverseLerp(margin, margin + kSafeEdgeDistance, edge);
+}
+
+Vec2 GetReceiverVelocity(const TeammateDecisionContext& context, const Node& receiver) {
+    if (&receiver == context.Player) return context.PlayerVelocity;
+    const auto estimate = context.ReceiverVelocities.find(&receiver);
+    return estimate == context.ReceiverVelocities.end() ? Vec2(0) : estimate->second;
 }
 
 Vec2 ClampToWorld(const Rect& bounds, float margin, Vec2 target) {
@@ -83,7 +87,9 @@ Vec2 ClampToWorld(const Rect& bounds, float margin, Vec2 target) {
 }
 
 Vec2 ClampToWorld(const TeammateDecisionContext& context, Vec2 target) {
-    return ClampToWorld(context.Bounds, context.Settings._boundsMargin, target);
+    const float margin = std::fmax(context.BoundsMargin, kSmallestMargin);
+    return {Clamp(target.x, context.LeftBound + margin, context.RightBound - margin),
+            Clamp(target.y, context.BottomBound + margin, context.TopBound - margin)};
 }
 
 float DistancePointToSegment(Vec2 point, Vec2 segmentStart, Vec2 segmentEnd) {

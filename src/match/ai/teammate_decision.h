@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "match/ai/teammate_settings.h"
@@ -35,29 +36,42 @@ void Consider(Decision& best, const Decision& candidate) {
     if (candidate.Weight > best.Weight) best = candidate;
 }
 
-struct PassReceiver {
-    const Node* node = nullptr;
-    Vec2 position{0, 0};
-    Vec2 velocity{0, 0};
-};
-
 /// The pitch as one team-mate sees it at one instant.
 struct TeammateDecisionContext {
-    const TeammateSettings& Settings;
-    Rect Bounds;
     Vec2 SelfPosition{0, 0};
     Vec2 GoalPosition = Pitch::kGoal;
     Vec2 LeftPost = Pitch::kLeftPostAim;
     Vec2 RightPost = Pitch::kRightPostAim;
     std::optional<Vec2> Goalkeeper{};
     /// The user.
-    PassReceiver Player{};
-    std::vector<PassReceiver> Teammates{};
+    const Node* Player = nullptr;
+    /// The other team-mates.
+    std::vector<const Node*> Teammates{};
     std::vector<Vec2> Opponents{};
+    /// As the deciding team-mate estimates them from their last step; a team-mate missing here stands still.
+    std::unordered_map<const Node*, Vec2> ReceiverVelocities{};
+    Vec2 PlayerVelocity{0, 0};
+    // The edges of the view, in world units.
+    float LeftBound = 0;
+    float RightBound = 0;
+
+    // The team-mate's own judgement of space.
+    float LaneRadius = kDefaultTeammateSettings._laneBlockRadius;
+    float PassLaneRadius = kDefaultTeammateSettings._passLaneBlockRadius;
+    float GoalLaneRadius = kDefaultTeammateSettings._goalLaneBlockRadius;
+    float OpponentAvoidanceDistance = kDefaultTeammateSettings._opponentAvoidanceDistance;
+    float MinimumSpaceFromOpponent = kDefaultTeammateSettings._minimumSpaceFromOpponent;
+    float DribbleTargetDistance = kDefaultTeammateSettings._dribbleTargetDistance;
+    float ImmediateShotDistance = kDefaultTeammateSettings._immediateShotDistance;
+    float ShootDistance = kDefaultTeammateSettings._shootDistance;
+    float OneOnOneShotDistance = kDefaultTeammateSettings._oneOnOneShotDistance;
 
     const Node* TemporarilyExcludedReceiver = nullptr;
     Vec2 PreviousDribbleDirection{0, 0};
     int ConsecutiveDribbles = 0;
+    float BottomBound = 0;
+    float TopBound = 0;
+    float BoundsMargin = kDefaultTeammateSettings._boundsMargin;
 };
 
 /// The geometry that a team-mate's decisions and runs share. Every score runs from 0, the worst, to 1.
@@ -70,8 +84,11 @@ float GetOpenSpaceScore(const TeammateDecisionContext& context, Vec2 point, floa
 float GetOpponentDistanceScore(const TeammateDecisionContext& context, Vec2 point);
 float GetGoalProgressScore(const TeammateDecisionContext& context, Vec2 from, Vec2 to);
 float GetBoundsSafetyScore(const TeammateDecisionContext& context, Vec2 point);
+/// The user's or a team-mate's, (0, 0) for anyone else.
+Vec2 GetReceiverVelocity(const TeammateDecisionContext& context, const Node& receiver);
 
 Vec2 ClampToWorld(const Rect& bounds, float margin, Vec2 target);
+/// Inside the view by the context's margin.
 Vec2 ClampToWorld(const TeammateDecisionContext& context, Vec2 target);
 float DistancePointToSegment(Vec2 point, Vec2 segmentStart, Vec2 segmentEnd);
 bool HasOpenLane(const TeammateDecisionContext& context, Vec2 from, Vec2 to, float laneRadius);

@@ -85,4 +85,7 @@ struct TeammateSettings : SharedTeammateSettings {
     float _panicOpponentDistance = 1.15f;
 };
 
+/// As a team-mate plays when the scene leaves him as he is.
+inline constexpr TeammateSettings kDefaultTeammateSettings{};
+
 }  // namespace pitchmoor

@@ -64,13 +64,7 @@ void LegacyTeammateBehaviour::SwitchPossessionMode(PossessionMode mode) {
 }
 
 void LegacyTeammateBehaviour::OnEnable() {
-    ResetSenses();
-    SetRunTarget();
-    SwitchOffBallModes();
-    SwitchPossessionMode();
-    ClearBallControlState();
-    _lastDecisionPosition = Position();
-    ShowOffsideMarker(false);
+    ResetState();
 
     // Without an influence zone he has the ball only at the instant at which it hits him.
     if (_dribbleInfluence) return;
@@ -79,10 +73,20 @@ void LegacyTeammateBehaviour::OnEnable() {
     });
 }
 
+void LegacyTeammateBehaviour::ResetState() {
+    ResetSenses();
+    SetRunTarget();
+    SwitchOffBallModes();
+    SwitchPossessionMode();
+    ClearBallControlState();
+    _lastDecisionPosition = Position();
+    ShowOffsideMarker(false);
+}
+
 void LegacyTeammateBehaviour::Update() {
     if (IsStunned() || Time::DeltaTime() <= 0) return;
 
-    UpdateVelocityEstimates();
+    UpdateReceiverVelocityEstimates();
     UpdateColliderRecovery();
     HandleDribbleInfluence();
     UpdateDecisionSafety();

@@ -43,6 +43,7 @@ public:
     void PassToTeammate(const Node* teammate);
     bool CanPassToReceiver(const Node& receiver, bool requestedPass) const;
     bool IsReceiverOpen(const Node& receiver) const { return CanPassToReceiver(receiver, /*requestedPass=*/false); }
+    bool IsUserPlayerOpen() const { return IsReceiverOpen(User()); }
     Vec2 GetUserPlayerPassTarget() const { return GetPassTargetForReceiver(User()); }
 
 private:
@@ -54,6 +55,7 @@ private:
 
     void OnCreate() override { SetRunTarget(); }
     void OnEnable() override;
+    void ResetState();
     void Update() override;
 
     // Keeping the ball
@@ -81,6 +83,8 @@ private:
     void RunIntoNewGap();
     void ShowOffsideMarker(bool shown) const;
     Vec2 GetPreferredSupportTarget() const;
+    /// No nearer to the user and no further toward the goal than the limits, inside the touchlines.
+    static Vec2 ClampSupportTarget(Vec2 target, Vec2 user, Vec2 forward, float nearLimit, float farLimit);
     Vec2 PushAwayFromOpponents(Vec2 target) const;
 
     // Deciding (legacy_teammate_possession.cpp). Those that return a bool say whether they acted.
@@ -89,10 +93,12 @@ private:
     void EvaluateActionAfterDribble();
     bool ShouldHonorShotRequest();
     bool ShouldHonorPassRequest();
-    bool IsCloseEnoughToShootImmediately() const;
+    /// With the lane open, near enough to the goal or clear of the defence.
+    bool ShouldShootImmediately(bool laneOpen) const;
     bool TryPassToOpenReceiver();
     bool TryHandleDribbleFirst(bool laneOpen);
     bool TryStartDribblePlan();
+    void StartDribblePlan(Vec2 target);
     std::optional<Vec2> TryChooseDribbleTarget() const;
     void ContinueDribblePlan();
     float GetDistanceToGoal() const { return Distance(Position(), Pitch::kGoal); }

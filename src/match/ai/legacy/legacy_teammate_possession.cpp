@@ -29,7 +29,7 @@ void LegacyTeammateBehaviour::HandlePossessionDecision() {
 
     const Vec2 firstTarget = GetGoalShotTarget();
     const bool firstLaneOpen = HasOpenGoalLane(firstTarget);
-    if (firstLaneOpen && IsCloseEnoughToShootImmediately()) return ShootAtGoal(firstTarget);
+    if (ShouldShootImmediately(firstLaneOpen)) return ShootAtGoal(firstTarget);
     if (TryHandleDribbleFirst(firstLaneOpen)) return;
 
     const Vec2 target = GetGoalShotTarget();
@@ -44,8 +44,8 @@ void LegacyTeammateBehaviour::EvaluateActionAfterDribble() {
     if (ShouldHonorPassRequest() || ShouldHonorShotRequest()) return;
 
     const Vec2 target = GetGoalShotTarget();
-    if (HasOpenGoalLane(target) &&
-        (IsCloseEnoughToShootImmediately() || GetDistanceToGoal() <= _settings._shootDistance))
+    const bool laneOpen = HasOpenGoalLane(target);
+    if (ShouldShootImmediately(laneOpen) || (laneOpen && GetDistanceToGoal() <= _settings._shootDistance))
         return ShootAtGoal(target);
     if (!TryPassToOpenReceiver() && !IsBeyondLastDefender()) TryStartDribblePlan();
 }
@@ -64,13 +64,13 @@ bool LegacyTeammateBehaviour::ShouldHonorPassRequest() {
     return true;
 }
 
-bool LegacyTeammateBehaviour::IsCloseEnoughToShootImmediately() const {
-    return GetDistanceToGoal() <= _settings._immediateShotDistance ||
-           (IsBeyondLastDefender() && GetDistanceToGoal() <= _settings._oneOnOneShotDistance);
+bool LegacyTeammateBehaviour::ShouldShootImmediately(bool laneOpen) const {
+    return laneOpen && (GetDistanceToGoal() <= _settings._immediateShotDistance ||
+                        (IsBeyondLastDefender() && GetDistanceToGoal() <= _settings._oneOnOneShotDistance));
 }
 
 bool LegacyTeammateBehaviour::TryPassToOpenReceiver() {
-    if (IsReceiverOpen(User())) {
+    if (IsUserPlayerOpen()) {
         PassToUserPlayer();
         return true;
     }
@@ -94,10 +94,14 @@ bool LegacyTeammateBehaviour::TryHandleDribbleFirst(bool laneOpen) {
 bool LegacyTeammateBehaviour::TryStartDribblePlan() {
     const std::optional<Vec2> target = TryChooseDribbleTarget();
     if (!target) return false;
-    _dribble = {*target, Random::Range(_settings._dribbleCommitTimeMin, _settings._dribbleCommitTimeMax)};
+    StartDribblePlan(*target);
+    return true;
+}
+
+void LegacyTeammateBehaviour::StartDribblePlan(Vec2 target) {
+    _dribble = {target, Random::Range(_settings._dribbleCommitTimeMin, _settings._dribbleCommitTimeMax)};
     _possessionMode = PossessionMode::Hold;
     ++_consecutiveDribbles;
-    return true;
 }
 
 std::optional<Vec2> LegacyTeammateBehaviour::TryChooseDribbleTarget() const {

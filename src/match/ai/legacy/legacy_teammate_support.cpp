@@ -100,6 +100,12 @@ Vec2 LegacyTeammateBehaviour::GetPreferredSupportTarget() const {
     if (IsBlockingPlayerLane(target))
         target += outward * std::fmax(_settings._wideSupportDistance, _settings._laneBlockRadius + 0.25f);
 
+    return ClampSupportTarget(target, user, forward, nearLimit, farLimit);
+}
+
+Vec2 LegacyTeammateBehaviour::ClampSupportTarget(Vec2 target, Vec2 user, Vec2 forward, float nearLimit,
+                                                 float farLimit) {
+    const Vec2 left{-forward.y, forward.x};
     const Vec2 offset = target - user;
     return KeepInsideTouchlines(
         user + forward * Clamp(Dot(forward, offset), nearLimit, farLimit) + left * Dot(left, offset), kTouchlineMargin);
