@@ -122,9 +122,10 @@ void MatchEngine::RecordResult() {
     schedule.SimulateUnplayedFixturesForSlot(_context.GetWeek(), _context.GetSlot(), _context);
 }
 
-/// The aggregate answers for a single match too, and for a shoot-out, whose winner has been given a goal.
+/// The aggregate answers for a single match too, and for a shoot-out, whose winner has been given a goal. A first leg
+/// decides nothing, whatever its score.
 int MatchEngine::ResolveWinnerClubId() const {
-    if (!_context.IsKnockoutStyleMatch() || _score.IsTieLevel()) return kUndecidedClub;
+    if (!_context.IsKnockoutDecider() || _score.IsTieLevel()) return kUndecidedClub;
     return (_score.home.aggregate > _score.away.aggregate ? _context.GetHomeClub() : _context.GetAwayClub())
         ->GetClubId();
 }

@@ -108,6 +108,15 @@ TEST_F(DeveloperToolsTest, AForcedWinIsUsedOnceAndDoesNotWinALostTie) {
     EXPECT_TRUE(apply(leg(own, rival)));
     EXPECT_EQ(std::tuple(home, away, winner), std::tuple(1, 0, rival));
     EXPECT_FALSE(apply(leg(own, rival)));
+
+    // A first leg, whose other leg is still to come, is won but decides no tie.
+    const ScheduledFixtureState secondLeg = leg(rival, own);
+    cheats.ForceNextWin();
+    home = away = 0;
+    winner = -1;
+    EXPECT_TRUE(
+        cheats.TryApplyForcedResult({*cup, round, leg(own, rival), &secondLeg, nullptr, nullptr}, home, away, winner));
+    EXPECT_EQ(std::tuple(home, away, winner), std::tuple(1, 0, -1));
 }
 
 TEST_F(DeveloperToolsTest, AForcedResultOnlyRaisesTheSideThatNeedsIt) {

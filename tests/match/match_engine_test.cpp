@@ -189,6 +189,15 @@ TEST_F(MatchEngineTest, ALevelFirstLegStaysADraw) {
     EXPECT_EQ(firstLeg.GetFixture().GetWinnerClubId(), kUndecidedClub);
 }
 
+TEST_F(MatchEngineTest, AWonFirstLegDecidesNothingYet) {
+    const PlayableFixtureContext firstLeg = CupLeg();
+    match->outcome = HighlightOutcome::Goal;
+    Play(firstLeg);
+
+    EXPECT_GT(UsersGoals(firstLeg), 0);
+    EXPECT_EQ(firstLeg.GetFixture().GetWinnerClubId(), kUndecidedClub);
+}
+
 TEST_F(MatchEngineTest, ASecondLegIsDecidedOnAggregateWithTheFirstLegsSidesReversed) {
     otherLeg.SetResult(2, 0);
     const PlayableFixtureContext secondLeg = CupLeg();

@@ -5,7 +5,6 @@
 #include "career/game_manager.h"
 #include "career/save/save_manager.h"
 #include "competitions/playable_fixture_context.h"
-#include "competitions/stage_names.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/io/preferences.h"
@@ -99,8 +98,7 @@ bool CheatingOverlay::TryApplyForcedResult(const PlayableFixtureContext& context
 
 int CheatingOverlay::ResolveWinnerClubId(const PlayableFixtureContext& context, int homeGoals, int awayGoals,
                                          int existingWinnerClubId) {
-    if (context.GetFormat() == TournamentFormat::League || IsGroupStage(context.GetRound().GetStageName()))
-        return kUndecidedClub;
+    if (!context.IsKnockoutDecider()) return kUndecidedClub;
     if (context.IsSecondLeg()) {
         homeGoals += context.GetLinkedFixture()->GetAwayGoals();
         awayGoals += context.GetLinkedFixture()->GetHomeGoals();

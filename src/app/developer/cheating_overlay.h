@@ -30,7 +30,8 @@ public:
     /// Only ever adds goals. It decides the match, not the tie, and waits for a fixture of the user's team.
     bool TryApplyForcedResult(const PlayableFixtureContext& context, int& homeGoals, int& awayGoals,
                               int& winnerClubId) override;
-    /// -1 in a league or a group; the existing winner when the sides are level.
+    /// -1 where the score decides no tie, as in a league, a group or a first leg; the existing winner when the sides
+    /// are level.
     static int ResolveWinnerClubId(const PlayableFixtureContext& context, int homeGoals, int awayGoals,
                                    int existingWinnerClubId);
 
