@@ -97,7 +97,8 @@ bool SaveManager::TryWriteCareer() {
         _lastSavedWeek = save.Week;
         return true;
     } catch (const std::exception& error) {
-        Log::Error("SaveManager: Cannot save. {}", error.what());
+        // Each save of a run of failures fails alike; the first says why.
+        if (!_isFailing) Log::Error("SaveManager: Cannot save. {}", error.what());
         return false;
     }
 }

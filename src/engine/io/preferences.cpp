@@ -1,5 +1,7 @@
 #include "engine/io/preferences.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json_fields.h"
@@ -80,9 +82,10 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     try {
         if (Instance->_changed) Instance->Write();
+        Instance->_failing = false;
         return true;
     } catch (const DataError& error) {
-        Log::Error("Preferences: Not saved. {}", error.what());
+        if (!std::exchange(Instance->_failing, true)) Log::Error("Preferences: Not saved. {}", error.what());
         return false;
     }
 }

@@ -28,7 +28,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// False, and logged, when the file could not be written; the changes then wait for the next call.
+    /// False when the file could not be written; the changes then wait for the next call. The first failure of a run
+    /// is logged.
     static bool Save();
 
 private:
@@ -44,6 +45,7 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
     bool _fileIsDamaged = false;
+    bool _failing = false;
 };
 
 }  // namespace pitchmoor
