@@ -10,6 +10,7 @@
 #include "match/ai/legacy/player_controller.h"
 #include "match/ai/teammate_behaviour.h"
 #include "match/pitch/ball.h"
+#include "match/pitch/dribbling_mode_toggle.h"
 #include "match/pitch/ingame_events.h"
 #include "match/pitch/new_player_controller.h"
 
@@ -151,6 +152,16 @@ TEST_P(OlderGenerationTest, TheOlderControllerKicksOnlyABallAtItsFeetAndCountsTo
     controller.OnShoot();
     EXPECT_TRUE(IsBallGoingTo(Pitch::kGoal));
     EXPECT_EQ(controller.GetTouches(), 1);
+}
+
+TEST_P(OlderGenerationTest, HeDoesNotStandRootedWhileTheUserHoversByALooseBall) {
+    // The ball lies loose before the user, too near him for the team-mate to go for it.
+    Stage({0, -3}, {1.2f, -1}, {0, -1.5f});
+    DribblingModeToggle::SetCurrentMode(DribblingMode::Advanced);
+    User().SetUp({0, 1});
+    const Vec2 place = Figure().GetPosition();
+    game->Wait(0.5);
+    EXPECT_GT(Distance(Figure().GetPosition(), place), 0.5f);
 }
 
 using LongTeammateTest = TeammateTest;

@@ -69,7 +69,10 @@ void LegacyTeammateBehaviour::HandleMoveToBall() {
     const Node* rival = FindClosestToPoint(_teammates, ball);
     const bool isNearest = !rival || Distance(Position(), ball) < Distance(rival->GetPosition(), ball);
     if (isNearest && IsBallLoose(kAbandonedDistance)) return MoveToTarget(ball, 1);
+    // He leaves it to the user and makes for the gap at once. The ball draws him back on the next frame, so he would
+    // otherwise stand rooted for as long as the user hovers near it.
     RunIntoNewGap();
+    MoveToTarget(_targetPosition, 1);
 }
 
 void LegacyTeammateBehaviour::RunIntoNewGap() {
