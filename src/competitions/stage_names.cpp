@@ -15,6 +15,9 @@ constexpr std::string_view kGroupPrefix = "Group ";
 constexpr std::string_view kLeaguePhase = "League Phase";
 constexpr std::string_view kMatchdaySeparator = " - Matchday ";
 constexpr std::string_view kRoundOfPrefix = "Round of ";
+constexpr std::string_view kFinal = "Final";
+constexpr std::string_view kSemiFinal = "Semi-final";
+constexpr std::string_view kQuarterFinal = "Quarter-final";
 
 /// The whole text as a number, or none.
 std::optional<int> ParseNumber(std::string_view text) {
@@ -57,10 +60,10 @@ std::string GetLeaguePhaseStageName(int roundNumber) {
 
 std::string GetKnockoutStageName(int slotCount) {
     switch (slotCount) {
-        case 2: return "Final";
-        case 4: return "Semi-final";
-        case 8: return "Quarter-final";
-        default: return fmt::format("Round of {}", slotCount);
+        case 2: return std::string(kFinal);
+        case 4: return std::string(kSemiFinal);
+        case 8: return std::string(kQuarterFinal);
+        default: return fmt::format("{}{}", kRoundOfPrefix, slotCount);
     }
 }
 
@@ -72,9 +75,9 @@ std::string GetLocalStageName(std::string_view stageName) {
             return Localization::Translate(term, {{"STAGE", GetLocalStageName(stage)}});
         }
     }
-    if (stageName == "Final") return Localization::Translate("stage_final");
-    if (stageName == "Semi-final") return Localization::Translate("stage_semi_final");
-    if (stageName == "Quarter-final") return Localization::Translate("stage_quarter_final");
+    if (stageName == kFinal) return Localization::Translate("stage_final");
+    if (stageName == kSemiFinal) return Localization::Translate("stage_semi_final");
+    if (stageName == kQuarterFinal) return Localization::Translate("stage_quarter_final");
     if (stageName.starts_with(kRoundOfPrefix)) {
         if (const std::optional<int> count = ParseNumber(stageName.substr(kRoundOfPrefix.size()))) {
             const std::string number = std::to_string(*count);
