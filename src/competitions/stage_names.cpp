@@ -1,6 +1,5 @@
 #include "competitions/stage_names.h"
 
-#include <charconv>
 #include <optional>
 
 #include <fmt/core.h>
@@ -11,30 +10,20 @@
 namespace pitchmoor {
 namespace {
 
-constexpr std::string_view kGroupPrefix = "Group ";
-constexpr std::string_view kLeaguePhase = "League Phase";
 constexpr std::string_view kMatchdaySeparator = " - Matchday ";
 constexpr std::string_view kRoundOfPrefix = "Round of ";
 constexpr std::string_view kFinal = "Final";
 constexpr std::string_view kSemiFinal = "Semi-final";
 constexpr std::string_view kQuarterFinal = "Quarter-final";
 
-/// The whole text as a number, or none.
-std::optional<int> ParseNumber(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return number;
-}
-
 /// "Group B - Matchday 3" or "League Phase - Matchday 3"; none for anything else.
 std::optional<std::string> LocalTableStageName(std::string_view stageName) {
     const std::size_t separator = stageName.find(kMatchdaySeparator);
     if (separator == std::string_view::npos) return std::nullopt;
-    const std::optional<int> round = ParseNumber(stageName.substr(separator + kMatchdaySeparator.size()));
+    const std::optional<int> round = ParseInt(stageName.substr(separator + kMatchdaySeparator.size()));
     const std::string_view stage = stageName.substr(0, separator);
     if (!round) return std::nullopt;
-    if (stage == kLeaguePhase) {
+    if (stage == kLeaguePhasePrefix) {
         return Localization::Translate("stage_league_phase_matchday", {{"ROUND", std::to_string(*round)}});
     }
     if (!stage.starts_with(kGroupPrefix) || stage.size() == kGroupPrefix.size()) return std::nullopt;
@@ -55,7 +44,7 @@ std::string GetGroupStageName(int groupNumber, int roundNumber) {
 }
 
 std::string GetLeaguePhaseStageName(int roundNumber) {
-    return fmt::format("{}{}{}", kLeaguePhase, kMatchdaySeparator, roundNumber);
+    return fmt::format("{}{}{}", kLeaguePhasePrefix, kMatchdaySeparator, roundNumber);
 }
 
 std::string GetKnockoutStageName(int slotCount) {
@@ -79,7 +68,7 @@ std::string GetLocalStageName(std::string_view stageName) {
     if (stageName == kSemiFinal) return Localization::Translate("stage_semi_final");
     if (stageName == kQuarterFinal) return Localization::Translate("stage_quarter_final");
     if (stageName.starts_with(kRoundOfPrefix)) {
-        if (const std::optional<int> count = ParseNumber(stageName.substr(kRoundOfPrefix.size()))) {
+        if (const std::optional<int> count = ParseInt(stageName.substr(kRoundOfPrefix.size()))) {
             const std::string number = std::to_string(*count);
             // Some rounds have a name of their own in some languages.
             return Localization::TranslateOr("stage_round_of_" + number,

@@ -7,6 +7,8 @@ namespace pitchmoor {
 
 // The stage names of rounds. They are saved with the schedule and read back by the rules and the screens.
 
+inline constexpr std::string_view kGroupPrefix = "Group ";
+inline constexpr std::string_view kLeaguePhasePrefix = "League Phase";
 inline constexpr std::string_view kFirstLegSuffix = " - First Leg";
 inline constexpr std::string_view kSecondLegSuffix = " - Second Leg";
 
@@ -18,10 +20,10 @@ std::string GetLeaguePhaseStageName(int roundNumber);
 std::string GetKnockoutStageName(int slotCount);
 
 inline bool IsGroupStage(std::string_view stageName) {
-    return stageName.starts_with("Group ");
+    return stageName.starts_with(kGroupPrefix);
 }
 inline bool IsLeaguePhaseStage(std::string_view stageName) {
-    return stageName.starts_with("League Phase");
+    return stageName.starts_with(kLeaguePhasePrefix);
 }
 /// Its fixtures count for a table and need no winner.
 inline bool IsTableStage(std::string_view stageName) {
