@@ -44,7 +44,7 @@ TournamentList GetInternationalTournaments(const TournamentDatabaseSO& database)
         return !tournament->GetEnabled() || scope == TournamentScope::DomesticLeague ||
                scope == TournamentScope::DomesticCup;
     });
-    std::ranges::stable_sort(tournaments, NameLess, &TournamentDefinitionSO::GetDisplayName);
+    std::ranges::stable_sort(tournaments, NameLess, [](const auto* tournament) { return LocalName(*tournament); });
     return tournaments;
 }
 
