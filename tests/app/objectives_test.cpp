@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "app/game_test.h"
 #include "career/game_manager.h"
@@ -6,6 +7,7 @@
 #include "driver/bot.h"
 #include "progression/challenges/live_challenge_system.h"
 #include "progression/objectives/sponsors.h"
+#include "shell/navigation.h"
 
 namespace pitchmoor {
 namespace {
@@ -107,6 +109,40 @@ TEST_F(ObjectivesTest, AChallengeIsClaimedInTheStore) {
     EXPECT_GT(done->GetRewardAmount(), 0);
     EXPECT_EQ(Gems(), gems + done->GetRewardAmount());
     EXPECT_FALSE(game->CanTap(claim));
+}
+
+TEST_F(ObjectivesTest, ANewCareerOnTheSameDayKeepsTheDaysClaimsAndIsMeasuredFromItsStart) {
+    StartCareer();
+    LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
+    Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
+        return challenges.HasUnclaimedCompletedChallenge() && game->CanTap("advance");
+    });
+    const auto& all = challenges.GetCurrentChallenges();
+    const auto claimed = std::ranges::find_if(all, [&](const auto& each) { return challenges.CheckIfComplete(each); });
+    const auto slot = static_cast<int>(claimed - all.begin());
+    challenges.Claim(slot);
+    const int seed = challenges.GetCurrentSeed();
+    // As when the day's set appears well into a career.
+    for (const LiveChallenge& challenge : all) challenges.ResetChallengeStats(challenge.GetChallengeType());
+
+    Navigation::Instance->OpenMenu(CanvasKey::Retirement);
+    Taps({"retire"});
+    game->Wait(2);
+    CreateCareer(*game);
+    game->Wait(2);
+    const int gems = Gems();
+    ASSERT_EQ(challenges.GetCurrentSeed(), seed);
+    ASSERT_EQ(all.size(), 5u);
+    for (int each = 0; each < 5; ++each) EXPECT_EQ(all[each].GetClaimedStatus(), each == slot) << each;
+    challenges.Claim(slot);
+    EXPECT_EQ(Gems(), gems);
+
+    const auto atStart = [](ChallengeType type) {
+        if (type == ChallengeType::RatingIncreased) return Career().GetMyPlayer()->GetPlayerStats().GetAverageRating();
+        return type == ChallengeType::SeasonsPlayed ? static_cast<int>(Career().GetSeasons().size()) : 0;
+    };
+    EXPECT_THAT(challenges.GetChallengeStats(), testing::SizeIs(5));
+    for (const LiveChallengeStat& stat : challenges.GetChallengeStats()) EXPECT_EQ(stat._amount, atStart(stat._type));
 }
 
 TEST_F(ObjectivesTest, ChallengesSurviveARestartAndChangeAtSevenInTheEvening) {

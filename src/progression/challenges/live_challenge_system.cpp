@@ -65,7 +65,14 @@ void LiveChallengeSystem::InitializeOrRefresh() {
     const bool needsSnapshots = isNewPeriod || _liveChallengeStats.empty();
     if (!needsSnapshots && !_currentChallenges.empty()) return;
 
-    _currentChallenges = GenerateChallengesWithSeed(seed, GetOverallRating(), GetWeeklySalary());
+    std::vector<LiveChallenge> drawn = GenerateChallengesWithSeed(seed, GetOverallRating(), GetWeeklySalary());
+    // Drawn again within its period, as for a new career, the set keeps its claims: each reward is paid once a day.
+    if (!isNewPeriod) {
+        for (std::size_t slot = 0; slot < std::min(drawn.size(), _currentChallenges.size()); ++slot) {
+            if (_currentChallenges[slot].GetClaimedStatus()) drawn[slot].ClaimChallenge();
+        }
+    }
+    _currentChallenges = std::move(drawn);
     if (needsSnapshots) {
         ResetCurrentStats();
         for (const LiveChallenge& challenge : _currentChallenges) ResetChallengeStats(challenge.GetChallengeType());
@@ -182,9 +189,8 @@ void LiveChallengeSystem::RestoreFrom(SaveData& save) {
 }
 
 void LiveChallengeSystem::ResetForNewCareer() {
-    _currentChallenges.clear();
+    // The day's set and its claims outlive the career; the next one is measured from its own start.
     ResetCurrentStats();
-    _currentSeed = 0;
     _isInitialized = false;
 }
 
