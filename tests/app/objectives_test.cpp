@@ -28,6 +28,17 @@ protected:
         });
     }
 
+    /// The slot of the first complete one, on the hub.
+    int PlayUntilAChallengeIsComplete() {
+        LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
+        Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
+            return challenges.HasUnclaimedCompletedChallenge() && game->CanTap("advance");
+        });
+        const auto& all = challenges.GetCurrentChallenges();
+        const auto done = std::ranges::find_if(all, [&](const auto& each) { return challenges.CheckIfComplete(each); });
+        return static_cast<int>(done - all.begin());
+    }
+
     void Restart() {
         Start();
         ContinueCareer(*game);
@@ -97,12 +108,9 @@ TEST_F(ObjectivesTest, ASponsorPaysMoneyAndTheTrophyBonusWaitsForTheSeasonsTitle
 TEST_F(ObjectivesTest, AChallengeIsClaimedInTheStore) {
     StartCareer();
     LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
-    Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
-        return challenges.HasUnclaimedCompletedChallenge() && game->CanTap("advance");
-    });
-    const auto& all = challenges.GetCurrentChallenges();
-    const auto done = std::ranges::find_if(all, [&](const auto& each) { return challenges.CheckIfComplete(each); });
-    const std::string claim = fmt::format("claim_challenge_{}", done - all.begin());
+    const int slot = PlayUntilAChallengeIsComplete();
+    const LiveChallenge* done = &challenges.GetCurrentChallenges()[slot];
+    const std::string claim = fmt::format("claim_challenge_{}", slot);
     const int gems = Gems();
     EXPECT_TRUE(challenges.CheckIfComplete(challenges.GetNearestChallenge().value()));
     Taps({"menu_store", "tab_challenges", claim});
@@ -114,12 +122,8 @@ TEST_F(ObjectivesTest, AChallengeIsClaimedInTheStore) {
 TEST_F(ObjectivesTest, ANewCareerOnTheSameDayKeepsTheDaysClaimsAndIsMeasuredFromItsStart) {
     StartCareer();
     LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
-    Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
-        return challenges.HasUnclaimedCompletedChallenge() && game->CanTap("advance");
-    });
     const auto& all = challenges.GetCurrentChallenges();
-    const auto claimed = std::ranges::find_if(all, [&](const auto& each) { return challenges.CheckIfComplete(each); });
-    const auto slot = static_cast<int>(claimed - all.begin());
+    const int slot = PlayUntilAChallengeIsComplete();
     challenges.Claim(slot);
     const int seed = challenges.GetCurrentSeed();
     // As when the day's set appears well into a career.
