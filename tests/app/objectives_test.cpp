@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -121,32 +123,47 @@ TEST_F(ObjectivesTest, AChallengeIsClaimedInTheStore) {
 
 TEST_F(ObjectivesTest, ANewCareerOnTheSameDayKeepsTheDaysClaimsAndIsMeasuredFromItsStart) {
     StartCareer();
-    LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
-    const auto& all = challenges.GetCurrentChallenges();
     const int slot = PlayUntilAChallengeIsComplete();
-    challenges.Claim(slot);
-    const int seed = challenges.GetCurrentSeed();
-    // As when the day's set appears well into a career.
-    for (const LiveChallenge& challenge : all) challenges.ResetChallengeStats(challenge.GetChallengeType());
+    LiveChallengeSystem::Instance->Claim(slot);
+    const int seed = LiveChallengeSystem::Instance->GetCurrentSeed();
 
-    Navigation::Instance->OpenMenu(CanvasKey::Retirement);
-    Taps({"retire"});
-    game->Wait(2);
-    CreateCareer(*game);
-    game->Wait(2);
-    const int gems = Gems();
-    ASSERT_EQ(challenges.GetCurrentSeed(), seed);
-    ASSERT_EQ(all.size(), 5u);
-    for (int each = 0; each < 5; ++each) EXPECT_EQ(all[each].GetClaimedStatus(), each == slot) << each;
-    challenges.Claim(slot);
-    EXPECT_EQ(Gems(), gems);
-
-    const auto atStart = [](ChallengeType type) {
-        if (type == ChallengeType::RatingIncreased) return Career().GetMyPlayer()->GetPlayerStats().GetAverageRating();
-        return type == ChallengeType::SeasonsPlayed ? static_cast<int>(Career().GetSeasons().size()) : 0;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"after retiring",
+         [&] {
+             Navigation::Instance->OpenMenu(CanvasKey::Retirement);
+             Taps({"retire"});
+         }},
+        {"in place of the saved one, after a restart", [&] { Start(); }},
     };
-    EXPECT_THAT(challenges.GetChallengeStats(), testing::SizeIs(5));
-    for (const LiveChallengeStat& stat : challenges.GetChallengeStats()) EXPECT_EQ(stat._amount, atStart(stat._type));
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        // As when the day's set appears well into a career.
+        LiveChallengeSystem& old = *LiveChallengeSystem::Instance;
+        for (const LiveChallenge& challenge : old.GetCurrentChallenges())
+            old.ResetChallengeStats(challenge.GetChallengeType());
+        leave();
+        CreateCareer(*game);
+        game->Wait(2);
+
+        LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
+        const auto& all = challenges.GetCurrentChallenges();
+        ASSERT_EQ(challenges.GetCurrentSeed(), seed);
+        ASSERT_EQ(all.size(), 5u);
+        for (int each = 0; each < 5; ++each) EXPECT_EQ(all[each].GetClaimedStatus(), each == slot) << each;
+        const int gems = Gems();
+        challenges.Claim(slot);
+        EXPECT_EQ(Gems(), gems);
+
+        const auto atStart = [](ChallengeType type) {
+            if (type == ChallengeType::RatingIncreased)
+                return Career().GetMyPlayer()->GetPlayerStats().GetAverageRating();
+            return type == ChallengeType::SeasonsPlayed ? static_cast<int>(Career().GetSeasons().size()) : 0;
+        };
+        EXPECT_THAT(challenges.GetChallengeStats(), testing::SizeIs(5));
+        for (const LiveChallengeStat& stat : challenges.GetChallengeStats())
+            EXPECT_EQ(stat._amount, atStart(stat._type));
+        PlayOneMatch();
+    }
 }
 
 TEST_F(ObjectivesTest, ChallengesSurviveARestartAndChangeAtSevenInTheEvening) {
