@@ -174,7 +174,8 @@ TEST_F(SeasonOutcomesTest, TheUsersTitlesAreRecordedOnceAndReportedInOrder) {
     EXPECT_THAT(career.trophies,
                 ElementsAre(Trophy(1, 4, 1, CompetitionType::League, None, PersonalPrize::None),
                             Trophy(1, 1, 0, CompetitionType::Cup, None, PersonalPrize::None, "Cup", "Cup"),
-                            Trophy(1, 4, 1, CompetitionType::International, ChampionsLeague, PersonalPrize::None)));
+                            Trophy(1, 4, 1, CompetitionType::International, ChampionsLeague, PersonalPrize::None,
+                                   "Champions", "Champions")));
     EXPECT_EQ(career.rows[0].GetCupTitles(), 1);
     EXPECT_EQ(career.rows[1].GetLeagueTitles(), 1);
     EXPECT_EQ(career.rows[1].GetTrophies(), 2);
@@ -184,15 +185,40 @@ TEST_F(SeasonOutcomesTest, TheUsersTitlesAreRecordedOnceAndReportedInOrder) {
     EXPECT_THAT(news.GetPending().front().subtitle, testing::HasSubstr("Reed"));
 }
 
-TEST_F(SeasonOutcomesTest, ContinentalTitlesOfNoKnownKindKeepTheirNames) {
+TEST_F(SeasonOutcomesTest, AQualificationIsReportedAtItsCompetitionsLevel) {
+    struct Case {
+        const char* id;
+        const char* name;
+        const char* headline;
+    };
+    for (const auto& [id, name, headline] :
+         {Case{"south_america_champions", "Copa del Condor", "Club 0 reach the Copa del Condor!"},
+          Case{"second_europa", "Silver Cup", "Club 0 book a place in the Silver Cup"},
+          Case{"europe_conference", "Conference Vase", "Club 0 qualify for the Conference Vase"},
+          Case{"elsewhere", "Baobab Cup", "Club 0 qualify for the Baobab Cup"}}) {
+        auto& target = Knockout(id, Scope::ContinentalClub);
+        target._displayName = name;
+        news.Clear();
+        news.QueueQualificationNews(*top._clubs[0], target);
+        EXPECT_THAT(Headlines(), ElementsAre(headline));
+    }
+}
+
+TEST_F(SeasonOutcomesTest, ContinentalTitlesKeepTheirOwnNamesOnce) {
+    // The first kind is Europe's; another continent's cup of that kind must not be read as Europe's.
+    Win(champions, 0, 1);
+    Win(Knockout("lantern_champions", Scope::ContinentalClub), 0, 1);
     Win(Knockout("Baobab", Scope::ContinentalClub), 0, 1);
-    Win(Knockout("Lantern", Scope::ContinentalClub), 0, 1);
     career.Join(0);
     EndSeason();
     EndSeason();
-    ASSERT_EQ(career.trophies.size(), 2u);
-    EXPECT_EQ(career.trophies[0].GetTournamentDisplayName(), "Baobab");
-    EXPECT_EQ(career.trophies[1].GetTournamentId(), "Lantern");
+    using enum InternationalCompetition;
+    const auto title = [](InternationalCompetition kind, const std::string& id) {
+        return Trophy(1, 0, 0, CompetitionType::International, kind, PersonalPrize::None, id, id);
+    };
+    EXPECT_THAT(career.trophies, ElementsAre(title(ChampionsLeague, "Champions"),
+                                             title(ChampionsLeague, "lantern_champions"), title(None, "Baobab")));
+    EXPECT_EQ(career.rows[0].GetInternationalTrophies(), 3);
 }
 
 TEST_F(SeasonOutcomesTest, ANationalTitleTakesAGameForThatCountry) {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "competitions/continental_competition.h"
 #include "engine/core/component.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
@@ -17,9 +18,13 @@
 namespace pitchmoor {
 namespace {
 
-std::string_view QualificationStory(const std::string& competitionName) {
-    if (ContainsIgnoreCase(competitionName, "champions")) return "championsleague";
-    return ContainsIgnoreCase(competitionName, "europa") ? "europaleague" : "conferenceleague";
+/// By the competition's level, read from its id as well as its name, which need not say it.
+std::string_view QualificationStory(const TournamentDefinitionSO& competition) {
+    switch (GetInternationalCompetitionForTournament(competition.GetTournamentId(), competition.GetDisplayName())) {
+        case InternationalCompetition::ChampionsLeague: return "championsleague";
+        case InternationalCompetition::EuropaLeague: return "europaleague";
+        default: return "conferenceleague";
+    }
 }
 
 }  // namespace
@@ -46,8 +51,7 @@ void SeasonNews::QueueTournamentWinnerNews(const TournamentDefinitionSO& tournam
 }
 
 void SeasonNews::QueueQualificationNews(const ClubDefinitionSO& club, const TournamentDefinitionSO& targetTournament) {
-    const std::string& name = targetTournament.GetDisplayName();
-    QueueStory(NewsType::trophy, QualificationStory(name), club, name);
+    QueueStory(NewsType::trophy, QualificationStory(targetTournament), club, targetTournament.GetDisplayName());
 }
 
 void SeasonNews::QueueStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club,
