@@ -118,9 +118,9 @@ void InternationalGroup::SetSection(const InternationalGroupSectionData& section
 ZoneLegend::ZoneLegend(Node& node) : Component(node) {
     Element grid = Grid(2).Gap(kTinyGap).Padding({kSmallGap, 0});
     for (const auto& [color, term] : kZones) {
-        grid.Append(Line(Stack().Size(kSmallGap).Fill(color).Radius(kRound),
-                         Label(_names.emplace_back(), kSmall.OneLine()))
-                        .Ref(_entries.emplace_back()));
+        grid.Append(
+            Line(Stack().Size(kSmallGap).Fill(color).Radius(kRound), Label(_names.emplace_back(), kSmall.OneLine()))
+                .Ref(_entries.emplace_back()));
     }
     Mount(node, std::move(grid));
 }
