@@ -80,7 +80,7 @@ void SeasonTitles::RecordCupTitle(const TournamentDefinitionSO& cup, const ClubD
 void SeasonTitles::RecordContinentalTitle(const TournamentDefinitionSO& tournament, const ClubDefinitionSO& club,
                                           int leagueTier) {
     const InternationalCompetition kind = MapTournamentToInternationalCompetition(&tournament);
-    // Every continent has a competition of each kind, so only the id tells its cup and picture from the others.
+    // The top cups of every continent share a kind, so only the id tells one cup and its picture from another.
     if (HasCompletedSeasonTrophy(club, CompetitionType::International, kind, tournament.GetTournamentId())) return;
     if (PlayerSeason* row = GetCompletedSeasonEntry(&club)) row->AddInternationalTrophy();
     AddTrophy(club, leagueTier, CompetitionType::International, kind, &tournament);
