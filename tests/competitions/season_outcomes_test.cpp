@@ -3,6 +3,8 @@
 #include "competitions/season_end/qualification_allocation.h"
 #include "competitions/season_end/same_season_qualification.h"
 #include "competitions/season_end/winners_log.h"
+#include "engine/graphics/rich_text.h"
+#include "engine/text/localization.h"
 #include "played_world.h"
 #include "shell/celebration.h"
 
@@ -237,6 +239,20 @@ TEST_F(SeasonOutcomesTest, ANationalTitleTakesAGameForThatCountry) {
                 ElementsAre(Trophy(1, home, -1, CompetitionType::International, InternationalCompetition::None,
                                    PersonalPrize::None, "Globe", "Globe")));
     EXPECT_EQ(career.rows[1].GetInternationalTrophies(), 1);
+}
+
+TEST_F(SeasonOutcomesTest, TheNewsNamesAWorldTitleAsThePlayerReadsItAndHimAsHeWasTyped) {
+    const int home = world.NationalTeam(nation).GetClubId();
+    Win(Knockout("world_finals", Scope::WorldTournament), home, world.NationalTeam(world.Nation("Abroad")).GetClubId());
+    career.Join(0);
+    career.user =
+        std::make_unique<Player>(0, "Sam", "<size=200>Reed{CLUB}", 0, 20, 0, Position{}, PlayerStats(50), false);
+    career.rows[0].GetNationalTeamStatistics().AddGame();
+    ASSERT_TRUE(Localization::SetLanguage("Dutch"));
+    EndSeason();
+
+    ASSERT_THAT(Headlines(), ElementsAre("Home wint de Globetrofee!"));
+    EXPECT_THAT(StripMarkup(news.GetPending().front().subtitle), testing::HasSubstr("<size=200>Reed{CLUB} en zijn"));
 }
 
 TEST_F(SeasonOutcomesTest, NewsWaitsForThePaperAndComesOneItemAtATime) {

@@ -46,7 +46,7 @@ void SeasonNews::QueueTournamentWinnerNews(const TournamentDefinitionSO& tournam
     if (scope == TournamentScope::DomesticCup) {
         QueueStory(NewsType::trophy, "cupwin", club);
     } else if (scope == TournamentScope::ContinentalClub || scope == TournamentScope::WorldTournament) {
-        QueueStory(NewsType::trophy, "internationalcup", club, tournament.GetDisplayName());
+        QueueStory(NewsType::trophy, "internationalcup", club, LocalName(tournament));
     }
 }
 
@@ -57,10 +57,10 @@ void SeasonNews::QueueQualificationNews(const ClubDefinitionSO& club, const Tour
 void SeasonNews::QueueStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club,
                             const std::string& competition) {
     const Player* user = FindUserPlayer();
-    const std::vector<Placeholder> placeholders = {{"CLUB", LocalName(club)},
-                                                   {"LASTNAME", user ? user->GetLastName() : ""},
-                                                   {"SCORE", ""},
-                                                   {"COMPETITION", competition}};
+    const std::vector<Placeholder> placeholders = EscapeValues({{"CLUB", LocalName(club)},
+                                                                {"LASTNAME", user ? user->GetLastName() : ""},
+                                                                {"SCORE", ""},
+                                                                {"COMPETITION", competition}});
     QueueSeasonNews(newsType, Localization::Translate(fmt::format("newspaper_{}_title", story), placeholders),
                     Localization::Translate(fmt::format("newspaper_{}_subtitle", story), placeholders));
 }
