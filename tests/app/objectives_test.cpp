@@ -7,8 +7,11 @@
 #include "career/game_manager.h"
 #include "career/time_controller.h"
 #include "driver/bot.h"
+#include "engine/canvas/control.h"
+#include "engine/core/scene.h"
 #include "progression/challenges/live_challenge_system.h"
 #include "progression/objectives/sponsors.h"
+#include "shell/colors.h"
 #include "shell/navigation.h"
 
 namespace pitchmoor {
@@ -45,6 +48,22 @@ protected:
         Start();
         ContinueCareer(*game);
     }
+
+    static Color GroundOf(std::string_view button) {
+        for (const Control* control : Scene::FindAll<Control>(Inactive::Include)) {
+            if (control->GetNode().GetName() == button) return control->background.from;
+        }
+        ADD_FAILURE() << button << " is missing";
+        return {};
+    }
+    /// The button of the first objective that is still far off.
+    static std::string UnfinishedClaim() {
+        for (const auto& objective : ObjectiveManager::Instance->GetObjectives()) {
+            if (!ObjectiveManager::CheckObjective(*objective))
+                return fmt::format("claim_{}", objective->GetObjectiveID());
+        }
+        return {};
+    }
 };
 
 TEST(ObjectiveCatalogue, IdsAreLineNumbersAndABadDivisorReadsAsTheDefault) {
@@ -76,15 +95,20 @@ TEST_F(ObjectivesTest, TheDebutIsClaimedOnceAndStaysClaimed) {
     EXPECT_FALSE(ObjectiveManager::Instance->HasClaimable());
     PlayOneMatch();
     const int gems = Gems() + ObjectiveManager::Instance->GetObjectives()[0]->GetReward();
-    Taps({"objectives", "claim_0"});
+    Taps({"objectives"});
+    EXPECT_EQ(GroundOf("claim_0"), Colors::PositiveEffectColor);
+    EXPECT_EQ(GroundOf(UnfinishedClaim()), Colors::NeutralEffectColor);
+    Taps({"claim_0"});
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(game->CanTap("claim_0"));
+    EXPECT_EQ(GroundOf("claim_0"), Colors::PositiveEffectColor) << "claimed looks done, not unfinished";
 
     Restart();
     Taps({"objectives"});
     game->Wait(1);
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(game->CanTap("claim_0"));
+    EXPECT_EQ(GroundOf("claim_0"), Colors::PositiveEffectColor);
 }
 
 TEST_F(ObjectivesTest, ASponsorPaysMoneyAndTheTrophyBonusWaitsForTheSeasonsTitles) {

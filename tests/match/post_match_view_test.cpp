@@ -1,7 +1,11 @@
 #include "match/views/post_match_view.h"
 
+#include <gmock/gmock.h>
+
 #include "economy/adverts/admob_ad_manager.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
+#include "engine/core/scene.h"
 #include "match/match_choices.h"
 #include "match/match_test.h"
 #include "services/adverts/local_adverts.h"
@@ -11,6 +15,10 @@
 
 namespace pitchmoor {
 namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 
 class PostMatchTest : public MatchTest {
 protected:
@@ -61,6 +69,22 @@ TEST_F(PostMatchTest, AWholeAdvertPaysTheMatchsTotalOnceMoreAndOnlyOnce) {
 
     SimulateMatchWithPlayer(Fixture());
     EXPECT_TRUE(doubler->IsInteractable());
+}
+
+TEST_F(PostMatchTest, ASimulatedGoalOrAssistIsShownAndNeitherPaidNorDoubledAsABonus) {
+    StartCareer();
+    Career().SignContract(*Career().GetPlayingTeam(false), Contract(3, 1000, 200, 100, 0, 2), 0);
+    IMatchOutcomeList& simulation = *highlights;
+    simulation.BeginSimulatedMatch();
+    simulation.AppendSimulatedOutcome(HighlightOutcome::Goal);
+    simulation.AppendSimulatedOutcome(HighlightOutcome::Assist);
+    Navigation::Instance->OpenMenu(CanvasKey::Postmatch, Fixture());
+
+    std::vector<std::string> shown;
+    for (const Text* text : Scene::FindAll<Text>()) shown.push_back(text->GetDisplayedText());
+    EXPECT_THAT(shown, IsSupersetOf({"1", "0 x $200", "0 x $100", "$1,000"}));
+    EXPECT_THAT(shown, Not(Contains("$1,300")));
+    EXPECT_EQ(WatchAdvert(10), 1000);
 }
 
 }  // namespace
