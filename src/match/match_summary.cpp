@@ -16,10 +16,8 @@ MatchSummary MatchSummary::Of(const PlayableFixtureContext& context) {
     if (const auto* highlights = Scene::Find<HighlightList>(Inactive::Include)) {
         summary.goals = highlights->Count(HighlightOutcome::Goal);
         summary.assists = highlights->Count(HighlightOutcome::Assist);
-        if (!highlights->GetSimmedMatch()) {
-            summary.goalsPaid = summary.goals;
-            summary.assistsPaid = summary.assists;
-        }
+        summary.goalsPaid = highlights->GetGoalBonusesPaid();
+        summary.assistsPaid = highlights->GetAssistBonusesPaid();
     }
     if (summary.minutes > 0) summary.rating = career.GetLastRating();
 

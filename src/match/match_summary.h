@@ -14,7 +14,7 @@ struct MatchSummary {
     /// None when he did not play.
     std::optional<float> rating;
 
-    /// Those that earned their bonus: a simulated goal or assist earns none.
+    /// Those that earned their bonus: a simulated goal or assist earns none, his kick in a shoot-out does.
     int goalsPaid = 0;
     int assistsPaid = 0;
 
