@@ -5,10 +5,12 @@
 
 #include "app/game_test.h"
 #include "career/game_manager.h"
+#include "career/save/save_manager.h"
 #include "career/time_controller.h"
 #include "driver/bot.h"
 #include "engine/canvas/control.h"
 #include "engine/core/scene.h"
+#include "engine/io/files.h"
 #include "progression/challenges/live_challenge_system.h"
 #include "progression/objectives/sponsors.h"
 #include "shell/colors.h"
@@ -193,7 +195,7 @@ TEST_F(ObjectivesTest, ANewCareerOnTheSameDayKeepsTheDaysClaimsAndIsMeasuredFrom
 TEST_F(ObjectivesTest, ChallengesSurviveARestartAndChangeAtSevenInTheEvening) {
     StartCareer();
     game->Wait(2);
-    PlayOneMatch();
+    LiveChallengeSystem::Instance->Claim(PlayUntilAChallengeIsComplete());
     const int seed = LiveChallengeSystem::Instance->GetCurrentSeed();
     ASSERT_NE(seed, 0);
     Restart();
@@ -207,8 +209,30 @@ TEST_F(ObjectivesTest, ChallengesSurviveARestartAndChangeAtSevenInTheEvening) {
     game->Wait(80);
     EXPECT_GT(challenges.GetCurrentSeed(), seed);
     ASSERT_EQ(challenges.GetCurrentChallenges().size(), 5u);
-    for (const LiveChallenge& challenge : challenges.GetCurrentChallenges())
+    for (const LiveChallenge& challenge : challenges.GetCurrentChallenges()) {
         EXPECT_EQ(challenges.GetProgress(challenge), 0);
+        EXPECT_FALSE(challenge.GetClaimedStatus());  // yesterday's claims stay with yesterday
+    }
+}
+
+TEST_F(ObjectivesTest, AClaimWhoseCareerCouldNotBeSavedIsNotPaidAgainAfterARestart) {
+    StartCareer();
+    const int slot = PlayUntilAChallengeIsComplete();
+    SaveManager::Instance->SaveData(/*showNotification=*/false);
+    Files::InjectFaults([](Files::Operation, std::string_view name) { return name.starts_with("career0.pm"); });
+    LiveChallengeSystem::Instance->Claim(slot);
+    Files::InjectFaults(nullptr);
+    errors.clear();
+
+    Start();
+    ContinueCareer(*game);
+    game->Wait(2);
+    const LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
+    ASSERT_GT(challenges.GetCurrentChallenges().size(), static_cast<std::size_t>(slot));
+    EXPECT_TRUE(challenges.GetCurrentChallenges()[slot].GetClaimedStatus());
+    const int gems = Gems();
+    LiveChallengeSystem::Instance->Claim(slot);
+    EXPECT_EQ(Gems(), gems);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void DailyDeal::LateUpdate() {
     if (const std::optional<std::chrono::seconds> cooldown = GetCooldownLeft())
         renewsIn = purchased ? std::max(renewsIn, *cooldown) : *cooldown;
     _timerText.SetText(
-        StoreLocalization::TranslateTerm("store/daily_deal_refresh", {.Hours = FormatClockTime(renewsIn)}));
+        StoreLocalization::TranslateTerm("store/daily_deal_refresh", {.Hours = FormatHoursLeft(renewsIn)}));
 
     // Once the day has turned, the card's own refresh decides whether the deal can be bought.
     if (purchased) _buyButton.SetInteractable(false);

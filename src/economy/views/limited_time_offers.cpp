@@ -27,7 +27,11 @@ LocalTime DrawEnd(MinuteRange range) {
 }  // namespace
 
 std::string FormatClockTime(std::chrono::seconds time) {
-    const std::chrono::hh_mm_ss parts(std::max(time, std::chrono::seconds(0)) % std::chrono::days(1));
+    return FormatHoursLeft(std::max(time, std::chrono::seconds(0)) % std::chrono::days(1));
+}
+
+std::string FormatHoursLeft(std::chrono::seconds time) {
+    const std::chrono::hh_mm_ss parts(std::max(time, std::chrono::seconds(0)));
     return fmt::format("{:02}:{:02}:{:02}", parts.hours().count(), parts.minutes().count(), parts.seconds().count());
 }
 

@@ -12,6 +12,8 @@ class Text;
 
 /// "01:02:03"; whole days are left out.
 std::string FormatClockTime(std::chrono::seconds time);
+/// "30:02:03": every hour counts.
+std::string FormatHoursLeft(std::chrono::seconds time);
 
 /// A countdown of a few minutes that is followed by a longer spell under a sold-out cover, over and over.
 class LimitedTimeOffers : public Component {

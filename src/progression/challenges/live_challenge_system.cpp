@@ -36,13 +36,28 @@ int GetSlotsClaimedOnDevice(int seed) {
     return Preferences::GetInt(kClaimedSeedKey) == seed ? Preferences::GetInt(kClaimedSlotsKey) : 0;
 }
 
+/// The slots that one int has bits for; a day's set is far smaller.
+constexpr std::size_t kRecordedSlots = 31;
+
 void RecordClaimsOnDevice(int seed, const std::vector<LiveChallenge>& challenges) {
     int slots = GetSlotsClaimedOnDevice(seed);
-    for (std::size_t slot = 0; slot < challenges.size(); ++slot) {
+    for (std::size_t slot = 0; slot < std::min(challenges.size(), kRecordedSlots); ++slot) {
         if (challenges[slot].GetClaimedStatus()) slots |= 1 << slot;
     }
     Preferences::SetInt(kClaimedSeedKey, seed);
     Preferences::SetInt(kClaimedSlotsKey, slots);
+}
+
+/// Marks what the device says was claimed in this period, by this career or an earlier one. Whether any changed.
+bool TakeOverClaimsOnDevice(int seed, std::vector<LiveChallenge>& challenges) {
+    bool changed = false;
+    const int claimed = GetSlotsClaimedOnDevice(seed);
+    for (std::size_t slot = 0; slot < std::min(challenges.size(), kRecordedSlots); ++slot) {
+        if ((claimed >> slot & 1) == 0 || challenges[slot].GetClaimedStatus()) continue;
+        challenges[slot].ClaimChallenge();
+        changed = true;
+    }
+    return changed;
 }
 
 int GetOverallRating() {
@@ -81,12 +96,14 @@ void LiveChallengeSystem::InitializeOrRefresh() {
     const bool hadSet = std::exchange(_isInitialized, true);
     const bool isNewPeriod = std::exchange(_currentSeed, seed) != seed;
     const bool needsSnapshots = isNewPeriod || _liveChallengeStats.empty();
-    if (!needsSnapshots && !_currentChallenges.empty()) return;
+    if (!needsSnapshots && !_currentChallenges.empty()) {
+        // A set saved before a claim whose save then failed.
+        if (TakeOverClaimsOnDevice(seed, _currentChallenges)) OnChallengeStateChanged.Raise();
+        return;
+    }
 
     _currentChallenges = GenerateChallengesWithSeed(seed, GetOverallRating(), GetWeeklySalary());
-    for (int slot = 0, claimed = GetSlotsClaimedOnDevice(seed); slot < std::ssize(_currentChallenges); ++slot) {
-        if (claimed >> slot & 1) _currentChallenges[slot].ClaimChallenge();
-    }
+    TakeOverClaimsOnDevice(seed, _currentChallenges);
     if (needsSnapshots) {
         ResetCurrentStats();
         for (const LiveChallenge& challenge : _currentChallenges) ResetChallengeStats(challenge.GetChallengeType());
