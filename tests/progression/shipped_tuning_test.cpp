@@ -89,7 +89,7 @@ TEST_F(ShippedTuningTest, ASeasonsEndMovesClubsNoFurtherThanTheTablesWereMeasure
         {"relegation", tuning.RelegationRatingDropMax},
         {"stable", std::max(tuning.StableSeasonRatingChangeMax, -tuning.StableSeasonRatingChangeMin)},
     };
-    const std::map<std::string, int> measured = {{"champions", 4},    {"europa", 3},        {"conference", 2},
+    const std::map<std::string, int> measured = {{"champions", 3},    {"europa", 2},        {"conference", 2},
                                                  {"overachiever", 2}, {"underachiever", 2}, {"promotion", 4},
                                                  {"relegation", 5},   {"stable", 1}};
     for (const auto& [part, value] : most) EXPECT_LE(value, measured.at(part)) << part;
