@@ -1,5 +1,7 @@
 #include "career/announcements.h"
 
+#include <utility>
+
 #include "career/game_manager.h"
 #include "shell/navigation.h"
 #include "shell/notification_bar.h"
@@ -7,7 +9,7 @@
 namespace pitchmoor {
 
 void AnnounceInToast(std::string_view term, const std::vector<Placeholder>& placeholders) {
-    const std::string text = Localization::Translate(term, placeholders);
+    const std::string text = Localization::Translate(term, EscapeValues(placeholders));
     if (NotificationBar::Instance) NotificationBar::Instance->ShowNotification(text);
 }
 
@@ -15,6 +17,7 @@ void AnnounceInNewspaper(NewsType newsType, std::string_view titleTerm, std::str
                          std::vector<Placeholder> placeholders) {
     placeholders.push_back({"LASTNAME", GameManager::Instance->GetMyPlayer()->GetLastName()});
     placeholders.push_back({"CLUB", GameManager::Instance->GetCurrentClubName()});
+    placeholders = EscapeValues(std::move(placeholders));
     const std::string title = Localization::Translate(titleTerm, placeholders);
     const std::string subtitle = Localization::Translate(subtitleTerm, placeholders);
     if (Celebration::Instance) Celebration::Instance->ShowCelebration(newsType, title, subtitle);

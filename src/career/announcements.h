@@ -10,7 +10,8 @@
 
 namespace pitchmoor {
 
-// How the career's rules reach the player. Each does nothing in a scene without that part of the shell.
+// How the career's rules reach the player. Each does nothing in a scene without that part of the shell. The values of
+// the placeholders show as they stand: the texts' own markup is in their terms.
 
 void AnnounceInToast(std::string_view term, const std::vector<Placeholder>& placeholders = {});
 

@@ -41,9 +41,16 @@ Statistics& CareerRecord::GetStatisticsForFixture(const PlayableFixtureContext* 
 PlayerSeason CareerRecord::GetTotalCurrentSeason() const {
     std::vector<PlayerSeason> rows = _seasons;
     std::erase_if(rows, [&](const PlayerSeason& row) { return row.GetSeason() != _seasons.back().GetSeason(); });
-    const Statistics total =
-        SumStatistics(rows, [](const auto& row) { return row.GetTotalSeasonStats(/*includeNationalTeam=*/false); });
+    const Statistics total = GetSeasonClubStatistics(_seasons.back().GetSeason());
     return {total.GetGamesPlayed(), total.GetGoals(), total.GetAssists(), Sum(rows, &PlayerSeason::GetTrophies)};
+}
+
+Statistics CareerRecord::GetSeasonClubStatistics(int season) const {
+    std::vector<Statistics> parts;
+    for (const PlayerSeason& row : _seasons) {
+        if (row.GetSeason() == season) parts.push_back(row.GetTotalSeasonStats(/*includeNationalTeam=*/false));
+    }
+    return Statistics(parts);
 }
 
 Statistics CareerRecord::GetLifetimeStatistics() const {

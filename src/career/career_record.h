@@ -19,6 +19,8 @@ struct CareerRecord {
     Statistics& GetStatisticsForFixture(const PlayableFixtureContext* fixtureContext);
     /// The club games, goals and assists of the latest season as league statistics, and its trophies as league titles.
     PlayerSeason GetTotalCurrentSeason() const;
+    /// The club games, goals, assists and ratings of that season, at every club he played for in it.
+    Statistics GetSeasonClubStatistics(int season) const;
 
     // Club and national team together
     int GetTotalGames() const { return GetLifetimeStatistics().GetGamesPlayed(); }

@@ -6,6 +6,17 @@
 
 namespace pitchmoor {
 
+void HighlightList::OnCreate() {
+    Listen(MatchEvents::OnGoalScored, [this] { ++_goalBonusesPaid; });
+    Listen(MatchEvents::OnAssistGiven, [this] { ++_assistBonusesPaid; });
+}
+
+void HighlightList::ResetHighlights() {
+    _highlightsInGame.clear();
+    _goalBonusesPaid = 0;
+    _assistBonusesPaid = 0;
+}
+
 int HighlightList::Count(HighlightOutcome outcome) const {
     return static_cast<int>(std::ranges::count(_highlightsInGame, outcome));
 }

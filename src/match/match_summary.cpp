@@ -16,6 +16,8 @@ MatchSummary MatchSummary::Of(const PlayableFixtureContext& context) {
     if (const auto* highlights = Scene::Find<HighlightList>(Inactive::Include)) {
         summary.goals = highlights->Count(HighlightOutcome::Goal);
         summary.assists = highlights->Count(HighlightOutcome::Assist);
+        summary.goalsPaid = highlights->GetGoalBonusesPaid();
+        summary.assistsPaid = highlights->GetAssistBonusesPaid();
     }
     if (summary.minutes > 0) summary.rating = career.GetLastRating();
 
@@ -27,7 +29,7 @@ MatchSummary MatchSummary::Of(const PlayableFixtureContext& context) {
 }
 
 int MatchSummary::GetTotalPay() const {
-    return Saturate(salary + std::int64_t{goalBonus} * goals + std::int64_t{assistBonus} * assists);
+    return Saturate(salary + std::int64_t{goalBonus} * goalsPaid + std::int64_t{assistBonus} * assistsPaid);
 }
 
 }  // namespace pitchmoor

@@ -14,6 +14,10 @@ struct MatchSummary {
     /// None when he did not play.
     std::optional<float> rating;
 
+    /// Those that earned their bonus: a simulated goal or assist earns none, his kick in a shoot-out does.
+    int goalsPaid = 0;
+    int assistsPaid = 0;
+
     int salary = 0;
     int goalBonus = 0;
     int assistBonus = 0;
@@ -21,6 +25,7 @@ struct MatchSummary {
     /// Good until the clock moves on.
     static MatchSummary Of(const PlayableFixtureContext& context);
 
+    /// What the match paid.
     int GetTotalPay() const;
 };
 

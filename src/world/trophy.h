@@ -23,7 +23,7 @@ public:
     CompetitionType GetCompetitionType() const { return _competitionType; }
     InternationalCompetition GetInternationalCompetition() const { return _internationalCompetition; }
     PersonalPrize GetPersonalPrize() const { return _personalPrize; }
-    /// Both are empty where the kinds above say what was won.
+    /// Empty for a league title and a personal prize; a continental club title keeps its cup's beside its kind.
     const std::string& GetTournamentId() const { return _tournamentId; }
     const std::string& GetTournamentDisplayName() const { return _tournamentDisplayName; }
 

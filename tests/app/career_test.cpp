@@ -52,6 +52,35 @@ TEST_F(LivedCareerTest, AnInterestBecomesAnOfferASignatureAndADebut) {
     EXPECT_EQ(Career().GetMyPlayer()->GetCurrentClubID(), newClub);
 }
 
+TEST(RetirementReward, CountsHonoursGoalsAndAssistsAndDoublesFromATenthOfTheRatingsOn) {
+    struct Career {
+        int leagueTitles, cups, internationals, prizes, goals, assists;
+        float ratingSum;
+        int gems;
+    };
+    const Career careers[] = {
+        {2, 1, 0, 1, 150, 60, 700, 125},    // 250 points, doubled
+        {0, 0, 0, 0, 10, 6, 9.9f, 4},       // 16 points, not yet doubled
+        {0, 0, 0, 0, 10, 6, 10, 8},         // doubled from a rating sum of 10
+        {0, 0, 1, 0, 3, 0, 10, 6},          // an international trophy is an honour too
+        {0, 0, 0, 0, 0, 0, 50, 0},          // nothing to show
+        {9, 4, 2, 3, 700, 300, 4000, 400},  // capped
+    };
+    for (const Career& c : careers) {
+        PlayerSeason season;
+        season.GetLeagueStats() = Statistics(/*games=*/30, c.goals, c.assists, c.ratingSum);
+        for (int title = 0; title < c.leagueTitles; ++title) season.AddLeagueTitle();
+        for (int cup = 0; cup < c.cups; ++cup) season.AddCupTitle();
+        for (int trophy = 0; trophy < c.internationals; ++trophy) season.AddInternationalTrophy();
+        CareerRecord record{._seasons = {season}};
+        for (int prize = 0; prize < c.prizes; ++prize) {
+            record._wonTrophies.emplace_back(1, 0, 1, CompetitionType::League, InternationalCompetition::None,
+                                             PersonalPrize::GoldenBoot);
+        }
+        EXPECT_EQ(GetRetirementReward(record), c.gems) << c.goals << " goals, rating sum " << c.ratingSum;
+    }
+}
+
 TEST_F(LivedCareerTest, RetiringPaysTheRewardAndTheNextCareerStartsClean) {
     Start();
     MiscSettings::Instance->RetirementAge = 17;
@@ -61,7 +90,7 @@ TEST_F(LivedCareerTest, RetiringPaysTheRewardAndTheNextCareerStartsClean) {
     });
     Career().MakeCaptain();
     Career().SetInjury(5);
-    const int gems = Career().GetBalance().GetBalance(BalanceType::Gem) + GetRetirementReward(Career().GetRecord());
+    const int gems = Career().GetBalance().GetBalance(BalanceType::Gem) + std::stoi(game->TextOf("reward"));
     Taps({"retire"});
     game->Wait(2);
     EXPECT_EQ(game->GetScreen(), "CreatePlayer");

@@ -4,8 +4,11 @@
 #include "career/save/save_file.h"
 #include "career/save/save_manager.h"
 #include "career/time_controller.h"
+#include "competitions/schedule_generator_v2.h"
 #include "driver/bot.h"
 #include "engine/io/files.h"
+#include "ui/club/league_ranking.h"
+#include "world/people/person_database.h"
 
 namespace pitchmoor {
 namespace {
@@ -90,6 +93,55 @@ TEST_F(LongHardKnocksTest, AnAbsurdSaveThatIsNotRefusedSurvivesPlay) {
         ContinueCareer(*game);
         PlayUntil([] { return TimeController::Instance->GetWeek() > 3; });
     }
+}
+
+TEST_F(HardKnocksTest, ACareerSavedWhenTheContinentalCupsHadOtherIdsLoadsAndPlaysOn) {
+    constexpr std::string_view kOld = "south_america_clubs";
+    constexpr std::string_view kNew = "south_america_champions";
+    StartCareer();
+    SaveManager::Instance->SaveData(/*showNotification=*/false);
+    SaveData save = *DeserializeFromFile(kSave);
+
+    // As the game wrote it before: the same cups under their old ids, wherever a save names a tournament.
+    auto schedule = std::make_shared<SeasonScheduleState>();
+    for (const auto& tournament : save.CurrentSeasonSchedule->GetTournaments()) {
+        if (tournament->GetTournamentId() != kNew) {
+            schedule->AddTournament(*tournament);
+            continue;
+        }
+        TournamentScheduleState renamed(std::string(kOld), tournament->GetDisplayName(), tournament->GetFormat(),
+                                        tournament->GetScope(), tournament->GetParticipantType());
+        for (const auto& round : tournament->GetRounds()) renamed.AddRound(round);
+        schedule->AddTournament(std::move(renamed));
+    }
+    save.CurrentSeasonSchedule = schedule;
+    const auto entrant = schedule->GetTournamentById(kOld)->GetRounds().front().GetFixtures().front().GetHomeClubId();
+    save.RuntimeQualifiedClubIdsByTournamentId.erase(std::string(kNew));
+    save.RuntimeQualifiedClubIdsByTournamentId[std::string(kOld)] = {entrant};
+    save.TrophyCabinet.emplace_back(0, entrant, 0, CompetitionType::International, InternationalCompetition::None,
+                                    PersonalPrize::None, "africa_clubs", "Baobab Cup");
+    save.FootballWorld->GetOrCreateCompetitionRecord(1, std::string(kOld), 1, entrant)._goals = 3;
+    std::string scratch;
+    SerializeToFile(save, kSave, scratch);
+
+    Start();
+    ContinueCareer(*game);
+    ASSERT_TRUE(FindScheduledTournament(kNew));
+    EXPECT_FALSE(FindScheduledTournament(kOld));
+    EXPECT_EQ(GetClubIds(ScheduleGeneratorV2::Instance->GetRuntimeQualifiedClubs(kNew)), std::vector{entrant});
+    const Trophy& title = GameManager::Instance->GetTrophyCabinet().back();
+    EXPECT_EQ(title.GetTournamentId(), "africa_champions");
+    EXPECT_EQ(title.GetTrophyImage(), "Trophies/africa_champions");
+    const auto& records = PersonDatabase::Instance->GetFootballWorldState().GetCompetitionRecords();
+    EXPECT_EQ(std::ranges::count(records, kOld, &FootballerCompetitionRecord::_tournamentId), 0);
+    EXPECT_TRUE(std::ranges::any_of(
+        records, [&](const auto& record) { return record._tournamentId == kNew && record._goals == 3; }));
+
+    PlayUntil([] { return TimeController::Instance->GetWeek() > 8; });
+    const auto& rounds = FindScheduledTournament(kNew)->GetRounds();
+    EXPECT_TRUE(std::ranges::any_of(rounds, [](const auto& round) {
+        return std::ranges::any_of(round.GetFixtures(), &ScheduledFixtureState::HasResult);
+    }));
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
+#include <functional>
+
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "career/time_controller.h"
 #include "driver/bot.h"
+#include "engine/canvas/control.h"
+#include "engine/core/scene.h"
 #include "progression/challenges/live_challenge_system.h"
 #include "progression/objectives/sponsors.h"
+#include "shell/colors.h"
+#include "shell/navigation.h"
 
 namespace pitchmoor {
 namespace {
@@ -26,9 +33,36 @@ protected:
         });
     }
 
+    /// The slot of the first complete one, on the hub.
+    int PlayUntilAChallengeIsComplete() {
+        LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
+        Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
+            return challenges.HasUnclaimedCompletedChallenge() && game->CanTap("advance");
+        });
+        const auto& all = challenges.GetCurrentChallenges();
+        const auto done = std::ranges::find_if(all, [&](const auto& each) { return challenges.CheckIfComplete(each); });
+        return static_cast<int>(done - all.begin());
+    }
+
     void Restart() {
         Start();
         ContinueCareer(*game);
+    }
+
+    static Color GroundOf(std::string_view button) {
+        for (const Control* control : Scene::FindAll<Control>(Inactive::Include)) {
+            if (control->GetNode().GetName() == button) return control->background.from;
+        }
+        ADD_FAILURE() << button << " is missing";
+        return {};
+    }
+    /// The button of the first objective that is still far off.
+    static std::string UnfinishedClaim() {
+        for (const auto& objective : ObjectiveManager::Instance->GetObjectives()) {
+            if (!ObjectiveManager::CheckObjective(*objective))
+                return fmt::format("claim_{}", objective->GetObjectiveID());
+        }
+        return {};
     }
 };
 
@@ -61,15 +95,20 @@ TEST_F(ObjectivesTest, TheDebutIsClaimedOnceAndStaysClaimed) {
     EXPECT_FALSE(ObjectiveManager::Instance->HasClaimable());
     PlayOneMatch();
     const int gems = Gems() + ObjectiveManager::Instance->GetObjectives()[0]->GetReward();
-    Taps({"objectives", "claim_0"});
+    Taps({"objectives"});
+    EXPECT_EQ(GroundOf("claim_0"), Colors::PositiveEffectColor);
+    EXPECT_EQ(GroundOf(UnfinishedClaim()), Colors::NeutralEffectColor);
+    Taps({"claim_0"});
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(game->CanTap("claim_0"));
+    EXPECT_EQ(GroundOf("claim_0"), Colors::PositiveEffectColor) << "claimed looks done, not unfinished";
 
     Restart();
     Taps({"objectives"});
     game->Wait(1);
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(game->CanTap("claim_0"));
+    EXPECT_EQ(GroundOf("claim_0"), Colors::PositiveEffectColor);
 }
 
 TEST_F(ObjectivesTest, ASponsorPaysMoneyAndTheTrophyBonusWaitsForTheSeasonsTitles) {
@@ -95,18 +134,60 @@ TEST_F(ObjectivesTest, ASponsorPaysMoneyAndTheTrophyBonusWaitsForTheSeasonsTitle
 TEST_F(ObjectivesTest, AChallengeIsClaimedInTheStore) {
     StartCareer();
     LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
-    Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
-        return challenges.HasUnclaimedCompletedChallenge() && game->CanTap("advance");
-    });
-    const auto& all = challenges.GetCurrentChallenges();
-    const auto done = std::ranges::find_if(all, [&](const auto& each) { return challenges.CheckIfComplete(each); });
-    const std::string claim = fmt::format("claim_challenge_{}", done - all.begin());
+    const int slot = PlayUntilAChallengeIsComplete();
+    const LiveChallenge* done = &challenges.GetCurrentChallenges()[slot];
+    const std::string claim = fmt::format("claim_challenge_{}", slot);
     const int gems = Gems();
     EXPECT_TRUE(challenges.CheckIfComplete(challenges.GetNearestChallenge().value()));
     Taps({"menu_store", "tab_challenges", claim});
     EXPECT_GT(done->GetRewardAmount(), 0);
     EXPECT_EQ(Gems(), gems + done->GetRewardAmount());
     EXPECT_FALSE(game->CanTap(claim));
+}
+
+TEST_F(ObjectivesTest, ANewCareerOnTheSameDayKeepsTheDaysClaimsAndIsMeasuredFromItsStart) {
+    StartCareer();
+    const int slot = PlayUntilAChallengeIsComplete();
+    LiveChallengeSystem::Instance->Claim(slot);
+    const int seed = LiveChallengeSystem::Instance->GetCurrentSeed();
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"after retiring",
+         [&] {
+             Navigation::Instance->OpenMenu(CanvasKey::Retirement);
+             Taps({"retire"});
+         }},
+        {"in place of the saved one, after a restart", [&] { Start(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        // As when the day's set appears well into a career.
+        LiveChallengeSystem& old = *LiveChallengeSystem::Instance;
+        for (const LiveChallenge& challenge : old.GetCurrentChallenges())
+            old.ResetChallengeStats(challenge.GetChallengeType());
+        leave();
+        CreateCareer(*game);
+        game->Wait(2);
+
+        LiveChallengeSystem& challenges = *LiveChallengeSystem::Instance;
+        const auto& all = challenges.GetCurrentChallenges();
+        ASSERT_EQ(challenges.GetCurrentSeed(), seed);
+        ASSERT_EQ(all.size(), 5u);
+        for (int each = 0; each < 5; ++each) EXPECT_EQ(all[each].GetClaimedStatus(), each == slot) << each;
+        const int gems = Gems();
+        challenges.Claim(slot);
+        EXPECT_EQ(Gems(), gems);
+
+        const auto atStart = [](ChallengeType type) {
+            if (type == ChallengeType::RatingIncreased)
+                return Career().GetMyPlayer()->GetPlayerStats().GetAverageRating();
+            return type == ChallengeType::SeasonsPlayed ? static_cast<int>(Career().GetSeasons().size()) : 0;
+        };
+        EXPECT_THAT(challenges.GetChallengeStats(), testing::SizeIs(5));
+        for (const LiveChallengeStat& stat : challenges.GetChallengeStats())
+            EXPECT_EQ(stat._amount, atStart(stat._type));
+        PlayOneMatch();
+    }
 }
 
 TEST_F(ObjectivesTest, ChallengesSurviveARestartAndChangeAtSevenInTheEvening) {

@@ -43,6 +43,18 @@ TEST_F(PlayerScreensTest, TheStatisticsListEveryMoveUpToTheEndOfTheLastContract)
     EXPECT_TRUE(game->Shows("Contract ended"));
 }
 
+TEST_F(PlayerScreensTest, TheHubCountsTheSeasonAtEveryClubHePlayedFor) {
+    Join(1, 0, {20, 15, 11, 140});
+    Join(2, 0, {17, 8, 8, 93.1f});
+    Taps({"menu_world", "menu_player"});
+
+    std::vector<std::string> shown;
+    for (const SeenWidget& widget : game->See()) shown.push_back(widget.text);
+    for (const char* figure : {"37", "23", "19", "6.3"}) {
+        EXPECT_NE(std::ranges::find(shown, figure), shown.end()) << figure;
+    }
+}
+
 TEST_F(PlayerScreensTest, RecoveryAndCaptaincyAreBoughtOnceAndSaved) {
     Career().SetInjury(3);
     SetGems(9);

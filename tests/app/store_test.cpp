@@ -61,7 +61,7 @@ TEST_F(StoreTest, APackIsPaidWhenBoughtAndNotWhenCancelled) {
     EXPECT_FALSE(game->CanTap("offer_starter_pack"));
 }
 
-TEST_F(StoreTest, TheDailyGiftAndTheDailyDealComeBackAtMidnightWithoutARestart) {
+TEST_F(StoreTest, TheDailyGiftComesBackAtMidnightAndTheDailyDealADayAfterItWasBought) {
     OpenStore();
     Do({"offer_daily_gift", "offer_daily_deal", "purchase_buy"});
     EXPECT_EQ(Gems(), 50 + 5 + 160);
@@ -71,7 +71,13 @@ TEST_F(StoreTest, TheDailyGiftAndTheDailyDealComeBackAtMidnightWithoutARestart) 
     EXPECT_FALSE(game->CanTap("offer_daily_gift"));
     EXPECT_FALSE(game->CanTap("offer_daily_deal"));
     Pass(1h);
-    Do({"offer_daily_gift", "offer_daily_deal", "purchase_buy"});
+    EXPECT_TRUE(game->Shows("RENEWS IN 11:59:5"));
+    Do({"offer_daily_gift"});
+    EXPECT_EQ(Gems(), 50 + 2 * 5 + 160);
+    EXPECT_FALSE(game->CanTap("offer_daily_deal")) << "bought yesterday, but not a day ago";
+
+    Pass(12h);
+    Do({"offer_daily_deal", "purchase_buy"});
     EXPECT_EQ(Gems(), 50 + 2 * (5 + 160));
 }
 

@@ -34,6 +34,26 @@ TEST_F(WorldScreensTest, TheTournamentViewShowsTheSameCompetitionAfterBack) {
     EXPECT_EQ(game->GetScreen(), "ClubOtherLeagues");
 }
 
+TEST_F(WorldScreensTest, BrazilsTableMarksItsContinentalPlacesAndTheLegendNamesThem) {
+    const LeagueTournamentDefinitionSO* league =
+        RuntimeClubs::GetTournamentDatabase()->GetTournamentById("brazil_league_1")->As<LeagueTournamentDefinitionSO>();
+    const int club = league->GetClubs()[0]->GetClubId();
+    const TableRows rows = BuildDomesticLeagueRows(club);
+    ASSERT_EQ(rows.size(), 20u);
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        const PositionSpot zone = place < 7     ? PositionSpot::ChampionsLeague
+                                  : place >= 17 ? PositionSpot::Relegation
+                                                : PositionSpot::None;
+        EXPECT_EQ(rows[place].Spot, zone) << place + 1;
+    }
+
+    OpenForClub(CanvasKey::ClubOverview, club);
+    Taps({"league_table"});
+    EXPECT_TRUE(game->Shows("Copa del Cóndor"));
+    EXPECT_TRUE(game->Shows("Relegation"));
+    EXPECT_FALSE(game->Shows("Champions Crown"));
+}
+
 TEST_F(WorldScreensTest, EveryTableEndsInTheOrderThatTheRulesGoBy) {
     SimulateUntil(60);
     const TournamentDatabaseSO& world = *RuntimeClubs::GetTournamentDatabase();

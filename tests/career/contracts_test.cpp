@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "career/announcements.h"
 #include "engine/core/random.h"
 #include "support/career_test.h"
 #include "world/club.h"
@@ -79,6 +80,16 @@ TEST_F(ContractsTest, AnOfferIsAnsweredOnce) {
     EXPECT_EQ(Money(), offer.GetContract().GetSigningBonus());
     EXPECT_EQ(CurrentScreen(), "PlayerMenu");
     EXPECT_TRUE(Announces("Bloggs stays put"));
+}
+
+TEST_F(ContractsTest, NamesInTheNewsAndTheToastsShowAsTheyWereTyped) {
+    CreatePlayerSettings newcomer = Newcomer();
+    newcomer.LastName = "<size=200>Big{CLUB}";
+    StartCareer(newcomer);
+    Career().MakeCaptain();
+    EXPECT_TRUE(Announces("Captain <size=200>Big{CLUB}"));
+    AnnounceInToast("notification_nolongerinterested", {{"CLUB", "<b>Rovers"}});
+    EXPECT_TRUE(Announces("<b>Rovers are no longer interested"));
 }
 
 TEST_F(ContractsTest, InAWindowHeMovesAtOnce) {

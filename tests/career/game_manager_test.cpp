@@ -137,9 +137,18 @@ TEST_F(GameManagerTest, TrustDecidesHisMinutes) {
         Career().RandomizePlayingTime();
         EXPECT_EQ(Career().GetPlayingTime().GetStartingMinute(), c.startingMinute) << c.level;
     }
-    SetTrust(10);
-    Tick();
-    EXPECT_GE(Boss().GetRelationshipLevel(), 11) << "a reserve wins back two, whatever the week's drift";
+    // A reserve wins back two a week, on top of the week's drift of one either way.
+    for (const auto& [draw, level] : {std::pair{0.0f, 11}, {1.0f, 13}}) {
+        SetTrust(10);
+        Random::Generator().Script({1});
+        Career().RandomizePlayingTime();
+        ASSERT_EQ(Career().GetPlayingTime().GetStartingMinute(), 121);
+        const std::vector<float> everyDraw(10'000, draw);
+        Random::Generator().Script(everyDraw);
+        Tick();
+        Random::Generator().Script({});
+        EXPECT_EQ(Boss().GetRelationshipLevel(), level) << draw;
+    }
 }
 
 TEST_F(GameManagerTest, RatingsMoveFansAndReputation) {

@@ -3,6 +3,8 @@
 #include "competitions/season_end/qualification_allocation.h"
 #include "competitions/season_end/same_season_qualification.h"
 #include "competitions/season_end/winners_log.h"
+#include "engine/graphics/rich_text.h"
+#include "engine/text/localization.h"
 #include "played_world.h"
 #include "shell/celebration.h"
 
@@ -174,7 +176,8 @@ TEST_F(SeasonOutcomesTest, TheUsersTitlesAreRecordedOnceAndReportedInOrder) {
     EXPECT_THAT(career.trophies,
                 ElementsAre(Trophy(1, 4, 1, CompetitionType::League, None, PersonalPrize::None),
                             Trophy(1, 1, 0, CompetitionType::Cup, None, PersonalPrize::None, "Cup", "Cup"),
-                            Trophy(1, 4, 1, CompetitionType::International, ChampionsLeague, PersonalPrize::None)));
+                            Trophy(1, 4, 1, CompetitionType::International, ChampionsLeague, PersonalPrize::None,
+                                   "Champions", "Champions")));
     EXPECT_EQ(career.rows[0].GetCupTitles(), 1);
     EXPECT_EQ(career.rows[1].GetLeagueTitles(), 1);
     EXPECT_EQ(career.rows[1].GetTrophies(), 2);
@@ -184,15 +187,40 @@ TEST_F(SeasonOutcomesTest, TheUsersTitlesAreRecordedOnceAndReportedInOrder) {
     EXPECT_THAT(news.GetPending().front().subtitle, testing::HasSubstr("Reed"));
 }
 
-TEST_F(SeasonOutcomesTest, ContinentalTitlesOfNoKnownKindKeepTheirNames) {
+TEST_F(SeasonOutcomesTest, AQualificationIsReportedAtItsCompetitionsLevel) {
+    struct Case {
+        const char* id;
+        const char* name;
+        const char* headline;
+    };
+    for (const auto& [id, name, headline] :
+         {Case{"south_america_champions", "Copa del Condor", "Club 0 reach the Copa del Condor!"},
+          Case{"second_europa", "Silver Cup", "Club 0 book a place in the Silver Cup"},
+          Case{"europe_conference", "Conference Vase", "Club 0 qualify for the Conference Vase"},
+          Case{"elsewhere", "Baobab Cup", "Club 0 qualify for the Baobab Cup"}}) {
+        auto& target = Knockout(id, Scope::ContinentalClub);
+        target._displayName = name;
+        news.Clear();
+        news.QueueQualificationNews(*top._clubs[0], target);
+        EXPECT_THAT(Headlines(), ElementsAre(headline));
+    }
+}
+
+TEST_F(SeasonOutcomesTest, ContinentalTitlesKeepTheirOwnNamesOnce) {
+    // The first kind is Europe's; another continent's cup of that kind must not be read as Europe's.
+    Win(champions, 0, 1);
+    Win(Knockout("lantern_champions", Scope::ContinentalClub), 0, 1);
     Win(Knockout("Baobab", Scope::ContinentalClub), 0, 1);
-    Win(Knockout("Lantern", Scope::ContinentalClub), 0, 1);
     career.Join(0);
     EndSeason();
     EndSeason();
-    ASSERT_EQ(career.trophies.size(), 2u);
-    EXPECT_EQ(career.trophies[0].GetTournamentDisplayName(), "Baobab");
-    EXPECT_EQ(career.trophies[1].GetTournamentId(), "Lantern");
+    using enum InternationalCompetition;
+    const auto title = [](InternationalCompetition kind, const std::string& id) {
+        return Trophy(1, 0, 0, CompetitionType::International, kind, PersonalPrize::None, id, id);
+    };
+    EXPECT_THAT(career.trophies, ElementsAre(title(ChampionsLeague, "Champions"),
+                                             title(ChampionsLeague, "lantern_champions"), title(None, "Baobab")));
+    EXPECT_EQ(career.rows[0].GetInternationalTrophies(), 3);
 }
 
 TEST_F(SeasonOutcomesTest, ANationalTitleTakesAGameForThatCountry) {
@@ -211,6 +239,20 @@ TEST_F(SeasonOutcomesTest, ANationalTitleTakesAGameForThatCountry) {
                 ElementsAre(Trophy(1, home, -1, CompetitionType::International, InternationalCompetition::None,
                                    PersonalPrize::None, "Globe", "Globe")));
     EXPECT_EQ(career.rows[1].GetInternationalTrophies(), 1);
+}
+
+TEST_F(SeasonOutcomesTest, TheNewsNamesAWorldTitleAsThePlayerReadsItAndHimAsHeWasTyped) {
+    const int home = world.NationalTeam(nation).GetClubId();
+    Win(Knockout("world_finals", Scope::WorldTournament), home, world.NationalTeam(world.Nation("Abroad")).GetClubId());
+    career.Join(0);
+    career.user =
+        std::make_unique<Player>(0, "Sam", "<size=200>Reed{CLUB}", 0, 20, 0, Position{}, PlayerStats(50), false);
+    career.rows[0].GetNationalTeamStatistics().AddGame();
+    ASSERT_TRUE(Localization::SetLanguage("Dutch"));
+    EndSeason();
+
+    ASSERT_THAT(Headlines(), ElementsAre("Home wint de Globetrofee!"));
+    EXPECT_THAT(StripMarkup(news.GetPending().front().subtitle), testing::HasSubstr("<size=200>Reed{CLUB} en zijn"));
 }
 
 TEST_F(SeasonOutcomesTest, NewsWaitsForThePaperAndComesOneItemAtATime) {

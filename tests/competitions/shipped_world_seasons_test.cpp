@@ -3,11 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "competitions/continental_competition.h"
 #include "competitions/league_outcomes.h"
 #include "competitions/placings.h"
 #include "competitions/standings.h"
 #include "support/engine_test.h"
 #include "support/season_runner.h"
+#include "world/club.h"
 #include "world/reference/world_loader.h"
 #include "world/season_result.h"
 
@@ -145,6 +147,37 @@ TEST_F(ShippedWorldSeasons, TenSeasonsArePlayedOutAndLookLikeFootball) {
     expectWithin("home_wins", homeSides.GetWins() / matches, 0.40, 0.47);
     expectWithin("draws", homeSides.GetDraws() / matches, 0.21, 0.29);
     for (const char* league : kStrongestLeagues) expectWithin(league, championsPointsPerGame[league], 2.1, 2.6);
+}
+
+TEST_F(ShippedWorldSeasons, EveryContinentalQualifierIsRatedAtItsCompetitionsLevel) {
+    // Only the continental part of the season's change is left, a fixed gain for each level.
+    runner.RelegationRatingDropMax = runner.PromotionRatingGainMax = runner.StableSeasonRatingChangeMin =
+        runner.StableSeasonRatingChangeMax = runner.OverachieverRatingGainMin = runner.OverachieverRatingGainMax =
+            runner.UnderachieverRatingDropMin = runner.UnderachieverRatingDropMax =
+                runner.SurpriseQualificationBonusMin = runner.SurpriseQualificationBonusMax = 0;
+    runner.ChampionsLeagueRatingGainMin = runner.ChampionsLeagueRatingGainMax = 6;
+    runner.EuropaLeagueRatingGainMin = runner.EuropaLeagueRatingGainMax = 4;
+    runner.ConferenceLeagueRatingGainMin = runner.ConferenceLeagueRatingGainMax = 2;
+    const std::map<InternationalCompetition, int> gains = {{InternationalCompetition::ChampionsLeague, 6},
+                                                           {InternationalCompetition::EuropaLeague, 4},
+                                                           {InternationalCompetition::ConferenceLeague, 2}};
+    runner.engine.GenerateSeasonSchedule();
+    runner.PlaySeason();
+    runner.RollOver();
+
+    for (const auto* tournament : world->GetTournaments()) {
+        if (tournament->GetScope() != TournamentScope::ContinentalClub) continue;
+        SCOPED_TRACE(tournament->GetTournamentId());
+        const InternationalCompetition level = MapTournamentToInternationalCompetition(tournament);
+        ASSERT_TRUE(gains.contains(level));
+        const ClubList qualifiers = runner.engine.GetRuntimeQualifiedClubs(tournament->GetTournamentId());
+        EXPECT_FALSE(qualifiers.empty());
+        for (const auto* club : qualifiers) {
+            const auto record = runner.clubs.GetCompatibilityClub(club->GetClubId());
+            EXPECT_EQ(record->GetInternationalCompetition(), level) << club->GetClubName();
+            EXPECT_EQ(record->GetRating(), std::min(club->GetRating() + gains.at(level), 99)) << club->GetClubName();
+        }
+    }
 }
 
 }  // namespace

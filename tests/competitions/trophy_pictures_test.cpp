@@ -15,13 +15,10 @@ using TrophyPictures = EngineTest;
 
 constexpr std::string_view kGeneric = "Trophies/generic";
 
-/// As the season's end records it: a continental club cup of a known kind by that kind, anything else by its id.
+/// As the season's end records it: by its id, and a continental club cup by its kind as well.
 Trophy TitleOf(const TournamentDefinitionSO& tournament) {
-    const InternationalCompetition kind = tournament.GetScope() == TournamentScope::ContinentalClub
-                                              ? MapTournamentToInternationalCompetition(&tournament)
-                                              : InternationalCompetition::None;
-    const std::string id = kind == InternationalCompetition::None ? tournament.GetTournamentId() : "";
-    return Trophy(0, -1, CompetitionType::International, kind, PersonalPrize::None, id, tournament.GetDisplayName());
+    return Trophy(0, -1, CompetitionType::International, MapTournamentToInternationalCompetition(&tournament),
+                  PersonalPrize::None, tournament.GetTournamentId(), tournament.GetDisplayName());
 }
 
 TEST_F(TrophyPictures, EveryTitleOfTheShippedWorldHasAPictureOfItsOwn) {

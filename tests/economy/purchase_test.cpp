@@ -79,6 +79,9 @@ protected:
         EXPECT_TRUE(OrderLedger::Load().Orders().pending.empty());
         EXPECT_EQ(Store().GetItem("starter_pack").has_value(),
                   !_charged || GetParam().itemId != std::string("starter_pack"));
+        // The deal of the day is held back after a purchase, a redelivered one too, whichever card sells it.
+        EXPECT_EQ(Store().GetItem("daily_deal").value().State == StoreItemState::Available,
+                  !_charged || GetParam().itemId != std::string("daily_deal"));
 
         ASSERT_EQ(SaveManager::Instance->HasSaveGame(0), GetParam().career != Career::None);
         if (GetParam().career == Career::None) return;
@@ -109,7 +112,8 @@ TEST_P(InterruptedPurchaseTest, PaysExactlyOnce) {
 INSTANTIATE_TEST_SUITE_P(Store, InterruptedPurchaseTest,
                          testing::Values(Interruption{"BeforeAnyCareer", Career::None, "gems_600", 600},
                                          Interruption{"AtTheTitleScreen", Career::Saved, "gems_80", 80},
-                                         Interruption{"DuringACareer", Career::Running, "starter_pack", 500}),
+                                         Interruption{"DuringACareer", Career::Running, "starter_pack", 500},
+                                         Interruption{"ADailyDeal", Career::None, "daily_deal", 160}),
                          [](const auto& row) { return row.param.name; });
 
 class RewardGranterTest : public EconomyTest {

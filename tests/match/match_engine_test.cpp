@@ -228,7 +228,11 @@ TEST_F(MatchEngineTest, RatingsWeighEachKindOfMoment) {
     using enum HighlightOutcome;
     EXPECT_FLOAT_EQ(GetLiveGameRating(std::array{None, None, Save, Assist, Foul}), 7.7f);
     EXPECT_FLOAT_EQ(CalculateGameRating(std::array{HighlightOutcome::Goal, Foul}), 8.5f);
-    EXPECT_NEAR(CalculateGameRating(std::array{None}), 6, 0.3);
+    // A missed chance costs 0.2 to 0.8, whatever the hour.
+    for (const auto& [draw, rating] : {std::pair{0.0f, 6.3f}, {1.0f, 5.7f}}) {
+        Random::Generator().Script({draw});
+        EXPECT_FLOAT_EQ(CalculateGameRating(std::array{None}), rating) << draw;
+    }
     EXPECT_EQ(CalculateGameRating(std::array{None, Save}), CalculateGameRating(std::array{None, Save}));
 }
 

@@ -1,7 +1,11 @@
 #include "match/views/post_match_view.h"
 
+#include <gmock/gmock.h>
+
 #include "economy/adverts/admob_ad_manager.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
+#include "engine/core/scene.h"
 #include "match/match_choices.h"
 #include "match/match_test.h"
 #include "services/adverts/local_adverts.h"
@@ -11,6 +15,10 @@
 
 namespace pitchmoor {
 namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 
 class PostMatchTest : public MatchTest {
 protected:
@@ -37,6 +45,19 @@ protected:
         return Money() - before;
     }
 
+    /// As the pitch ends it: the event pays the bonus, then the match lists the outcome.
+    void PlayMoment(HighlightOutcome outcome) {
+        if (outcome == HighlightOutcome::Goal) MatchEvents::OnGoalScored.Raise(outcome);
+        if (outcome == HighlightOutcome::Assist) MatchEvents::OnAssistGiven.Raise(outcome);
+        highlights->RegisterHighlightOutcome(outcome, Fixture());
+    }
+
+    std::vector<std::string> ShownTexts() const {
+        std::vector<std::string> shown;
+        for (const Text* text : Scene::FindAll<Text>()) shown.push_back(text->GetDisplayedText());
+        return shown;
+    }
+
     FakeAdvertPlaceholder* advert = nullptr;
     Button* doubler = nullptr;
 };
@@ -46,7 +67,7 @@ TEST_F(PostMatchTest, AWholeAdvertPaysTheMatchsTotalOnceMoreAndOnlyOnce) {
     Career().SignContract(*Career().GetPlayingTeam(false), Contract(3, 1000, 200, 100, 0, 2), 0);
     for (const auto outcome :
          {HighlightOutcome::Goal, HighlightOutcome::Save, HighlightOutcome::Assist, HighlightOutcome::Goal}) {
-        highlights->RegisterHighlightOutcome(outcome, Fixture());
+        PlayMoment(outcome);
     }
     Navigation::Instance->OpenMenu(CanvasKey::Postmatch, Fixture());
 
@@ -61,6 +82,34 @@ TEST_F(PostMatchTest, AWholeAdvertPaysTheMatchsTotalOnceMoreAndOnlyOnce) {
 
     SimulateMatchWithPlayer(Fixture());
     EXPECT_TRUE(doubler->IsInteractable());
+}
+
+TEST_F(PostMatchTest, ASimulatedGoalOrAssistIsShownAndNeitherPaidNorDoubledAsABonus) {
+    StartCareer();
+    Career().SignContract(*Career().GetPlayingTeam(false), Contract(3, 1000, 200, 100, 0, 2), 0);
+    IMatchOutcomeList& simulation = *highlights;
+    simulation.BeginSimulatedMatch();
+    simulation.AppendSimulatedOutcome(HighlightOutcome::Goal);
+    simulation.AppendSimulatedOutcome(HighlightOutcome::Assist);
+    Navigation::Instance->OpenMenu(CanvasKey::Postmatch, Fixture());
+
+    const std::vector<std::string> shown = ShownTexts();
+    EXPECT_THAT(shown, IsSupersetOf({"1", "0 x $200", "0 x $100", "$1,000"}));
+    EXPECT_THAT(shown, Not(Contains("$1,300")));
+    EXPECT_EQ(WatchAdvert(10), 1000);
+}
+
+TEST_F(PostMatchTest, HisShootOutKickIsNoGoalOfTheMatchButItsPaidBonusIsShownAndDoubled) {
+    StartCareer();
+    Career().SignContract(*Career().GetPlayingTeam(false), Contract(3, 1000, 200, 100, 0, 2), 0);
+    PlayMoment(HighlightOutcome::Goal);
+    const int before = Money();
+    MatchEvents::OnGoalScored.Raise(HighlightOutcome::Goal);  // the kick that won the shoot-out
+    EXPECT_EQ(Money() - before, 200);
+    Navigation::Instance->OpenMenu(CanvasKey::Postmatch, Fixture());
+
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"1", "2 x $200", "0 x $100", "$1,400"}));
+    EXPECT_EQ(WatchAdvert(10), 1400);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ std::string CareerShellTest::CurrentScreen() {
 }
 
 bool CareerShellTest::Announces(std::string_view text) {
-    const auto shows = [&](const Text* label) { return label->GetText().find(text) != std::string::npos; };
+    const auto shows = [&](const Text* label) { return label->GetDisplayedText().find(text) != std::string::npos; };
     for (int frame = 0; frame < kPatience; ++frame, Step()) {
         if (std::ranges::any_of(Scene::FindAll<Text>(), shows)) return true;
     }

@@ -70,7 +70,7 @@ protected:
     void Compose(Node& game) override;
 
     static std::string CurrentScreen();
-    /// Waits some seconds for a toast or newspaper that contains the text.
+    /// Waits some seconds for a toast or newspaper that shows the text, as it reads without its markup.
     bool Announces(std::string_view text);
 };
 

@@ -417,10 +417,10 @@ def coral_trophy():
 
 
 CONTINENTAL = {
-    "africa_clubs": baobab_cup,
-    "asia_clubs": lantern_cup,
-    "north_america_clubs": north_star_cup,
-    "south_america_clubs": condor_cup,
+    "africa_champions": baobab_cup,
+    "asia_champions": lantern_cup,
+    "north_america_champions": north_star_cup,
+    "south_america_champions": condor_cup,
     "europe_nations": laurel_trophy,
     "south_america_nations": andes_cup,
     "africa_nations": unity_trophy,

@@ -77,10 +77,10 @@ private:
         const auto [home, away] = _matchday.GetMatchScore();
         const auto words = [&, score = fmt::format("{}-{}", home, away)](std::string_view part) {
             return Localization::Translate(fmt::format("newspaper_{}_{}", story, part),
-                                           {{"SCORE", score},
-                                            {"COMPETITION", competition},
-                                            {"CLUB", _club.GetClubName()},
-                                            {"LASTNAME", _user.GetLastName()}});
+                                           EscapeValues({{"SCORE", score},
+                                                         {"COMPETITION", competition},
+                                                         {"CLUB", _club.GetClubName()},
+                                                         {"LASTNAME", _user.GetLastName()}}));
         };
         Celebration::Instance->ShowCelebration(kind, words("title"), words("subtitle"));
     }

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "competitions/continental_competition.h"
 #include "engine/core/component.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
@@ -17,9 +18,13 @@
 namespace pitchmoor {
 namespace {
 
-std::string_view QualificationStory(const std::string& competitionName) {
-    if (ContainsIgnoreCase(competitionName, "champions")) return "championsleague";
-    return ContainsIgnoreCase(competitionName, "europa") ? "europaleague" : "conferenceleague";
+/// By the competition's level, read from its id as well as its name, which need not say it.
+std::string_view QualificationStory(const TournamentDefinitionSO& competition) {
+    switch (GetInternationalCompetitionForTournament(competition.GetTournamentId(), competition.GetDisplayName())) {
+        case InternationalCompetition::ChampionsLeague: return "championsleague";
+        case InternationalCompetition::EuropaLeague: return "europaleague";
+        default: return "conferenceleague";
+    }
 }
 
 }  // namespace
@@ -41,22 +46,21 @@ void SeasonNews::QueueTournamentWinnerNews(const TournamentDefinitionSO& tournam
     if (scope == TournamentScope::DomesticCup) {
         QueueStory(NewsType::trophy, "cupwin", club);
     } else if (scope == TournamentScope::ContinentalClub || scope == TournamentScope::WorldTournament) {
-        QueueStory(NewsType::trophy, "internationalcup", club, tournament.GetDisplayName());
+        QueueStory(NewsType::trophy, "internationalcup", club, LocalName(tournament));
     }
 }
 
 void SeasonNews::QueueQualificationNews(const ClubDefinitionSO& club, const TournamentDefinitionSO& targetTournament) {
-    const std::string& name = targetTournament.GetDisplayName();
-    QueueStory(NewsType::trophy, QualificationStory(name), club, name);
+    QueueStory(NewsType::trophy, QualificationStory(targetTournament), club, targetTournament.GetDisplayName());
 }
 
 void SeasonNews::QueueStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club,
                             const std::string& competition) {
     const Player* user = FindUserPlayer();
-    const std::vector<Placeholder> placeholders = {{"CLUB", LocalName(club)},
-                                                   {"LASTNAME", user ? user->GetLastName() : ""},
-                                                   {"SCORE", ""},
-                                                   {"COMPETITION", competition}};
+    const std::vector<Placeholder> placeholders = EscapeValues({{"CLUB", LocalName(club)},
+                                                                {"LASTNAME", user ? user->GetLastName() : ""},
+                                                                {"SCORE", ""},
+                                                                {"COMPETITION", competition}});
     QueueSeasonNews(newsType, Localization::Translate(fmt::format("newspaper_{}_title", story), placeholders),
                     Localization::Translate(fmt::format("newspaper_{}_subtitle", story), placeholders));
 }

@@ -80,12 +80,10 @@ void SeasonTitles::RecordCupTitle(const TournamentDefinitionSO& cup, const ClubD
 void SeasonTitles::RecordContinentalTitle(const TournamentDefinitionSO& tournament, const ClubDefinitionSO& club,
                                           int leagueTier) {
     const InternationalCompetition kind = MapTournamentToInternationalCompetition(&tournament);
-    // A competition of no known kind can only be told from another by its id.
-    const TournamentDefinitionSO* named = kind == kNoKind ? &tournament : nullptr;
-    if (HasCompletedSeasonTrophy(club, CompetitionType::International, kind, named ? named->GetTournamentId() : ""))
-        return;
+    // The top cups of every continent share a kind, so only the id tells one cup and its picture from another.
+    if (HasCompletedSeasonTrophy(club, CompetitionType::International, kind, tournament.GetTournamentId())) return;
     if (PlayerSeason* row = GetCompletedSeasonEntry(&club)) row->AddInternationalTrophy();
-    AddTrophy(club, leagueTier, CompetitionType::International, kind, named);
+    AddTrophy(club, leagueTier, CompetitionType::International, kind, &tournament);
 }
 
 void SeasonTitles::RecordNationalTeamTitle(const TournamentDefinitionSO& tournament, const ClubDefinitionSO& team) {

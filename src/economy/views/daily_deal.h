@@ -9,7 +9,7 @@
 
 namespace pitchmoor {
 
-/// Lets a card's item be bought once each local day, and counts down to midnight.
+/// Lets a card's item be bought once each local day, and counts down to when it can be bought again.
 class DailyDeal : public Component {
 public:
     static constexpr std::string_view LAST_DAILY_PURCHASE_KEY = "DAILY_BOOST_PURCHASE_DATE";
@@ -26,6 +26,8 @@ private:
 
     void TakeService(IStoreService& service);
     void ReadPurchaseDay();
+    /// While the store holds the deal back after a purchase.
+    std::optional<std::chrono::seconds> GetCooldownLeft() const;
 
     std::string _dailyBoostId;
     Button& _buyButton;

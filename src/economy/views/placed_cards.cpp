@@ -99,7 +99,7 @@ GemOfferItem::GemOfferItem(Node& node, const std::string& itemId, Kind kind, std
     Text* refreshText = nullptr;
     Element texts = Lines(Chip(Label(_badgeText, kLabel.In(kInk))).SelfX(Align::Start).Ref(_badge));
     if (kind == Kind::DailyDeal) texts.Append(Label(refreshText, kCardFlag));
-    if (kind != Kind::Gift) texts.Append(Label(_timerText, kCardFlag));
+    if (kind == Kind::Pack) texts.Append(Label(_timerText, kCardFlag));
     Button* button = nullptr;
     Mount(node,
           WideCard().Holding(

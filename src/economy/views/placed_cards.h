@@ -43,7 +43,7 @@ private:
 /// The card of a gem pack, a free gift or a daily deal. It shows the advert of a gift that asks for one.
 class GemOfferItem : public PlacedCard {
 public:
-    /// A gift's wait shows on its button alone. A daily deal gets a `DailyDeal` beside it.
+    /// A gift's wait shows on its button alone. A daily deal's shows there too, and in the `DailyDeal` beside it.
     enum class Kind { Pack, Gift, DailyDeal };
 
     GemOfferItem(Node& node, const std::string& itemId, Kind kind, std::string placement = "gem_store");

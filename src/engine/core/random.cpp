@@ -34,7 +34,7 @@ int RandomGenerator::Range(int min, int max) {
     return static_cast<int>(min < max ? min + offset : min - offset);
 }
 
-void RandomGenerator::Script(std::initializer_list<float> fractions) {
+void RandomGenerator::Script(std::span<const float> fractions) {
     _script.assign(std::rbegin(fractions), std::rend(fractions));
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/singleton.h"
@@ -26,7 +27,8 @@ public:
     float Range(float min, float max) { return min + (max - min) * Value(); }
 
     /// Decides the next draws, each as a fraction of its range: 0 gives the lowest result and 1 the highest.
-    void Script(std::initializer_list<float> fractions);
+    void Script(std::initializer_list<float> fractions) { Script(std::span(fractions.begin(), fractions.size())); }
+    void Script(std::span<const float> fractions);
 
 private:
     struct Bits;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/graphics/rich_text.h"
 #include "engine/io/json_fields.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
@@ -69,6 +70,11 @@ std::string FillPlaceholders(std::string_view text, const std::vector<Placeholde
         }
     }
     return result.append(text);
+}
+
+std::vector<Placeholder> EscapeValues(std::vector<Placeholder> placeholders) {
+    for (Placeholder& placeholder : placeholders) placeholder.value = EscapeMarkup(placeholder.value);
+    return placeholders;
 }
 
 Localization::Localization() {

@@ -35,6 +35,8 @@ struct Placeholder {
 
 /// Fills the placeholders in one pass, so braces inside a value stay as they are, as do unknown placeholders.
 std::string FillPlaceholders(std::string_view text, const std::vector<Placeholder>& placeholders);
+/// For a text that is shown with its markup: each value shows as it stands, as a name typed by the player must.
+std::vector<Placeholder> EscapeValues(std::vector<Placeholder> placeholders);
 
 /// The game's texts by term. `terms/languages.json` lists the languages; the first fills the gaps of the others.
 class Localization : public Singleton<Localization> {

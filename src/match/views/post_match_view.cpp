@@ -86,8 +86,8 @@ void PostMatchView::ShowPerformance(const MatchSummary& summary) {
 
 void PostMatchView::ShowPay(const MatchSummary& summary) {
     _salaryText->SetText(FormatMoney(summary.salary));
-    _goalBonusText->SetText(fmt::format("{} x {}", summary.goals, FormatMoney(summary.goalBonus)));
-    _assistBonusText->SetText(fmt::format("{} x {}", summary.assists, FormatMoney(summary.assistBonus)));
+    _goalBonusText->SetText(fmt::format("{} x {}", summary.goalsPaid, FormatMoney(summary.goalBonus)));
+    _assistBonusText->SetText(fmt::format("{} x {}", summary.assistsPaid, FormatMoney(summary.assistBonus)));
     _salaryToDouble = summary.GetTotalPay();
     _totalText->SetText(FormatMoney(_salaryToDouble));
     _totalBonusText->SetText(FormatMoney(_salaryToDouble));

@@ -88,7 +88,7 @@ void PlayerRanking::AnnouncePlayer(int place, const RankingPlayer& entry, float 
     _flag->picture = GameManager::Instance->GetNationFlagById(player.nationalityID);
     _playerRankingText->SetText(FormatCount(place));
     _playerNameText->SetText(fmt::format("{}\n<size=50%><color=#6A6A6A>{} ({} {}, {} {})",
-                                         EscapeMarkup(player.fullName), GetClubName(player), player.age,
+                                         EscapeMarkup(player.fullName), EscapeMarkup(GetClubName(player)), player.age,
                                          Localization::TranslateOr("years_old", "years old"), player.rating,
                                          ToLower(Localization::TranslateOr("Rating", "rating"))));
     _goalsText->SetText(FormatCount(entry.GetGoals()));

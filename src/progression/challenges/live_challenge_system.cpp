@@ -4,6 +4,7 @@
 #include "career/game_manager.h"
 #include "career/save/save_data.h"
 #include "career/time_controller.h"
+#include "engine/io/preferences.h"
 #include "engine/text/localization.h"
 #include "progression/challenges/challenge_draw.h"
 #include "progression/objectives/objective_manager.h"
@@ -16,6 +17,10 @@ namespace {
 using namespace std::chrono;
 
 constexpr const char* kRefreshedTerm = "notification_livechallenges_refreshed";
+// The period whose claims the device keeps, and those claims as one bit for each slot of the set. They outlive the
+// career, so that a new one on the same day is not paid the same rewards again.
+constexpr const char* kClaimedSeedKey = "live_challenges_claimed_seed";
+constexpr const char* kClaimedSlotsKey = "live_challenges_claimed_slots";
 
 local_days GetPeriodStartDay() {
     return floor<days>(Clock::LocalNow() - hours(LiveChallengeSystem::RefreshHour));
@@ -25,6 +30,19 @@ int GetSeedForRefreshPeriod() {
     const year_month_day date(GetPeriodStartDay());
     return static_cast<int>(date.year()) * 10000 +
            static_cast<int>(unsigned(date.month()) * 100 + unsigned(date.day()));
+}
+
+int GetSlotsClaimedOnDevice(int seed) {
+    return Preferences::GetInt(kClaimedSeedKey) == seed ? Preferences::GetInt(kClaimedSlotsKey) : 0;
+}
+
+void RecordClaimsOnDevice(int seed, const std::vector<LiveChallenge>& challenges) {
+    int slots = GetSlotsClaimedOnDevice(seed);
+    for (std::size_t slot = 0; slot < challenges.size(); ++slot) {
+        if (challenges[slot].GetClaimedStatus()) slots |= 1 << slot;
+    }
+    Preferences::SetInt(kClaimedSeedKey, seed);
+    Preferences::SetInt(kClaimedSlotsKey, slots);
 }
 
 int GetOverallRating() {
@@ -66,6 +84,9 @@ void LiveChallengeSystem::InitializeOrRefresh() {
     if (!needsSnapshots && !_currentChallenges.empty()) return;
 
     _currentChallenges = GenerateChallengesWithSeed(seed, GetOverallRating(), GetWeeklySalary());
+    for (int slot = 0, claimed = GetSlotsClaimedOnDevice(seed); slot < std::ssize(_currentChallenges); ++slot) {
+        if (claimed >> slot & 1) _currentChallenges[slot].ClaimChallenge();
+    }
     if (needsSnapshots) {
         ResetCurrentStats();
         for (const LiveChallenge& challenge : _currentChallenges) ResetChallengeStats(challenge.GetChallengeType());
@@ -119,6 +140,7 @@ void LiveChallengeSystem::Claim(int index) {
     if (challenge.GetClaimedStatus() || !CheckIfComplete(challenge)) return;
 
     challenge.ClaimChallenge();
+    RecordClaimsOnDevice(_currentSeed, _currentChallenges);
     GameManager::Instance->GetBalance().AddToGemBalance(challenge.GetRewardAmount());
     Analytics::LogEventUngated("live_challenge_completed");
     SaveAfterClaim();

@@ -7,6 +7,7 @@
 #include "progression/challenges/live_challenge_system.h"
 #include "progression/objectives/objective_manager.h"
 #include "progression/objectives/objective_texts.h"
+#include "shell/colors.h"
 #include "shell/kit/gauges.h"
 
 namespace pitchmoor {
@@ -91,6 +92,7 @@ void ObjectiveObject::SetButton(std::string name, const char* claimTerm, bool co
     _claimButton->GetNode().SetName(std::move(name));
     _claimButton->SetCaption(Term(claimTerm));
     _claimButton->SetInteractable(complete);
+    _claimButton->SetGround(complete || claimed ? Colors::PositiveEffectColor : Colors::NeutralEffectColor);
     if (claimed) SetClaimedStatus();
 }
 

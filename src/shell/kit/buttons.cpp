@@ -49,9 +49,19 @@ void CaptionButton::SetLook(ButtonLook look) {
         }
         return {kRaised, kText};
     }();
-    background = ground;
-    _caption->color = look == ButtonLook::Quiet ? kMuted : ink;
-    if (_icon) _icon->color = ink;
+    if (_ground) {
+        background = *_ground;
+        _caption->color = TextOn(*_ground);
+    } else {
+        background = ground;
+        _caption->color = look == ButtonLook::Quiet ? kMuted : ink;
+    }
+    if (_icon) _icon->color = _ground ? TextOn(*_ground) : ink;
+}
+
+void CaptionButton::SetGround(std::optional<Color> ground) {
+    _ground = ground;
+    SetLook(_look);
 }
 
 Element PrimaryButton(std::string name, const Words& caption, const std::string& icon) {

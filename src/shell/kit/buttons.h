@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/canvas/button.h"
@@ -19,9 +20,13 @@ public:
     void SetLook(ButtonLook look);
     /// A bright button also loses its colour.
     void SetInteractable(bool interactable) override;
+    /// A colour of its own in place of its look's, which it keeps whether or not it can be tapped. None gives the look
+    /// back.
+    void SetGround(std::optional<Color> ground);
 
 private:
     ButtonLook _look = ButtonLook::Secondary;
+    std::optional<Color> _ground;
     bool _greyed = false;
     Text* _caption = nullptr;
     Text* _icon = nullptr;

@@ -134,6 +134,16 @@ PositionSpot ResolvePositionSpot(const LeagueTournamentDefinitionSO& league, int
     return PositionSpot::None;
 }
 
+const TournamentDefinitionSO* FindZoneCompetition(const LeagueTournamentDefinitionSO& league, PositionSpot spot) {
+    for (const LeaguePositionRule& rule : league.GetPositionRules()) {
+        const TournamentDefinitionSO* target = rule.GetTargetTournament();
+        if (rule.GetOutcomeType() == LeaguePositionOutcomeType::DirectTournamentQualification && target &&
+            SpotOfTarget(target) == spot)
+            return target;
+    }
+    return nullptr;
+}
+
 std::string GetLeagueRanking(int clubId) {
     const TableRows rows = BuildDomesticLeagueRows(clubId);
     const auto row = std::ranges::find(rows, clubId, [](const auto& each) { return each.Club->GetClubId(); });

@@ -35,6 +35,8 @@ TableRows BuildInternationalRows(int clubId);
 
 /// Positions count from 1.
 PositionSpot ResolvePositionSpot(const LeagueTournamentDefinitionSO& league, int position);
+/// The competition that the league's places of a continental zone lead to; null for none or any other zone.
+const TournamentDefinitionSO* FindZoneCompetition(const LeagueTournamentDefinitionSO& league, PositionSpot spot);
 /// Such as "3rd"; "-" for a club in no league.
 std::string GetLeagueRanking(int clubId);
 

@@ -28,7 +28,7 @@ void LeagueTable::ShowLeagueTable(int clubId, CompetitionType competitionType) {
     _table->SetSection({.Rows = rows});
     _table->GetNode().SetActive(!rows.empty());
     _noTable->SetActive(rows.empty());
-    _legend->Explain(rows);
+    _legend->Explain(rows, league);
 }
 
 }  // namespace pitchmoor

@@ -118,16 +118,23 @@ void InternationalGroup::SetSection(const InternationalGroupSectionData& section
 ZoneLegend::ZoneLegend(Node& node) : Component(node) {
     Element grid = Grid(2).Gap(kTinyGap).Padding({kSmallGap, 0});
     for (const auto& [color, term] : kZones) {
-        grid.Append(Line(Stack().Size(kSmallGap).Fill(color).Radius(kRound), Label(Term(term), kSmall.OneLine()))
-                        .Ref(_entries.emplace_back()));
+        grid.Append(
+            Line(Stack().Size(kSmallGap).Fill(color).Radius(kRound), Label(_names.emplace_back(), kSmall.OneLine()))
+                .Ref(_entries.emplace_back()));
     }
     Mount(node, std::move(grid));
 }
 
-void ZoneLegend::Explain(const TableRows& rows) {
+void ZoneLegend::Explain(const TableRows& rows, const LeagueTournamentDefinitionSO* league) {
     for (std::size_t zone = 0; zone < _entries.size(); ++zone) {
-        _entries[zone]->SetActive(std::ranges::count(rows, static_cast<PositionSpot>(zone), &LeagueTableRowData::Spot) >
-                                  0);
+        const auto spot = static_cast<PositionSpot>(zone);
+        const TournamentDefinitionSO* competition = league ? FindZoneCompetition(*league, spot) : nullptr;
+        if (competition) {
+            _names[zone]->SetPlainText(LocalName(*competition));
+        } else {
+            _names[zone]->SetText(Term(kZones[zone].term));
+        }
+        _entries[zone]->SetActive(std::ranges::count(rows, spot, &LeagueTableRowData::Spot) > 0);
     }
 }
 

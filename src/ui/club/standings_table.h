@@ -52,10 +52,12 @@ class ZoneLegend : public Component {
 public:
     explicit ZoneLegend(Node& node);
 
-    void Explain(const TableRows& rows);
+    /// A league's continental zones are named after the competitions that they lead to.
+    void Explain(const TableRows& rows, const LeagueTournamentDefinitionSO* league = nullptr);
 
 private:
     std::vector<Node*> _entries;
+    std::vector<Text*> _names;
 };
 
 }  // namespace pitchmoor

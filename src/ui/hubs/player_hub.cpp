@@ -37,7 +37,8 @@ void PlayerHub::Refresh() {
     _playerOverview->UpdatePlayerOverview();
     _objectivesButton->SetInteractable(career.HasClub());
 
-    const Statistics season = career.GetCurrentSeason().GetTotalSeasonStats(/*includeNationalTeam=*/false);
+    // After a move in mid-season, the games at both clubs.
+    const Statistics season = career.GetRecord().GetSeasonClubStatistics(career.GetCurrentSeason().GetSeason());
     _games->SetText(FormatCount(season.GetGamesPlayed()));
     _goals->SetText(FormatCount(season.GetGoals()));
     _assists->SetText(FormatCount(season.GetAssists()));

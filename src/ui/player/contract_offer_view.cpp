@@ -2,7 +2,6 @@
 
 #include "career/game_manager.h"
 #include "engine/core/random.h"
-#include "engine/graphics/rich_text.h"
 #include "engine/text/localization.h"
 #include "shell/kit.h"
 #include "world/club.h"
@@ -38,9 +37,9 @@ void ContractOfferView::SetData(const ScreenData& data) {
 std::string ContractOfferView::GetIntroduction() const {
     const GameManager& career = *GameManager::Instance;
     return Localization::Translate(_offer->IsExtension() ? "transfer_intro_extension" : "transfer_intro_transfer",
-                                   {{"LASTNAME", EscapeMarkup(career.GetMyPlayer()->GetFullName())},
-                                    {"CURRENTCLUB", career.HasClub() ? career.GetCurrentClubName() : "-"},
-                                    {"CLUB", _club->GetClubName()}});
+                                   EscapeValues({{"LASTNAME", career.GetMyPlayer()->GetFullName()},
+                                                 {"CURRENTCLUB", career.HasClub() ? career.GetCurrentClubName() : "-"},
+                                                 {"CLUB", _club->GetClubName()}}));
 }
 
 void ContractOfferView::Accept() {

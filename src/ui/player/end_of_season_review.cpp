@@ -33,15 +33,12 @@ void EndOfSeasonReview::SetData(const ScreenData&) {
     if (!player) return;
 
     const int season = TimeController::Instance->GetSeason() - 1;
-    std::vector<Statistics> rows;
     const ClubDefinitionSO* club = nullptr;
     for (const PlayerSeason& row : career.GetSeasons()) {
-        if (row.GetSeason() != season) continue;
-        rows.push_back(row.GetTotalSeasonStats(/*includeNationalTeam=*/false));
-        club = RuntimeClubs::GetClubDefinitionById(row.GetClubID());
+        if (row.GetSeason() == season) club = RuntimeClubs::GetClubDefinitionById(row.GetClubID());
     }
 
-    const Statistics total(rows);
+    const Statistics total = career.GetRecord().GetSeasonClubStatistics(season);
     _seasonText->SetText(std::to_string(season));
     ShowShirt(*_shirt, club, player->GetLastName(), player->GetShirtNumber());
     _clubText->SetPlainText(club ? club->GetClubName() : "-");
