@@ -1,6 +1,9 @@
 #include "driver/bot.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "career/game_manager.h"
 #include "career/time_controller.h"
@@ -8,6 +11,8 @@
 #include "driver/season_report.h"
 #include "engine/core/scene.h"
 #include "match/highlight_list.h"
+#include "world/people/player.h"
+#include "world/trophy.h"
 
 namespace pitchmoor {
 namespace {
@@ -28,6 +33,14 @@ void CountMoments(MomentCounts& moments) {
     moments.assist += highlights.Count(HighlightOutcome::Assist);
     moments.save += highlights.Count(HighlightOutcome::Save);
     moments.lost += highlights.Count(HighlightOutcome::None);
+}
+
+std::map<PersonalPrize, int> CountPrizes(const std::vector<Trophy>& cabinet) {
+    std::map<PersonalPrize, int> prizes;
+    for (const Trophy& trophy : cabinet) {
+        if (trophy.GetPersonalPrize() != PersonalPrize::None) ++prizes[trophy.GetPersonalPrize()];
+    }
+    return prizes;
 }
 
 /// Times the driver's steps for as long as it lives.
@@ -59,6 +72,17 @@ Bot::Report Bot::PlaySeasons(int seasons, const std::string& reportFile) {
 
     _report = {};
     const StepTimer timer(_driver, _report.stepMs);
+    // Read while the career runs: a retirement ends it, and with it the cabinet.
+    const std::map<PersonalPrize, int> prizesBefore = CountPrizes(GameManager::Instance->GetTrophyCabinet());
+    const auto followPlayer = [&] {
+        const GameManager& career = *GameManager::Instance;
+        if (!career.IsCareerRunning() || !career.GetMyPlayer()) return;
+        _report.peakOverall = std::max(_report.peakOverall, career.GetMyPlayer()->GetPlayerStats().GetAverageRating());
+        for (auto& [prize, count] : _report.prizes = CountPrizes(career.GetTrophyCabinet())) {
+            const auto before = prizesBefore.find(prize);
+            if (before != prizesBefore.end()) count -= before->second;
+        }
+    };
     // The finished schedule is only held here, so that writing it out does not count as the game's time.
     std::vector<std::pair<int, std::shared_ptr<const SeasonScheduleState>>> finished;
     const Subscription seasonEnd = TimeController::OnSeasonEnded.Subscribe([&] {
@@ -69,6 +93,7 @@ Bot::Report Bot::PlaySeasons(int seasons, const std::string& reportFile) {
     const Subscription gamePlayed = MatchEvents::OnGamePlayed.Subscribe([&] { CountMoments(_report.moments); });
 
     PlayUntil([&] {
+        followPlayer();
         for (const auto& [season, schedule] : std::exchange(finished, {}))
             file << ReportSeason(season, *schedule) << std::endl;
         return _report.seasons >= seasons;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "driver/driver.h"
 #include "driver/moment_bot.h"
 #include "driver/step_times.h"
+#include "world/competition_kinds.h"
 
 namespace pitchmoor {
 
@@ -23,6 +25,10 @@ public:
         int seasons = 0;
         bool retired = false;
         int matches = 0;
+        /// The user's personal prizes won in the run, by kind.
+        std::map<PersonalPrize, int> prizes;
+        /// The highest overall rating he reached.
+        int peakOverall = 0;
         MomentCounts moments;
         StepTimes stepMs;
     };

@@ -12,6 +12,7 @@
 #include "driver/moment_trial.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
+#include "world/competition_kinds.h"
 
 namespace pitchmoor {
 namespace {
@@ -116,6 +117,12 @@ void Autoplay(Driver& driver, Arguments& arguments, Json& answer) {
     answer["seasons"] = report.seasons;
     answer["retired"] = report.retired;
     answer["matches"] = report.matches;
+    answer["prizes"] = Json::object();
+    for (const auto& [prize, name] : EnumNames(PersonalPrize{})) {
+        if (prize != PersonalPrize::None)
+            answer["prizes"][std::string(name)] = report.prizes.contains(prize) ? report.prizes.at(prize) : 0;
+    }
+    answer["peakOverall"] = report.peakOverall;
     answer["moments"] = ToJson(report.moments);
     answer["stepMs"] = {
         {"p50", report.stepMs.Percentile(50)}, {"p99", report.stepMs.Percentile(99)}, {"max", report.stepMs.GetMax()}};
