@@ -106,7 +106,7 @@ TEST_F(MomentTest, ABallOverALineIsLost) {
 TEST_F(MomentTest, AHardKickBesideTheMiddleBendsBackAndASoftOneDoesNot) {
     for (const auto& [speed, bends] : {std::pair(50.0f, true), std::pair(25.0f, false)}) {
         Begin(OpenPlayCenter);
-        TheBall().PlaceAt({-3, -4});
+        TheBall().PlaceAt({-3, 0});
         TheBall().MoveToTarget({-3, kGoalLine}, speed);
         game->Wait(0.1);
         EXPECT_EQ(TheBall().GetVelocity().x > 0, bends) << speed;
@@ -141,9 +141,11 @@ TEST_F(MomentTest, InEitherModeHeRunsWithTheBallAndCanFetchItFromTheFarEnd) {
         EXPECT_GT(User().GetNode().GetPosition().y, -1);
         EXPECT_TRUE(User().HasBallControl());
 
+        // The far corner of the play, just above the controls.
         Begin(OpenPlayCenter);
-        TheBall().PlaceAt({0, -16.7f});
-        game->Stick({0, -1});
+        const Vec2 corner(6, kPlayBottom + 0.6f);
+        TheBall().PlaceAt(corner);
+        game->Stick(Normalized(corner - User().GetNode().GetPosition()));
         EXPECT_TRUE(game->WaitUntil([] { return User().CanKick(/*isPass=*/true); }, 3));
     }
 }
