@@ -5,6 +5,7 @@
 #include "driver/moment_trial.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "match/ai/goalkeeper_tuning.h"
 #include "match/ai/opponent_behaviour.h"
 #include "match/pitch/ball.h"
 #include "match/pitch/highlight_generator.h"
@@ -93,7 +94,9 @@ TEST_F(MomentTest, OnlyATeammatesFinishFromTheUsersTouchIsAnAssist) {
 }
 
 TEST_F(MomentTest, ABallOverALineIsLost) {
-    for (const Vec2 from : {Vec2(8, 0), Vec2(-8, 0), Vec2(7, 9.9f), Vec2(0, -15)}) {
+    // Below the lowest line of play the ball would be under the controls, where nobody goes for it.
+    for (const Vec2 from :
+         {Vec2(8, 0), Vec2(-8, 0), Vec2(7, 9.9f), Vec2(4, kPlayBottom + 1), Vec2(-5, kPlayBottom + 1)}) {
         Begin(OpenPlayCenter);
         Launch(from, Normalized(from) * 20.0f);
         EXPECT_EQ(AwaitOutcome(0.5), Outcome::None) << from.x << ", " << from.y;
@@ -103,7 +106,7 @@ TEST_F(MomentTest, ABallOverALineIsLost) {
 TEST_F(MomentTest, AHardKickBesideTheMiddleBendsBackAndASoftOneDoesNot) {
     for (const auto& [speed, bends] : {std::pair(50.0f, true), std::pair(25.0f, false)}) {
         Begin(OpenPlayCenter);
-        TheBall().PlaceAt({-3, -4});
+        TheBall().PlaceAt({-3, 0});
         TheBall().MoveToTarget({-3, kGoalLine}, speed);
         game->Wait(0.1);
         EXPECT_EQ(TheBall().GetVelocity().x > 0, bends) << speed;
@@ -138,9 +141,11 @@ TEST_F(MomentTest, InEitherModeHeRunsWithTheBallAndCanFetchItFromTheFarEnd) {
         EXPECT_GT(User().GetNode().GetPosition().y, -1);
         EXPECT_TRUE(User().HasBallControl());
 
+        // The far corner of the play, just above the controls.
         Begin(OpenPlayCenter);
-        TheBall().PlaceAt({0, -16.7f});
-        game->Stick({0, -1});
+        const Vec2 corner(6, kPlayBottom + 0.6f);
+        TheBall().PlaceAt(corner);
+        game->Stick(Normalized(corner - User().GetNode().GetPosition()));
         EXPECT_TRUE(game->WaitUntil([] { return User().CanKick(/*isPass=*/true); }, 3));
     }
 }
@@ -175,8 +180,21 @@ TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
 
     game->Key("W");
     EXPECT_EQ(AwaitOutcome(), Outcome::Goal);
-    EXPECT_NEAR(Figure(Role::Goalkeeper).GetPosition().x, 3, 0.06);
-    EXPECT_LT(Distance(User().GetNode().GetPosition(), kPenaltySpot), 0.3f);
+    EXPECT_NEAR(Figure(Role::Goalkeeper).GetPosition().x, Keeper::kPenaltyDiveReach, 0.06);
+    EXPECT_LT(Distance(User().GetNode().GetPosition(), kPenaltySpot), 0.85f);  // He struck it and stopped.
+}
+
+TEST_F(MomentTest, APenaltyTheKeeperGetsToIsHeldAndReadsAsASave) {
+    for (const int shotPower : {1, 50, 99}) {
+        Random::Generator().Script({0, 0, 0});  // The whistle's pitch and volume, then a dive to the larger x.
+        GameManager::Instance->GetMyPlayer()->GetPlayerStats() = PlayerStats(shotPower);
+        Begin(Penalty);
+        // Straight at where he dives to, a little short of the line.
+        game->Stick(Normalized(Vec2(Keeper::kPenaltyDiveReach, Keeper::kLineY) - kPenaltySpot));
+        game->Step();
+        game->Key("W");
+        EXPECT_EQ(AwaitOutcome(), Outcome::Save) << shotPower;
+    }
 }
 
 TEST_F(MomentTest, APenaltysReboundIsLostAndPuttingItInIsNoGoal) {

@@ -97,15 +97,25 @@ void Moments(Driver& driver, Arguments& arguments, Json& answer) {
         bool* flag = word == "penalty"    ? &trial.penalties
                      : word == "advanced" ? &trial.advanced
                      : word == "still"    ? &trial.standsStill
+                     : word == "human"    ? &trial.skill.human
+                     : word == "lag"      ? &trial.skill.lag
                                           : nullptr;
-        if (!flag) throw DriverError("Expected 'penalty', 'advanced' or 'still'.");
+        if (!flag) throw DriverError("Expected 'penalty', 'advanced', 'still', 'human' or 'lag'.");
         *flag = true;
     }
+    if (trial.skill.lag && !trial.skill.human) throw DriverError("'lag' goes with 'human'.");
 
     const MomentTrial::Result result = trial.Run(driver);
     answer["moments"] = ToJson(result.moments);
     answer["longestSeconds"] = result.longestSeconds;
     answer["throughTheFrame"] = result.throughTheFrame;
+    answer["situations"] = {{"left", ToJson(result.situations[0])},
+                            {"right", ToJson(result.situations[1])},
+                            {"centre", ToJson(result.situations[2])},
+                            {"penalty", ToJson(result.situations[3])}};
+    answer["hiddenFrames"] = result.hiddenFrames;
+    answer["hiddenStarts"] = result.hiddenStarts;
+    if (trial.standsStill) answer["reachSeconds"] = result.reachSeconds;
 }
 
 void Autoplay(Driver& driver, Arguments& arguments, Json& answer) {

@@ -15,6 +15,11 @@ namespace {
 
 constexpr double kReactionSeconds = 0.1;
 constexpr double kLongestMomentSeconds = 60;
+/// A person first takes in what the moment shows, and then thinks about four times a second.
+constexpr double kHumanLookSeconds = 0.7;
+constexpr double kHumanReactionSeconds = 0.25;
+constexpr double kHumanLagSeconds = 0.25;
+constexpr float kHumanAimErrorDegrees = 5;
 
 constexpr float kShootingDistance = 8;
 constexpr float kLongShotDistance = 13;
@@ -68,7 +73,7 @@ void MomentCounts::Count(HighlightOutcome outcome) {
     ++(outcome == Goal ? goal : outcome == Assist ? assist : outcome == Save ? save : lost);
 }
 
-MomentBot::MomentBot(Driver& driver) : _driver(driver) {
+MomentBot::MomentBot(Driver& driver, MomentSkill skill, std::mt19937* aim) : _driver(driver), _skill(skill), _aim(aim) {
     for (auto* event : {&IngameEvents::OnGoalScored, &IngameEvents::OnAssistGiven, &IngameEvents::OnGoalkeeperSave,
                         &IngameEvents::OnPossessionLost}) {
         _subscriptions.push_back(
@@ -81,32 +86,58 @@ bool MomentBot::IsMomentOn() {
 }
 
 HighlightOutcome MomentBot::Play() {
-    return Until(&MomentBot::Act);
+    return Until(&MomentBot::Decide);
 }
 
 HighlightOutcome MomentBot::StandStill() {
     return Until(&MomentBot::Idle);
 }
 
-HighlightOutcome MomentBot::Until(void (MomentBot::*act)()) {
+HighlightOutcome MomentBot::Until(std::optional<Decision> (MomentBot::*decide)()) {
     const double start = Time::RealNow();
-    while (!_outcome && IsMomentOn() && Time::RealNow() - start < kLongestMomentSeconds) {
-        (this->*act)();
-        _driver.WaitUntil([this] { return _outcome.has_value(); }, kReactionSeconds);
+    const auto isOver = [&] { return _outcome || !IsMomentOn() || Time::RealNow() - start >= kLongestMomentSeconds; };
+    const auto wait = [&](double seconds) { _driver.WaitUntil([this] { return _outcome.has_value(); }, seconds); };
+    if (_skill.human) wait(kHumanLookSeconds);
+    const double interval = _skill.human ? kHumanReactionSeconds : kReactionSeconds;
+    const bool lags = _skill.human && _skill.lag;
+    std::optional<Decision> pending;
+    while (!isOver()) {
+        if (!lags) {
+            if (const auto decision = (this->*decide)()) Carry(*decision);
+            wait(interval);
+            continue;
+        }
+        // What he saw a moment ago is what he does now.
+        pending = (this->*decide)();
+        wait(kHumanLagSeconds);
+        if (pending && !isOver()) Carry(*pending);
+        wait(interval - kHumanLagSeconds);
     }
     _driver.Stick({0, 0});
     if (!_outcome) throw DriverError("A moment on Match does not end.");
     return *_outcome;
 }
 
-void MomentBot::Act() {
-    const NewPlayerController& user = *NewPlayerController::Instance;
-    if (user.IsAimingPenalty()) return ShootAtCorner();
-    if (user.GetTouches() == 0) return;
-    user.CanKick(/*isPass=*/false) ? Attack() : Support();
+void MomentBot::Carry(const Decision& decision) {
+    if (decision.stick) _driver.Stick(*decision.stick);
+    if (!decision.tap || !IsMomentOn()) return;
+    if (decision.turnFirst) _driver.Step();
+    if (!_outcome) _driver.Tap(decision.tap);
 }
 
-void MomentBot::Attack() {
+std::optional<MomentBot::Decision> MomentBot::Decide() {
+    const NewPlayerController& user = *NewPlayerController::Instance;
+    if (user.IsAimingPenalty()) return ShootAtCorner();
+    if (user.GetTouches() == 0) return std::nullopt;
+    return user.CanKick(/*isPass=*/false) ? Attack() : Support();
+}
+
+Vec2 MomentBot::Aim(Vec2 direction) {
+    if (!_skill.human || !_aim) return direction;
+    return Rotate(direction, std::normal_distribution<float>(0, kHumanAimErrorDegrees)(*_aim));
+}
+
+MomentBot::Decision MomentBot::Attack() {
     const Vec2 own = UserPosition();
     const Vec2 ball = Ball::Instance->GetPosition();
     const Vec2 defender = Nearest(Role::Opponent, own);
@@ -123,33 +154,33 @@ void MomentBot::Attack() {
     const bool wantsToPass =
         Distance(teammate, kGoal) < distance && (teammateIsWellPlaced || (pressed && teammateIsFree));
     if (wantsToPass && Clearance(ball, teammate) > kLaneWidth &&
-        NewPlayerController::Instance->CanKick(/*isPass=*/true))
-        return _driver.Tap("pass");
+        NewPlayerController::Instance->CanKick(/*isPass=*/true)) {
+        // A person turns to the one he passes to, and not quite exactly.
+        if (_skill.human) return {Aim(Normalized(teammate - own)), "pass", /*turnFirst=*/true};
+        return {std::nullopt, "pass"};
+    }
 
     // Towards the goal, bending round a defender who is in the way, but not over the touchline.
     const Vec2 forward = Normalized(kGoal - own);
     const float side = std::abs(own.x) > kWingX ? Sign(own.x) : -Sign(Cross(forward, defender - own));
     const float danger =
         Dot(forward, defender - own) > 0 ? 1 - Clamp01(Distance(defender, own) / kAvoidanceDistance) : 0;
-    _driver.Stick(Normalized(forward + kSwerve * danger * Rotate(forward, 90 * side)));
+    return {Normalized(forward + kSwerve * danger * Rotate(forward, 90 * side))};
 }
 
-void MomentBot::Support() {
+MomentBot::Decision MomentBot::Support() {
     const Ball& ball = *Ball::Instance;
-    if (!PitchFigure::Is(ball.GetCarrier(), Role::Teammate))
-        return _driver.Stick(Normalized(ball.GetPosition() - UserPosition()));
+    if (!PitchFigure::Is(ball.GetCarrier(), Role::Teammate)) return {Normalized(ball.GetPosition() - UserPosition())};
 
-    _driver.Stick(ClampLength(kPenaltySpot - UserPosition(), 1));
-    if (Distance(ball.GetPosition(), kGoal) < kShoutDistance) _driver.Tap("shoot");
+    const bool shout = Distance(ball.GetPosition(), kGoal) < kShoutDistance;
+    return {ClampLength(kPenaltySpot - UserPosition(), 1), shout ? "shoot" : nullptr};
 }
 
-void MomentBot::ShootAtCorner() {
+MomentBot::Decision MomentBot::ShootAtCorner() {
     const Vec2 ball = Ball::Instance->GetPosition();
     // A shot goes to a far point measured from the goal, so he faces a little wide of where it should go.
-    const Vec2 direction = Normalized(PickCorner() - ball);
-    _driver.Stick(Normalized(direction * (kFar + Distance(ball, kGoal)) + ball - kGoal));
-    _driver.Step();
-    if (!_outcome) _driver.Tap("shoot");
+    const Vec2 direction = Aim(Normalized(PickCorner() - ball));
+    return {Normalized(direction * (kFar + Distance(ball, kGoal)) + ball - kGoal), "shoot", /*turnFirst=*/true};
 }
 
 }  // namespace pitchmoor

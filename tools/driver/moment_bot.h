@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 
 #include "career/match_events.h"
 #include "driver/driver.h"
@@ -14,13 +15,22 @@ struct MomentCounts {
     int lost = 0;
 
     void Count(HighlightOutcome outcome);
+    int Total() const { return goal + assist + save + lost; }
+};
+
+/// How the bot reads the pitch: at once and exactly, or slower and less sure, as a person does.
+struct MomentSkill {
+    /// Looks before acting when a moment opens, decides less often and aims each kick with an error.
+    bool human = false;
+    /// With `human`: carries each decision out only some time after taking it.
+    bool lag = false;
 };
 
 /// Plays one moment with the stick and the two buttons, looking at the pitch ten times a second.
 class MomentBot {
 public:
-    /// Listens for the outcome from here on.
-    explicit MomentBot(Driver& driver);
+    /// Listens for the outcome from here on. The generator draws the bot's aiming errors.
+    MomentBot(Driver& driver, MomentSkill skill = {}, std::mt19937* aim = nullptr);
 
     /// The pitch shows.
     static bool IsMomentOn();
@@ -31,14 +41,27 @@ public:
     HighlightOutcome StandStill();
 
 private:
-    HighlightOutcome Until(void (MomentBot::*act)());
-    void Act();
-    void Idle() {}
-    void Attack();
-    void Support();
-    void ShootAtCorner();
+    /// What to do with the controls: hold the stick one way and, a frame later, press a button.
+    struct Decision {
+        std::optional<Vec2> stick;
+        const char* tap = nullptr;
+        /// Holds the stick for a frame before pressing, so that he faces the way he aims.
+        bool turnFirst = false;
+    };
+
+    HighlightOutcome Until(std::optional<Decision> (MomentBot::*decide)());
+    void Carry(const Decision& decision);
+    std::optional<Decision> Decide();
+    std::optional<Decision> Idle() { return std::nullopt; }
+    Decision Attack();
+    Decision Support();
+    Decision ShootAtCorner();
+    /// Turns a kick's direction by a person's error.
+    Vec2 Aim(Vec2 direction);
 
     Driver& _driver;
+    MomentSkill _skill;
+    std::mt19937* _aim;
     std::vector<Subscription> _subscriptions;
     std::optional<HighlightOutcome> _outcome;
 };

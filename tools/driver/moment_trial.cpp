@@ -1,11 +1,17 @@
 #include "driver/moment_trial.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "career/game_manager.h"
 #include "engine/core/scene.h"
 #include "engine/io/preferences.h"
+#include "engine/stage/sprite.h"
 #include "match/pitch/ball.h"
 #include "match/pitch/highlight_generator.h"
 #include "match/pitch/moment_squad.h"
+#include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
 #include "shell/navigation.h"
 #include "world/club.h"
@@ -43,24 +49,109 @@ private:
     Vec2 _last{0, 0};
 };
 
+/// Watches one moment: whether the user or the ball is under a control, and when a defender first reaches the ball.
+class MomentWatch : public Component {
+public:
+    using Component::Component;
+
+    /// Of the controls, in canvas units.
+    std::vector<Rect> controls;
+    int frames = 0;
+    int hiddenFrames = 0;
+    bool startedHidden = false;
+    double reachSeconds = std::numeric_limits<double>::infinity();
+
+    void Start() {
+        frames = hiddenFrames = 0;
+        _start = Time::Now();
+        reachSeconds = std::numeric_limits<double>::infinity();
+        startedHidden = IsHidden();
+        _running = true;
+    }
+    void Stop() { _running = false; }
+
+private:
+    bool IsHidden() const {
+        const CameraView* view = Scene::Find<CameraView>();
+        if (!view) return false;
+        const Vec2 points[] = {view->ToCanvas(NewPlayerController::Instance->GetNode().GetPosition()),
+                               view->ToCanvas(Ball::Instance->GetPosition())};
+        return std::ranges::any_of(controls, [&](const Rect& control) {
+            return std::ranges::any_of(points, [&](Vec2 point) { return control.Contains(point); });
+        });
+    }
+
+    bool DefenderHasBall() const {
+        const Vec2 ball = Ball::Instance->GetPosition();
+        return std::ranges::any_of(PitchFigure::FindActive(Role::Opponent), [ball](const Node* defender) {
+            return Distance(defender->GetPosition(), ball) <= kBodyRadius + kBallRadius + 0.05f;
+        });
+    }
+
+    void LateUpdate() override {
+        if (!_running) return;
+        ++frames;
+        if (IsHidden()) ++hiddenFrames;
+        if (reachSeconds == std::numeric_limits<double>::infinity() && DefenderHasBall())
+            reachSeconds = Time::Now() - _start;
+    }
+
+    double _start = 0;
+    bool _running = false;
+};
+
+constexpr const char* kControlNames[] = {"stick", "pass", "shoot", "dribbling_mode"};
+
+std::vector<Rect> ControlRects(Driver& driver) {
+    std::vector<Rect> rects;
+    for (const SeenWidget& widget : driver.See()) {
+        if (std::ranges::find(kControlNames, widget.name) != std::end(kControlNames)) rects.push_back(widget.rect);
+    }
+    return rects;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    const double median = values[values.size() / 2];
+    return median == std::numeric_limits<double>::infinity() ? 0 : median;
+}
+
 }  // namespace
 
 MomentTrial::Result MomentTrial::Run(Driver& driver) const {
     if (!GameManager::Instance->IsCareerRunning()) throw DriverError("No career is running.");
     Prepare();
     auto& watch = Generator().GetNode().AddChild().Add<FrameWatch>();
+    auto& moment = Generator().GetNode().AddChild().Add<MomentWatch>();
+    std::mt19937 aim(static_cast<unsigned>(count));
 
     Result result;
+    long frames = 0;
+    long hiddenFrames = 0;
+    std::vector<double> reaches;
     for (int number = 0; number < count; ++number) {
-        SetUpMoment(number);
+        const IngameSituation situation = SetUpMoment(number);
+        if (moment.controls.empty()) moment.controls = ControlRects(driver);
+        moment.Start();
+        if (moment.startedHidden) ++result.hiddenStarts;
         const double start = Time::RealNow();
-        MomentBot bot(driver);
-        result.moments.Count(standsStill ? bot.StandStill() : bot.Play());
+        MomentBot bot(driver, skill, &aim);
+        const HighlightOutcome outcome = standsStill ? bot.StandStill() : bot.Play();
+        moment.Stop();
+        result.moments.Count(outcome);
+        result.situations[static_cast<std::size_t>(situation)].Count(outcome);
         result.longestSeconds = std::fmax(result.longestSeconds, Time::RealNow() - start);
+        frames += moment.frames;
+        hiddenFrames += moment.hiddenFrames;
+        if (situation != IngameSituation::Penalty) reaches.push_back(moment.reachSeconds);
         driver.Wait(kAfterOutcomeSeconds);
     }
     result.throughTheFrame = watch.breaches;
+    result.hiddenFrames = frames > 0 ? static_cast<double>(hiddenFrames) / static_cast<double>(frames) : 0;
+    result.reachSeconds = Median(std::move(reaches));
     watch.GetNode().Destroy();
+    moment.GetNode().Destroy();
     Navigation::Instance->OpenMenu(CanvasKey::PlayerMenu);
     return result;
 }
@@ -77,7 +168,7 @@ void MomentTrial::Prepare() const {
     for (Node* node = &Generator().GetNode(); node; node = node->GetParent()) node->SetActive(true);
 }
 
-void MomentTrial::SetUpMoment(int number) const {
+IngameSituation MomentTrial::SetUpMoment(int number) const {
     const auto own = GameManager::Instance->GetPlayingTeam(/*international=*/false);
     const auto other = GameManager::Instance->GetCompatibilityClub(own->GetClubID() == 0 ? 1 : 0);
     other->SetRating(opposition);
@@ -86,7 +177,9 @@ void MomentTrial::SetUpMoment(int number) const {
     generator.GetNode().SetActive(false);
     generator.GetNode().SetActive(true);
     const auto openPlay = static_cast<IngameSituation>(number % static_cast<int>(IngameSituation::Penalty));
-    generator.GenerateHighlight(false, 1, 2, *own, *other, penalties ? IngameSituation::Penalty : openPlay);
+    const IngameSituation situation = penalties ? IngameSituation::Penalty : openPlay;
+    generator.GenerateHighlight(false, 1, 2, *own, *other, situation);
+    return situation;
 }
 
 }  // namespace pitchmoor

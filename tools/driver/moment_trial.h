@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "driver/moment_bot.h"
+#include "match/pitch/ingame_events.h"
 
 namespace pitchmoor {
 
@@ -8,8 +11,16 @@ namespace pitchmoor {
 struct MomentTrial {
     struct Result {
         MomentCounts moments;
+        /// By situation: left, right, centre, penalty.
+        std::array<MomentCounts, 4> situations;
         double longestSeconds = 0;
         int throughTheFrame = 0;
+        /// The share of frames in which the user or the ball lay under a control.
+        double hiddenFrames = 0;
+        /// Moments whose first frame had the user or the ball under a control.
+        int hiddenStarts = 0;
+        /// The median time from the first frame until a defender first touched the ball; 0 when none did in half.
+        double reachSeconds = 0;
     };
 
     int count = 0;
@@ -19,12 +30,13 @@ struct MomentTrial {
     bool penalties = false;
     bool advanced = false;
     bool standsStill = false;
+    MomentSkill skill;
 
     Result Run(Driver& driver) const;
 
     /// Gives the career these ratings and shows the pitch. `SetUpMoment` then starts a moment on it.
     void Prepare() const;
-    void SetUpMoment(int number) const;
+    IngameSituation SetUpMoment(int number) const;
 };
 
 }  // namespace pitchmoor

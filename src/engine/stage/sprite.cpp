@@ -4,9 +4,22 @@
 
 namespace pitchmoor {
 
-void CameraView::DrawContent(Painter& painter) {
+namespace {
+
+/// From the widget's top left corner.
+Vec2 ToWidget(Vec2 worldPoint, Vec2 widgetSize, float top) {
     const Camera& camera = *Camera::Instance;
-    const Vec2 center(GetSize().x / 2, _top + camera.GetPixelSize().y / 2);
+    const Vec2 center(widgetSize.x / 2, top + camera.GetPixelSize().y / 2);
+    return center + (worldPoint - camera.GetNode().GetPosition()) * Vec2(1, -1) * camera.GetPixelsPerUnit();
+}
+
+}  // namespace
+
+Vec2 CameraView::ToCanvas(Vec2 worldPoint) const {
+    return GetCanvasRect().Min() + ToWidget(worldPoint, GetSize(), _top);
+}
+
+void CameraView::DrawContent(Painter& painter) {
     std::vector<Sprite*> sprites = _world.GetAllInChildren<Sprite>();
     std::ranges::stable_sort(sprites, {}, &Sprite::_order);
 
@@ -14,8 +27,7 @@ void CameraView::DrawContent(Painter& painter) {
         if (!sprite->IsEnabled()) continue;
         const Node& node = sprite->GetNode();
         painter.Save();
-        painter.Translate(center + (node.GetPosition() - camera.GetNode().GetPosition()) * Vec2(1, -1) *
-                                       camera.GetPixelsPerUnit());
+        painter.Translate(ToWidget(node.GetPosition(), GetSize(), _top));
         painter.Rotate(node.GetRotation());
         painter.Scale(node.localScale);
         sprite->_draw(painter);

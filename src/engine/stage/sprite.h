@@ -30,6 +30,9 @@ public:
     /// of the world below the view and none more above it.
     CameraView(Node& node, Node& world, float top = 0) : Widget(node), _world(world), _top(top) {}
 
+    /// Where a world point is drawn, in canvas units.
+    Vec2 ToCanvas(Vec2 worldPoint) const;
+
 protected:
     void DrawContent(Painter& painter) override;
 

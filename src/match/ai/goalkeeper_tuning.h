@@ -10,7 +10,7 @@ constexpr float kLineY = Pitch::kGoalLine - 0.5f;
 constexpr float kLineTrackingReach = Pitch::kPostX - 2.5f;
 constexpr float kDiveReach = Pitch::kPostX - 0.35f;
 /// For a penalty he goes by posts inside the real ones, since a shot for the corner crosses his line short of it.
-constexpr float kPenaltyPostX = Pitch::kPostX - 0.6f;
+constexpr float kPenaltyPostX = Pitch::kPostX - 0.2f;
 constexpr float kPenaltyDiveReach = kPenaltyPostX - 0.4f;
 constexpr float kBallBehindMargin = 0.35f;
 constexpr float kArrivalDistance = 0.05f;
@@ -29,7 +29,8 @@ constexpr float kDiveCommitVelocity = 4.5f;
 constexpr float kDiveCommitAlignment = 0.45f;
 constexpr float kShotDetectionVelocity = 7;
 constexpr float kShotDetectionAlignment = 0.65f;
-constexpr float kCatchableShotSpeed = 11;
+/// Above a penalty struck by the best of players, so that a penalty he gets to is held.
+constexpr float kCatchableShotSpeed = 15;
 constexpr float kFullStretchDiveShotSpeed = 15;
 
 // Times his walking speed, for the worst keeper and the best

@@ -36,8 +36,9 @@ struct Band {
     float minDistance;
     float maxDistance;
 };
-constexpr Band kTeammateBand{7, 13};
-constexpr Band kOpponentBand{4, 10};
+constexpr Band kTeammateBand{5, 11};
+/// Far enough up that a defender needs a couple of seconds to reach a ball that nobody moves.
+constexpr Band kOpponentBand{2, 6};
 constexpr float kTouchlineMargin = 0.5f;
 constexpr float kUnmarkedChance = 0.2f;
 

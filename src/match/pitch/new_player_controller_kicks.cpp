@@ -23,9 +23,12 @@ constexpr float kClosestShotPower = 0.8f;
 constexpr float kShotPowerByDistance = 1.55f;
 
 constexpr float kPenaltyRunUpSpeed = 8;
-constexpr float kPenaltyKickDistance = 0.22f;
+/// Foot to ball, so that even a weak kick is clear of his control zone before it comes back on.
+constexpr float kPenaltyKickDistance = 0.8f;
 constexpr float kPenaltyKickTolerance = 0.02f;
-constexpr float kPenaltyShotPowerMultiplier = 1.2f;
+/// Placed rather than blasted: the keeper holds one he gets to. Still quick enough to leave the control zone before
+/// it comes back on.
+constexpr float kPenaltyShotPowerMultiplier = 0.63f;
 constexpr float kPenaltyAimShakeAmount = 0.05f;
 constexpr double kPenaltyAimShakeSpeed = 18;
 

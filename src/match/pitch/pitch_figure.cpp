@@ -1,6 +1,7 @@
 #include "match/pitch/pitch_figure.h"
 
 #include "engine/core/scene.h"
+#include "engine/stage/camera.h"
 #include "engine/stage/sprite.h"
 #include "match/pitch/pitch_art.h"
 #include "shell/theme.h"
@@ -24,10 +25,20 @@ constexpr float kBodyBounciness = 0.6f;
 constexpr Vec2 kShadowOffset{0.1f, -0.13f};
 constexpr Vec2 kNameOffset{0, -1.4f};
 
-void AddUpright(Node& figure, Vec2 offset, int order, Sprite::DrawFunction draw) {
+Node& AddUpright(Node& figure, Vec2 offset, int order, Sprite::DrawFunction draw) {
     Node& node = figure.AddChild();
     node.Add<CounterRotateName>(offset);
     node.Add<Sprite>(order, std::move(draw));
+    return node;
+}
+
+/// How far to move a label of this width, in canvas units, so that all of it shows by a touchline.
+float InsideView(const Node& label, float width) {
+    const Camera& camera = *Camera::Instance;
+    const Rect view = camera.GetView();
+    const float half = width / 2 / camera.GetPixelsPerUnit();
+    const float x = label.GetPosition().x;
+    return (std::fmax(view.x + half - x, 0.0f) + std::fmin(view.Max().x - half - x, 0.0f)) * camera.GetPixelsPerUnit();
 }
 
 }  // namespace
@@ -44,8 +55,8 @@ PitchFigure::PitchFigure(Node& node, Role role, int shirtNumber)
     AddUpright(node, {0, 0}, kNumbers, [this](Painter& painter) {
         DrawCentered(painter, _number, {0, 0}, _numberColor);
     });
-    AddUpright(node, kNameOffset, kNames, [this](Painter& painter) {
-        DrawCentered(painter, _name, {0, 0}, Theme::kText);
+    _nameLabel = &AddUpright(node, kNameOffset, kNames, [this](Painter& painter) {
+        DrawCentered(painter, _name, {InsideView(*_nameLabel, _name.GetSize().x), 0}, Theme::kText);
     });
     SetNumber(shirtNumber);
 }

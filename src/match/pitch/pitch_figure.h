@@ -47,6 +47,7 @@ private:
     Color _numberColor;
     TextLayout _number;
     TextLayout _name;
+    const Node* _nameLabel = nullptr;
 };
 
 /// What the moment and the defenders ask of a team-mate's AI, of either generation.

@@ -18,8 +18,12 @@ constexpr Vec2 kLeftPostAim{kPostX - 0.4f, kGoalLine};
 constexpr Vec2 kRightPostAim{0.4f - kPostX, kGoalLine};
 constexpr Vec2 kPenaltySpot{0, 2};
 
-constexpr Vec2 kUserStart{0, -8};
-constexpr Vec2 kBallStart{0, -6.6f};
+/// The lowest line of play: below it the stick and the buttons cover the pitch, and a ball that gets there is lost.
+constexpr float kPlayBottom = -7;
+/// Clear of the stick and the buttons, with room for his name below him, and a little to the left of the middle: the
+/// defenders' places lean to the right, and straight in front of them a chance from the middle would be the hardest.
+constexpr Vec2 kUserStart{-2.2f, -5};
+constexpr Vec2 kBallStart{-2.2f, -3.6f};
 constexpr Vec2 kKeeperStart{0, 9.5f};
 
 constexpr float kBodyRadius = 0.48f;

@@ -35,6 +35,13 @@ constexpr float kStickSize = 350;
 constexpr float kShootSize = 256;
 constexpr float kPassSize = 204;
 
+/// Defenders get going gently, which gives the user a moment to look before the first one is on him.
+constexpr OpponentSettings kOpponent = [] {
+    OpponentSettings settings;
+    settings._maxAcceleration = 12;
+    return settings;
+}();
+
 Node& AddFigure(Node& world, Role role, int shirtNumber) {
     Node& node = world.AddChild();
     node.Add<PitchFigure>(role, shirtNumber);
@@ -56,7 +63,7 @@ void AddOutZones(Node& world) {
     const float besideNet = kPostX + 0.3f;
     const Rect zones[] = {{-edge.x - kDepth, -edge.y, kDepth, 2 * edge.y},
                           {edge.x, -edge.y, kDepth, 2 * edge.y},
-                          {-edge.x, -edge.y - kDepth, 2 * edge.x, kDepth},
+                          {-edge.x, kPlayBottom - kBallRadius - kDepth, 2 * edge.x, kDepth},
                           {-edge.x, kGoalLine + kBeyond, edge.x - besideNet, kDepth},
                           {besideNet, kGoalLine + kBeyond, edge.x - besideNet, kDepth},
                           {-besideNet, kGoalLine + kNetDepth + kBeyond, 2 * besideNet, kDepth}};
@@ -132,7 +139,7 @@ void BuildPitchView(Node& root) {
     for (const int number : kTeammateNumbers) teammates.push_back(&AddTeammate(world, number));
     std::vector<Node*> opponents;
     for (const int number : kOpponentNumbers)
-        opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>().GetNode());
+        opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>(kOpponent).GetNode());
     auto& keeper = AddFigure(world, Role::Goalkeeper, 1).Add<GoalkeeperBehaviour>();
     keeper.GetNode().Get<PitchFigure>()->SetShirtColor(kKeeperShirt);
 
