@@ -52,7 +52,7 @@ TEST_F(ShippedTuningTest, LeaguesAreCloseAndDivisionsMeet) {
             EXPECT_THAT(Spread(clubs), AllOf(Ge(kLeastSpread), Le(kMostSpread)));
             const auto [weakest, strongest] = std::ranges::minmax(clubs, {}, Rating);
             EXPECT_LE(strongest->GetRating() - weakest->GetRating(), kWidestLeague);
-            EXPECT_EQ(clubs.front(), strongest) << "the strongest club comes first";
+            EXPECT_EQ(clubs.front()->GetRating(), strongest->GetRating()) << "the strongest club comes first";
             if (tier == 0) continue;
             const int weakestAbove = std::ranges::min(leagues[tier - 1]->GetClubs(), {}, Rating)->GetRating();
             EXPECT_GE(strongest->GetRating(), weakestAbove - kStepBetweenDivisions);
@@ -78,6 +78,19 @@ TEST_F(ShippedTuningTest, EveryStartingRatingFindsAClubInEveryCountryWithDivisio
 
 TEST_F(ShippedTuningTest, ASeasonsEndMovesClubsNoFurtherThanTheTablesWereMeasuredAt) {
     const CareerTuning tuning = CareerSettings::Shipped().misc;
+    // A range drawn the wrong way round, as when one of its keys is misspelt, draws near its minimum.
+    const std::pair<int, int> ranges[] = {
+        {tuning.ChampionsLeagueRatingGainMin, tuning.ChampionsLeagueRatingGainMax},
+        {tuning.EuropaLeagueRatingGainMin, tuning.EuropaLeagueRatingGainMax},
+        {tuning.ConferenceLeagueRatingGainMin, tuning.ConferenceLeagueRatingGainMax},
+        {tuning.SurpriseQualificationBonusMin, tuning.SurpriseQualificationBonusMax},
+        {tuning.OverachieverRatingGainMin, tuning.OverachieverRatingGainMax},
+        {tuning.UnderachieverRatingDropMin, tuning.UnderachieverRatingDropMax},
+        {tuning.PromotionRatingGainMin, tuning.PromotionRatingGainMax},
+        {tuning.RelegationRatingDropMin, tuning.RelegationRatingDropMax},
+        {tuning.StableSeasonRatingChangeMin, tuning.StableSeasonRatingChangeMax},
+    };
+    for (const auto& [least, most] : ranges) EXPECT_LE(least, most);
     // The most a season's qualification, and finishing far from expectation, may add or take.
     const std::pair<const char*, int> most[] = {
         {"champions", tuning.ChampionsLeagueRatingGainMax + tuning.SurpriseQualificationBonusMax},
@@ -104,6 +117,7 @@ TEST_F(ShippedTuningTest, AGiantsSeasonGivesItsBestScorerAPlausibleTally) {
     EXPECT_THAT(bestShare, AllOf(Ge(20), Le(32)));
     EXPECT_LE(bestShare + std::max(awards._topFiveGoalSeparationBonus, awards._winnerGoalLeadOverSecond), 36);
     EXPECT_LE(awards._maxAssistSharePerPlayer, awards._maxGoalSharePerPlayer);
+    EXPECT_LE(awards._topFiveAssistSeparationBonus, awards._topFiveGoalSeparationBonus);
 }
 
 }  // namespace

@@ -111,7 +111,10 @@ void Ball::Update() {
     if (_curveDirection != 0 && Length(_rb.velocity) > kCurveActivationSpeed && Time::DeltaTime() > 0)
         CurveBallTowardsGoal();
     const Node* user = FindUser();
-    if (IsAttachedTo(user) && Distance(GetPosition(), user->GetPosition()) > kLongestCarry) DetachFromCarrier();
+    // Knocked from his feet by another body, it is loose, whoever carried it: a team-mate would swing it round on a
+    // long arm, through the side of the net.
+    if (const Node* carrier = GetCarrier(); carrier && Distance(GetPosition(), carrier->GetPosition()) > kLongestCarry)
+        DetachFromCarrier();
     if (IsInPlay()) CheckOutOfBounds(user);
 }
 

@@ -26,7 +26,6 @@ using namespace Theme;
 namespace {
 
 constexpr int kTeammateNumbers[] = {11, 8};
-constexpr int kOpponentNumbers[] = {4, 5, 3};
 constexpr Color kKeeperShirt = Color::Rgb(0xff8a3d);
 
 /// Keeps the goal and the boards clear of the scoreboard.
@@ -36,11 +35,20 @@ constexpr float kShootSize = 256;
 constexpr float kPassSize = 204;
 
 /// Defenders get going gently, which gives the user a moment to look before the first one is on him.
-constexpr OpponentSettings kOpponent = [] {
+constexpr OpponentSettings Defender(float speedMultiplier) {
     OpponentSettings settings;
     settings._maxAcceleration = 12;
+    settings._speedMultiplier = speedMultiplier;
     return settings;
-}();
+}
+
+struct OpponentFigure {
+    int shirtNumber;
+    OpponentSettings settings;
+};
+/// The second always starts in the right half of the play and the first mostly beside the team-mate, who leans right
+/// too: a little slower, the second leaves a chance on the right as good as one on the left.
+constexpr OpponentFigure kOpponents[] = {{4, Defender(1)}, {5, Defender(0.85f)}, {3, Defender(1)}};
 
 Node& AddFigure(Node& world, Role role, int shirtNumber) {
     Node& node = world.AddChild();
@@ -138,8 +146,8 @@ void BuildPitchView(Node& root) {
     std::vector<Node*> teammates;
     for (const int number : kTeammateNumbers) teammates.push_back(&AddTeammate(world, number));
     std::vector<Node*> opponents;
-    for (const int number : kOpponentNumbers)
-        opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>(kOpponent).GetNode());
+    for (const auto& [number, settings] : kOpponents)
+        opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>(settings).GetNode());
     auto& keeper = AddFigure(world, Role::Goalkeeper, 1).Add<GoalkeeperBehaviour>();
     keeper.GetNode().Get<PitchFigure>()->SetShirtColor(kKeeperShirt);
 
