@@ -82,12 +82,7 @@ void GoalkeeperBehaviour::DeflectBall(Ball& ball, Vec2 velocity) {
 
 void GoalkeeperBehaviour::UpdateHeldBall(Ball& ball) {
     _play.ballPickupTimer += Time::DeltaTime();
-    // Never through his own netting: a ball caught beyond his line beside a post stays where he caught it, and one
-    // caught in front of it is not drawn over it.
-    const Vec2 caught = _play.caughtBallPosition;
-    if (caught.y > kGoalLine) return ball.PlaceAt(caught);
-    const Vec2 held = PickedUpTowards((_hands[0]->GetPosition() + _hands[1]->GetPosition()) / 2.0f);
-    ball.PlaceAt({held.x, std::fmin(held.y, kGoalLine - kBallRadius)});
+    ball.PlaceAt(PickedUpTowards((_hands[0]->GetPosition() + _hands[1]->GetPosition()) / 2.0f));
 }
 
 void GoalkeeperBehaviour::UpdateHands(const Ball& ball, float fraction) {
