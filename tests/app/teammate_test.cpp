@@ -123,6 +123,16 @@ TEST_P(TeammateTest, ATackleTakesTheBallOffHimAndAShorterStunDoesNotEndALongerOn
     EXPECT_FALSE(Teammate().IsStunned());
 }
 
+TEST_P(TeammateTest, ABallKnockedFromHisFeetIsNotSwungRoundOnALongArm) {
+    if (GetParam()) GTEST_SKIP() << "the older team-mate kicks the ball along instead of carrying it";
+    Stage({-6, -2}, {2, 0}, {2, 0.7f});
+    ASSERT_TRUE(game->WaitUntil([] { return Ball::Instance->IsAttachedTo(&Figure()); }, 0.1));
+    Ball::Instance->GetNode().localPosition = {-2.5f, -0.5f};  // where pushes by other bodies once left it
+    game->Wait(0.02);
+    const Node* carrier = Ball::Instance->GetCarrier();
+    EXPECT_TRUE(!carrier || Distance(carrier->GetPosition(), Ball::Instance->GetPosition()) < 1.5f);
+}
+
 using OlderGenerationTest = TeammateTest;
 INSTANTIATE_TEST_SUITE_P(, OlderGenerationTest, testing::Values(true));
 
