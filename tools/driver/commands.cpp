@@ -115,7 +115,7 @@ void Moments(Driver& driver, Arguments& arguments, Json& answer) {
                             {"penalty", ToJson(result.situations[3])}};
     answer["hiddenFrames"] = result.hiddenFrames;
     answer["hiddenStarts"] = result.hiddenStarts;
-    if (trial.standsStill) answer["reachSeconds"] = result.reachSeconds;
+    if (trial.standsStill) answer["reachSeconds"] = result.reachSeconds ? Json(*result.reachSeconds) : Json(nullptr);
 }
 
 void Autoplay(Driver& driver, Arguments& arguments, Json& answer) {

@@ -1,5 +1,7 @@
 #include "driver/moment_bot.h"
 
+#include <algorithm>
+
 #include "engine/core/scene.h"
 #include "match/pitch/ball.h"
 #include "match/pitch/ingame_events.h"
@@ -19,6 +21,8 @@ constexpr double kLongestMomentSeconds = 60;
 constexpr double kHumanLookSeconds = 0.7;
 constexpr double kHumanReactionSeconds = 0.25;
 constexpr double kHumanLagSeconds = 0.25;
+/// The game's step.
+constexpr double kFrameSeconds = 1.0 / 120;
 constexpr float kHumanAimErrorDegrees = 5;
 
 constexpr float kShootingDistance = 8;
@@ -102,16 +106,19 @@ HighlightOutcome MomentBot::Until(std::optional<Decision> (MomentBot::*decide)()
     const bool lags = _skill.human && _skill.lag;
     std::optional<Decision> pending;
     while (!isOver()) {
+        // A cycle lasts its interval, however long a press within it takes, and at least a frame.
+        const double cycle = Time::RealNow();
+        const auto waitUntil = [&](double after) { wait(std::max(kFrameSeconds, cycle + after - Time::RealNow())); };
         if (!lags) {
             if (const auto decision = (this->*decide)()) Carry(*decision);
-            wait(interval);
+            waitUntil(interval);
             continue;
         }
         // What he saw a moment ago is what he does now.
         pending = (this->*decide)();
-        wait(kHumanLagSeconds);
+        waitUntil(kHumanLagSeconds);
         if (pending && !isOver()) Carry(*pending);
-        wait(interval - kHumanLagSeconds);
+        waitUntil(interval);
     }
     _driver.Stick({0, 0});
     if (!_outcome) throw DriverError("A moment on Match does not end.");

@@ -110,11 +110,11 @@ std::vector<Rect> ControlRects(Driver& driver) {
     return rects;
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
+std::optional<double> Median(std::vector<double> values) {
+    if (values.empty()) return std::nullopt;
     std::ranges::nth_element(values, values.begin() + values.size() / 2);
     const double median = values[values.size() / 2];
-    return median == std::numeric_limits<double>::infinity() ? 0 : median;
+    return median == std::numeric_limits<double>::infinity() ? std::nullopt : std::optional(median);
 }
 
 }  // namespace

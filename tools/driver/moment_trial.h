@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "driver/moment_bot.h"
 #include "match/pitch/ingame_events.h"
@@ -19,8 +20,9 @@ struct MomentTrial {
         double hiddenFrames = 0;
         /// Moments whose first frame had the user or the ball under a control.
         int hiddenStarts = 0;
-        /// The median time from the first frame until a defender first touched the ball; 0 when none did in half.
-        double reachSeconds = 0;
+        /// The median time from the first frame until a defender first touched the ball; none when in most moments
+        /// none did.
+        std::optional<double> reachSeconds;
     };
 
     int count = 0;

@@ -29,8 +29,8 @@ constexpr float kDiveCommitVelocity = 4.5f;
 constexpr float kDiveCommitAlignment = 0.45f;
 constexpr float kShotDetectionVelocity = 7;
 constexpr float kShotDetectionAlignment = 0.65f;
-/// Above a penalty struck by the best of players, so that a penalty he gets to is held.
-constexpr float kCatchableShotSpeed = 15;
+/// A ball that reaches him slower is held. A penalty, placed rather than blasted, always does.
+constexpr float kCatchableShotSpeed = 11;
 constexpr float kFullStretchDiveShotSpeed = 15;
 
 // Times his walking speed, for the worst keeper and the best

@@ -26,9 +26,9 @@ constexpr float kPenaltyRunUpSpeed = 8;
 /// Foot to ball, so that even a weak kick is clear of his control zone before it comes back on.
 constexpr float kPenaltyKickDistance = 0.8f;
 constexpr float kPenaltyKickTolerance = 0.02f;
-/// Placed rather than blasted: the keeper holds one he gets to. Still quick enough to leave the control zone before
-/// it comes back on.
-constexpr float kPenaltyShotPowerMultiplier = 0.63f;
+/// Placed rather than blasted: even the best player's reaches the keeper slowly enough to be held when he gets to
+/// it. Still quick enough to leave the control zone before it comes back on.
+constexpr float kPenaltyShotPowerMultiplier = 0.55f;
 constexpr float kPenaltyAimShakeAmount = 0.05f;
 constexpr double kPenaltyAimShakeSpeed = 18;
 
