@@ -23,7 +23,7 @@ protected:
     /// Starts the game on the sandbox's data folder, after quitting the one that runs.
     void Start() {
         Quit();
-        game.emplace(options);
+        game.emplace(options, windowSize.x, windowSize.y);
     }
 
     /// Starts the game without tutorials, creates a career and goes to the player's hub.
@@ -46,6 +46,11 @@ protected:
     }
 
     std::optional<Driver> game;
+    /// In pixels, for the next start.
+    struct {
+        int x = 540;
+        int y = 960;
+    } windowSize;
 };
 
 }  // namespace pitchmoor

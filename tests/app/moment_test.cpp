@@ -103,6 +103,25 @@ TEST_F(MomentTest, ABallOverALineIsLost) {
     }
 }
 
+class TallWindowMomentTest : public MomentTest {
+protected:
+    void SetUp() override {
+        windowSize = {540, 1170};
+        MomentTest::SetUp();
+    }
+};
+
+TEST_F(TallWindowMomentTest, PlayGoesOnDownToTheControlsWhichSitLower) {
+    Begin(OpenPlayCenter);
+    game->See();  // lays the screen out, as drawing it would
+    game->Step();
+    Launch({4, kPlayBottom - 1}, {0, -0.5f});
+    EXPECT_EQ(AwaitOutcome(0.5), std::nullopt) << "open grass above the controls";
+    Launch({4, kPlayBottom - 1}, {0, -20});
+    EXPECT_EQ(AwaitOutcome(0.5), Outcome::None);
+    EXPECT_LT(TheBall().GetPosition().y, kPlayBottom - 5);
+}
+
 TEST_F(MomentTest, AHardKickBesideTheMiddleBendsBackAndASoftOneDoesNot) {
     for (const auto& [speed, bends] : {std::pair(50.0f, true), std::pair(25.0f, false)}) {
         Begin(OpenPlayCenter);

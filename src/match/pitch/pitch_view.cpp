@@ -64,18 +64,42 @@ Node& AddTeammate(Node& world, int shirtNumber) {
     return node;
 }
 
-void AddOutZones(Node& world) {
+/// Keeps the zone below the play at the top of the controls, which sit lower in a taller window, and never above the
+/// lowest line of play.
+class BelowTheControls : public Component {
+public:
+    BelowTheControls(Node& node, const CameraView& view, const Widget& controls)
+        : Component(node), _view(view), _controls(controls) {}
+
+private:
+    void OnEnable() override { Follow(); }
+    void LateUpdate() override { Follow(); }
+    void Follow() {
+        const float origin = _view.ToCanvas({0, 0}).y;
+        const float perUnit = _view.ToCanvas({0, 1}).y - origin;
+        if (perUnit == 0) return;
+        const float controlsTop = (_controls.GetCanvasRect().Min().y - origin) / perUnit;
+        GetNode().SetPosition({0, std::fmin(controlsTop, kPlayBottom) - kPlayBottom});
+    }
+
+    const CameraView& _view;
+    const Widget& _controls;
+};
+
+void AddOutZones(Node& world, const CameraView& view, const Widget& controls) {
     constexpr float kBeyond = 0.8f + kBallRadius;
     constexpr float kDepth = 6;
     const Vec2 edge = kViewSize / 2.0f + kBeyond;
     const float besideNet = kPostX + 0.3f;
     const Rect zones[] = {{-edge.x - kDepth, -edge.y, kDepth, 2 * edge.y},
                           {edge.x, -edge.y, kDepth, 2 * edge.y},
-                          {-edge.x, kPlayBottom - kBallRadius - kDepth, 2 * edge.x, kDepth},
                           {-edge.x, kGoalLine + kBeyond, edge.x - besideNet, kDepth},
                           {besideNet, kGoalLine + kBeyond, edge.x - besideNet, kDepth},
                           {-besideNet, kGoalLine + kNetDepth + kBeyond, 2 * besideNet, kDepth}};
     for (const Rect& zone : zones) world.AddChild("Out").Add<OutOfBoundsCheck>(zone);
+    Node& belowThePlay = world.AddChild("Out");
+    belowThePlay.Add<OutOfBoundsCheck>(Rect{-edge.x, kPlayBottom - kBallRadius - kDepth, 2 * edge.x, kDepth});
+    belowThePlay.Add<BelowTheControls>(view, controls);
 }
 
 Node& AddIndicator(Node& world) {
@@ -131,10 +155,13 @@ void BuildPitchView(Node& root) {
     world.AddChild("Camera").Add<Camera>(kViewSize, kPixelsPerUnit);
 
     VirtualJoystick* stick = nullptr;
-    Mount(root, Element::Of<CameraView>(world, kViewTop).Clipped().BlocksInput().Holding(BuildControls(stick)));
+    CameraView* view = nullptr;
+    Mount(root,
+          Element::Of<CameraView>(world, kViewTop).Clipped().BlocksInput().Holding(BuildControls(stick)).Ref(view));
 
     AddGround(world);
-    AddOutZones(world);
+    // The stick is the tallest of the controls and stands on their line.
+    AddOutZones(world, *view, *stick);
     Goal& goal = world.AddChild("Goal").Add<Goal>();
     Ball& ball = world.AddChild("Ball").Add<Ball>();
     AudioManager::Instance->SetBall(ball.GetNode());
