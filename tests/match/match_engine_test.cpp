@@ -234,8 +234,8 @@ TEST_F(MatchEngineTest, RatingsWeighEachKindOfMoment) {
         std::vector<float> draws;
         std::vector<HighlightOutcome> outcomes;
         float rating;
-    } cases[] = {{{0}, {None}, 6.3f}, {{1}, {None}, 5.7f}, {{0}, {Save}, 6.7f}, {{1}, {Save}, 7.3f},
-                 {{0, 1}, {None, Save}, 7.1f}, {{1, 0}, {None, Save}, 5.9f}};
+    } cases[] = {{{0}, {None}, 6.3f}, {{1}, {None}, 5.7f},          {{0}, {Save}, 6.7f},
+                 {{1}, {Save}, 7.3f}, {{0, 1}, {None, Save}, 7.1f}, {{1, 0}, {None, Save}, 5.9f}};
     for (const auto& [draws, outcomes, rating] : cases) {
         Random::Generator().Script(draws);
         EXPECT_FLOAT_EQ(CalculateGameRating(outcomes), rating) << testing::PrintToString(draws);

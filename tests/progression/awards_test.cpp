@@ -44,9 +44,9 @@ TEST_F(AwardRanking, GoalsAreSharedByWeightUpToACap) {
                  {{1, 2}, 1, {0, 1}},
                  {{1, 2}, -3, {0, 0}},
                  {{}, 5, {}}};
+    const float exponent = settings._distributionWeightExponent;
     for (const auto& [weights, total, shares] : cases) {
-        EXPECT_EQ(DistributeTotal(weights, total, settings._distributionWeightExponent, settings._maxGoalSharePerPlayer),
-                  shares);
+        EXPECT_EQ(DistributeTotal(weights, total, exponent, settings._maxGoalSharePerPlayer), shares);
     }
 }
 
