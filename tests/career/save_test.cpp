@@ -4,6 +4,7 @@
 #include "career/save/career_snapshot.h"
 #include "career/save/save_file.h"
 #include "career/save/save_participant.h"
+#include "career/save/tournament_renames.h"
 #include "engine/io/files.h"
 #include "engine/io/packed_fields.h"
 #include "engine/io/preferences.h"
@@ -199,6 +200,44 @@ TEST_F(SaveTest, ThePreviewFallsBackToTheSave) {
     EXPECT_TRUE(Saves().LoadPreview(0));
     Files::Remove(kPreview);
     EXPECT_TRUE(Saves().LoadPreview(0));
+}
+
+TEST_F(SaveTest, AnOlderFormatIsReadAndANewerRefused) {
+    StartCareer();
+    SaveAndQuit();
+    const std::string good = *Files::Read(kSave);
+    constexpr std::size_t kVersionAt = 4;
+    // It names the continental cups by ids that a reader of the first format would not know, and so it must refuse it.
+    ASSERT_GT(static_cast<unsigned char>(good[kVersionAt]), 1);
+
+    for (const std::uint32_t version : {1u, kSaveFormatVersion + 1}) {
+        std::string marked = good;
+        marked[kVersionAt] = static_cast<char>(version);
+        Files::Replace(kSave, marked);
+        EXPECT_EQ(Saves().LoadGame(0), version <= kSaveFormatVersion) << version;
+        EXPECT_EQ(Files::Read(kSave), marked);
+    }
+    EXPECT_TRUE(Announces("newer version"));
+}
+
+TEST(TournamentRenames, AnOlderSavesCupsTakeTheirCurrentIdsAndKeepEveryQualifier) {
+    SaveData save;
+    save.RuntimeQualifiedClubIdsByTournamentId = {
+        {"asia_clubs", {4, 5}}, {"asia_champions", {5, 6}}, {"africa_clubs", {7}}, {"europe_champions", {1}}};
+    save.TrophyCabinet.emplace_back(1, 7, 0, CompetitionType::International, InternationalCompetition::None,
+                                    PersonalPrize::None, "africa_clubs", "Baobab Cup");
+    save.TrophyCabinet.emplace_back(1, 5, 0, CompetitionType::International, InternationalCompetition::ChampionsLeague,
+                                    PersonalPrize::None, "asia_champions", "Lantern Cup");
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        RenameRetiredTournamentIds(save);
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(save.RuntimeQualifiedClubIdsByTournamentId,
+                  (ClubIdsByTournamentId{
+                      {"africa_champions", {7}}, {"asia_champions", {5, 6, 4}}, {"europe_champions", {1}}}));
+        EXPECT_EQ(save.TrophyCabinet[0].GetTournamentId(), "africa_champions");
+        EXPECT_EQ(save.TrophyCabinet[1].GetTournamentId(), "asia_champions");
+    }
 }
 
 struct Participant : Component, ISaveParticipant, ICareerObserver {

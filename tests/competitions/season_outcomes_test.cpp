@@ -223,6 +223,19 @@ TEST_F(SeasonOutcomesTest, ContinentalTitlesKeepTheirOwnNamesOnce) {
     EXPECT_EQ(career.rows[0].GetInternationalTrophies(), 3);
 }
 
+TEST_F(SeasonOutcomesTest, EveryCupWonIsRecordedOnce) {
+    Win(cup, 0, 1);
+    Win(world.Cup("Shield", nation, {}), 0, 2);
+    career.Join(0);
+    EndSeason();
+    EndSeason();
+    const auto title = [](const std::string& id) {
+        return Trophy(1, 0, 0, CompetitionType::Cup, InternationalCompetition::None, PersonalPrize::None, id, id);
+    };
+    EXPECT_THAT(career.trophies, ElementsAre(title("Cup"), title("Shield")));
+    EXPECT_EQ(career.rows[0].GetCupTitles(), 2);
+}
+
 TEST_F(SeasonOutcomesTest, ANationalTitleTakesAGameForThatCountry) {
     const int home = world.NationalTeam(nation).GetClubId();
     const int abroad = world.NationalTeam(world.Nation("Abroad")).GetClubId();

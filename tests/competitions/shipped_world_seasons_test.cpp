@@ -116,7 +116,7 @@ protected:
     }
 
     const std::shared_ptr<const TournamentDatabaseSO> world = LoadTournamentDatabase();
-    SeasonRunner& runner = Spawn<SeasonRunner>(world);
+    SeasonRunner& runner = Spawn<SeasonRunner>(world, LoadShippedClubRatings());
     SeasonResult homeSides;
     std::map<std::string, double> championsPointsPerGame;
     std::vector<std::pair<const ClubDefinitionSO*, int>> dueTiers;

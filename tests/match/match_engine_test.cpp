@@ -1,6 +1,7 @@
 #include "match/match_engine.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -228,12 +229,17 @@ TEST_F(MatchEngineTest, RatingsWeighEachKindOfMoment) {
     using enum HighlightOutcome;
     EXPECT_FLOAT_EQ(GetLiveGameRating(std::array{None, None, Save, Assist, Foul}), 7.7f);
     EXPECT_FLOAT_EQ(CalculateGameRating(std::array{HighlightOutcome::Goal, Foul}), 8.5f);
-    // A missed chance costs 0.2 to 0.8, whatever the hour.
-    for (const auto& [draw, rating] : {std::pair{0.0f, 6.3f}, {1.0f, 5.7f}}) {
-        Random::Generator().Script({draw});
-        EXPECT_FLOAT_EQ(CalculateGameRating(std::array{None}), rating) << draw;
+    // A missed chance costs 0.2 to 0.8 and a saved shot earns as much, whatever the hour.
+    const struct {
+        std::vector<float> draws;
+        std::vector<HighlightOutcome> outcomes;
+        float rating;
+    } cases[] = {{{0}, {None}, 6.3f}, {{1}, {None}, 5.7f},          {{0}, {Save}, 6.7f},
+                 {{1}, {Save}, 7.3f}, {{0, 1}, {None, Save}, 7.1f}, {{1, 0}, {None, Save}, 5.9f}};
+    for (const auto& [draws, outcomes, rating] : cases) {
+        Random::Generator().Script(draws);
+        EXPECT_FLOAT_EQ(CalculateGameRating(outcomes), rating) << testing::PrintToString(draws);
     }
-    EXPECT_EQ(CalculateGameRating(std::array{None, Save}), CalculateGameRating(std::array{None, Save}));
 }
 
 TEST(ShootOut, IsDecidedWhenOneSideCannotBeCaught) {

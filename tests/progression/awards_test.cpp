@@ -28,40 +28,47 @@ int IdOf(const RankingPlayer& entry) {
     return entry.GetPlayer().personID;
 }
 
-TEST(AwardRanking, GoalsAreSharedByWeightUpToACap) {
+/// With the shipped tuning, which the engine's assets hold.
+using AwardRanking = EngineTest;
+
+TEST_F(AwardRanking, GoalsAreSharedByWeightUpToACap) {
+    const AwardSettings settings = AwardSettings::FromAssets();
+    // Worked out for the quarter of a club's goals that one footballer may take: of 10, at most 2.
     const struct {
         std::vector<float> weights;
         int total;
         Numbers shares;
-    } cases[] = {{{1, 1, 1, 1}, 10, {3, 3, 2, 2}},
-                 {{9, 1, 1}, 10, {3, 3, 3}},
-                 {{9, 1, 2, 1}, 10, {3, 2, 3, 2}},
+    } cases[] = {{{1, 1, 1, 1}, 10, {2, 2, 2, 2}},
+                 {{9, 1, 1, 1, 1, 1}, 10, {2, 2, 2, 2, 1, 1}},
+                 {{1, 1, 1, 1, 1, 1, 1, 1}, 10, {2, 2, 1, 1, 1, 1, 1, 1}},
                  {{1, 2}, 1, {0, 1}},
                  {{1, 2}, -3, {0, 0}},
                  {{}, 5, {}}};
-    for (const auto& [weights, total, shares] : cases) EXPECT_EQ(DistributeTotal(weights, total, 2.4f, 0.35f), shares);
+    const float exponent = settings._distributionWeightExponent;
+    for (const auto& [weights, total, shares] : cases) {
+        EXPECT_EQ(DistributeTotal(weights, total, exponent, settings._maxGoalSharePerPlayer), shares);
+    }
 }
 
-TEST(AwardRanking, ListsAreOrderedFilteredByAgeAndDrawnApart) {
-    AwardSettings settings;
-    settings._voteCurve = {{0, 0}, {1, 1}};
+TEST_F(AwardRanking, ListsAreOrderedFilteredByAgeAndDrawnApart) {
+    const AwardSettings settings = AwardSettings::FromAssets();
     AwardList field;
     for (int id = 1; id <= 12; ++id) field.emplace_back(Nominee{.personID = id, .age = 17 + id, .rating = id}, 20, 10);
 
     const AwardList boot = FinalizeRanking(GoldenBoot, GetTop10(GoldenBoot, field, settings));
     EXPECT_EQ(Each(boot, IdOf), (Numbers{12, 11, 10, 9, 8, 7, 6, 5, 4, 3})) << "the better player wins a tie";
-    EXPECT_EQ(Each(boot, &RankingPlayer::GetGoals), (Numbers{35, 25, 22, 21, 20, 19, 18, 17, 16, 15}));
-    EXPECT_EQ(Each(boot, &RankingPlayer::GetAssists), (Numbers{13, 11, 10, 10, 10, 10, 10, 10, 10, 10}));
+    EXPECT_EQ(Each(boot, &RankingPlayer::GetGoals), (Numbers{26, 23, 22, 21, 20, 19, 18, 17, 16, 15}));
+    EXPECT_EQ(Each(boot, &RankingPlayer::GetAssists), (Numbers{12, 11, 10, 10, 10, 10, 10, 10, 10, 10}));
     EXPECT_EQ(boot[0].GetVotePercentage(), 0);
 
     const AwardList young = FinalizeRanking(BestYoungPlayer, GetTop10(BestYoungPlayer, field, settings));
-    EXPECT_EQ(Each(young, &RankingPlayer::GetGoals), (Numbers{38, 28, 22, 21, 20, 19}));
-    EXPECT_EQ(Each(young, &RankingPlayer::GetAssists), (Numbers{16, 13, 12, 11, 10, 9}));
+    EXPECT_EQ(Each(young, &RankingPlayer::GetGoals), (Numbers{28, 23, 22, 21, 20, 19}));
+    EXPECT_EQ(Each(young, &RankingPlayer::GetAssists), (Numbers{14, 13, 12, 11, 10, 9}));
     float votes = 0;
     for (const RankingPlayer& entry : young) votes += entry.GetVotePercentage();
     EXPECT_NEAR(votes, 99.9, 0.001);
 
-    EXPECT_EQ(Each(GetTop10(BestVeteran, field, settings), &RankingPlayer::GetGoals), Numbers{38});
+    EXPECT_EQ(Each(GetTop10(BestVeteran, field, settings), &RankingPlayer::GetGoals), Numbers{28});
     EXPECT_TRUE(GetTop10(None, field, settings).empty());
 }
 

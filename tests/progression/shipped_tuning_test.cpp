@@ -1,14 +1,21 @@
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "career/add_career.h"
 #include "career/start_club.h"
+#include "competitions/played_world.h"
+#include "competitions/season_end/club_ratings.h"
+#include "engine/core/random.h"
+#include "progression/awards/award_candidates.h"
+#include "progression/awards/award_ranking.h"
 #include "progression/awards/award_settings.h"
+#include "support/career_test.h"
 #include "support/engine_test.h"
 #include "world/reference/world_loader.h"
 
@@ -76,8 +83,33 @@ TEST_F(ShippedTuningTest, EveryStartingRatingFindsAClubInEveryCountryWithDivisio
     EXPECT_GE(countries, 12);
 }
 
-TEST_F(ShippedTuningTest, ASeasonsEndMovesClubsNoFurtherThanTheTablesWereMeasuredAt) {
-    const CareerTuning tuning = CareerSettings::Shipped().misc;
+/// The season's end of a small world as the game tunes it, with every draw at the top of its range.
+class ShippedSeasonEndTest : public PlayedWorldTest {
+protected:
+    /// By how much each club's rating moves.
+    Ids Moves() {
+        career.ClearCompatibilityClubCache();
+        Random::Generator().Script(std::vector<float>(kDraws, 1));
+        ApplyDynamicClubRatings(Season(), Preview());
+        Ids moves;
+        for (const auto* club : database.GetClubs())
+            moves.push_back(career.GetClubRatingById(club->GetClubId()) - club->GetRating());
+        return moves;
+    }
+
+    static constexpr int kDraws = 100;
+    static constexpr int kClimber = 4;
+    static constexpr int kFaller = 0;
+
+    const CareerTuning& tuning = Spawn<MiscSettings>(CareerSettings::Shipped().misc);
+    // The top league's weakest is rated low enough for a place to surprise, and wins it; its best is relegated last.
+    LeagueTournamentDefinitionSO& top =
+        world.League("top", nation, 0, {80, 79, 78, 77, tuning.SurpriseQualificationRatingMax});
+    LeagueTournamentDefinitionSO& lower = world.League("lower", nation, 1, {60, 59, 58, 57, 56});
+    KnockoutTournamentDefinitionSO& champions = Knockout("champions", TournamentScope::ContinentalClub);
+};
+
+TEST_F(ShippedSeasonEndTest, ItMovesAClubAtMostHalfALeaguesWidthAndForAPlaceAtMostADivisionsStep) {
     // A range drawn the wrong way round, as when one of its keys is misspelt, draws near its minimum.
     const std::pair<int, int> ranges[] = {
         {tuning.ChampionsLeagueRatingGainMin, tuning.ChampionsLeagueRatingGainMax},
@@ -89,35 +121,68 @@ TEST_F(ShippedTuningTest, ASeasonsEndMovesClubsNoFurtherThanTheTablesWereMeasure
         {tuning.PromotionRatingGainMin, tuning.PromotionRatingGainMax},
         {tuning.RelegationRatingDropMin, tuning.RelegationRatingDropMax},
         {tuning.StableSeasonRatingChangeMin, tuning.StableSeasonRatingChangeMax},
+        {tuning.MinSeasonClubRatingDelta, tuning.MaxSeasonClubRatingDelta},
     };
     for (const auto& [least, most] : ranges) EXPECT_LE(least, most);
-    // The most a season's qualification, and finishing far from expectation, may add or take.
-    const std::pair<const char*, int> most[] = {
-        {"champions", tuning.ChampionsLeagueRatingGainMax + tuning.SurpriseQualificationBonusMax},
-        {"europa", tuning.EuropaLeagueRatingGainMax + tuning.SurpriseQualificationBonusMax},
-        {"conference", tuning.ConferenceLeagueRatingGainMax + tuning.SurpriseQualificationBonusMax},
-        {"overachiever", tuning.OverachieverRatingGainMax},
-        {"underachiever", tuning.UnderachieverRatingDropMax},
-        {"promotion", tuning.PromotionRatingGainMax},
-        {"relegation", tuning.RelegationRatingDropMax},
-        {"stable", std::max(tuning.StableSeasonRatingChangeMax, -tuning.StableSeasonRatingChangeMin)},
-    };
-    const std::map<std::string, int> measured = {{"champions", 3},    {"europa", 2},        {"conference", 2},
-                                                 {"overachiever", 2}, {"underachiever", 2}, {"promotion", 4},
-                                                 {"relegation", 5},   {"stable", 1}};
-    for (const auto& [part, value] : most) EXPECT_LE(value, measured.at(part)) << part;
+
+    top._positionRules = {{"", 5, 5, LeaguePositionOutcomeType::DirectRelegation, 1}};
+    lower._positionRules = {{"", 1, 1, LeaguePositionOutcomeType::DirectPromotion, 0}};
+    Finish(top, {kClimber, 1, 2, 3, kFaller});
+    Finish(lower, {9, 6, 7, 8, 5});
+    const Ids withoutAPlace = Moves();
+    top._positionRules.push_back({"", 1, 1, LeaguePositionOutcomeType::DirectTournamentQualification, -1, &champions});
+    const Ids moves = Moves();
+
+    // The most that the world does of itself: a surprising qualifier that finished far above its rating, a promoted
+    // club that did too, and a relegated one that finished far below.
+    for (const int move : moves) EXPECT_LE(std::abs(move), kWidestLeague / 2) << testing::PrintToString(moves);
+    EXPECT_GT(moves[kClimber], withoutAPlace[kClimber]);
+    EXPECT_LE(moves[kClimber] - withoutAPlace[kClimber], kStepBetweenDivisions) << "for a continental place";
+
+    // The user's lead lifts his club further, as far as the bounds of a season allow.
+    career.Join(kClimber, PlayerStats::kMaxValue);
+    const int carried = Moves()[kClimber];
+    EXPECT_LT(moves[kClimber], carried);
+    EXPECT_LE(carried, moves[kClimber] + tuning.PlayerInfluenceMaxBoostPerSeason);
+    EXPECT_LE(carried, tuning.MaxSeasonClubRatingDelta);
 }
 
-TEST_F(ShippedTuningTest, AGiantsSeasonGivesItsBestScorerAPlausibleTally) {
+// What the best of a real season reach in all their competitions by the time of the awards.
+constexpr int kFewestGoalsOfTheBest = 20;
+constexpr int kMostGoalsOfTheBest = 36;
+constexpr int kMostAssistsOfTheBest = 25;
+
+/// A career in the shipped world as it ships, played on to its awards.
+class ShippedAwardsTest : public CareerTest {
+protected:
+    ShippedAwardsTest() {
+        world = LoadTournamentDatabase();
+        settings = CareerSettings::Shipped();
+        settings.clock._advanceVisualBufferDuration = 0;
+    }
+};
+
+TEST_F(ShippedAwardsTest, EveryListIsWonWithARealSeasonsTally) {
+    // Below the top tier the user's goals are shared out as everyone else's are, so only the world's tallies count.
+    const NationDefinitionSO* home = world->GetNations().front();
+    const ClubDefinitionSO* club = world->GetLeagueTournamentsForNation(home).at(1)->GetClubs().front();
+    StartCareer({.FirstName = "Joe",
+                 .LastName = "Bloggs",
+                 .StartingCountryIndex = home->GetNationId(),
+                 .NationalityIndex = home->GetNationId(),
+                 .StartingRating = 50,
+                 .StartingClubId = club->GetClubId()});
+
     const AwardSettings awards = AwardSettings::FromAssets();
-    // A giant scores about 120 goals in all its competitions by the ceremonies; its best scorer takes at most his
-    // share, and the top of the list is lifted by the separation bonus and the winner's lead.
-    const int giantsGoals = static_cast<int>(std::lround(120 * awards._goalPoolMultiplier));
-    const int bestShare = static_cast<int>(std::floor(static_cast<float>(giantsGoals) * awards._maxGoalSharePerPlayer));
-    EXPECT_THAT(bestShare, AllOf(Ge(20), Le(32)));
-    EXPECT_LE(bestShare + std::max(awards._topFiveGoalSeparationBonus, awards._winnerGoalLeadOverSecond), 36);
-    EXPECT_LE(awards._maxAssistSharePerPlayer, awards._maxGoalSharePerPlayer);
-    EXPECT_LE(awards._topFiveAssistSeparationBonus, awards._topFiveGoalSeparationBonus);
+    for (const AwardCeremonyDefinitionSO& ceremony : awards._awardCeremonyDefinitions) {
+        PlayUntilWeek(ceremony.GetWeek());
+        const PersonalPrize prize = ceremony.GetPersonalPrize();
+        const AwardList list = FinalizeRanking(prize, GetTop10(prize, GatherAwardCandidates(awards), awards));
+        SCOPED_TRACE(NameOf(prize));
+        ASSERT_EQ(list.size(), kAwardListLength);
+        EXPECT_THAT(list.front().GetGoals(), AllOf(Ge(kFewestGoalsOfTheBest), Le(kMostGoalsOfTheBest)));
+        EXPECT_LE(list.front().GetAssists(), kMostAssistsOfTheBest);
+    }
 }
 
 }  // namespace

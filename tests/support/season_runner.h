@@ -11,14 +11,19 @@
 
 namespace pitchmoor {
 
+/// How the shipped game moves club ratings at a season's end, read from the career's tuning as the game reads it.
+ClubRatingSettings LoadShippedClubRatings();
+
 /// A schedule engine with as much of a career as it needs: a clock, changing club ratings and no user.
 class SeasonRunner : public Component, public IClockPosition, public INationalTeamSelection, public ClubRatingSettings {
 public:
     static constexpr int kWeekLimit = 100;
     static constexpr TimePoint kSeasonStart{0, CalendarSlotType::Midweek};
 
-    SeasonRunner(Node& node, std::shared_ptr<const TournamentDatabaseSO> database)
+    SeasonRunner(Node& node, std::shared_ptr<const TournamentDatabaseSO> database,
+                 const ClubRatingSettings& ratings = {})
         : Component(node),
+          ClubRatingSettings(ratings),
           engine(node.AddChild().Add<ScheduleGeneratorV2>(
               std::move(database), ScheduleSettings{.debugLogSeasonQualificationAllocations = false,
                                                     .debugLogSeasonTournamentWinners = false})) {}

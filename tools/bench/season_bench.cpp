@@ -79,7 +79,7 @@ void WholeSeason(benchmark::State& state) {
     const Sandbox sandbox;
     const Engine engine(sandbox.options);
     const auto world = state.range(0) == 1 ? LoadTournamentDatabase() : LoadTournamentDatabase(ReadDoubledWorld);
-    auto& runner = Scene::Root().AddChild().Add<SeasonRunner>(world);
+    auto& runner = Scene::Root().AddChild().Add<SeasonRunner>(world, LoadShippedClubRatings());
     runner.engine.GenerateSeasonSchedule();
 
     double seasonSeconds = 0;

@@ -12,7 +12,9 @@ namespace pitchmoor {
 
 /// A save file is "PMSV", this number in four bytes (low byte first), and a zstd frame with its checksum that holds
 /// the `SaveData` as msgpack, by field name. New fields need no new version, since absent ones keep their defaults.
-inline constexpr std::uint32_t kSaveFormatVersion = 1;
+/// Format 2 names the continental club cups outside Europe by their current ids, which a reader of format 1 would not
+/// find in its world; a file of format 1 is read and takes those ids.
+inline constexpr std::uint32_t kSaveFormatVersion = 2;
 
 /// The file was written by a later version of the game.
 struct NewerSaveError : DataError {

@@ -1,9 +1,11 @@
 #include "career/save/tournament_renames.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/io/field_kinds.h"
 
@@ -47,12 +49,15 @@ void RenameIn(std::string_view name, T& value) {
 void RenameRetiredTournamentIds(SaveData& save) {
     RenameIn({}, save);
 
+    // A save that names a cup by both ids keeps the clubs of both lists, those under the current id first.
     ClubIdsByTournamentId& qualified = save.RuntimeQualifiedClubIdsByTournamentId;
     for (const auto& [retired, current] : kRenamedTournaments) {
         auto entry = qualified.extract(std::string(retired));
         if (entry.empty()) continue;
-        entry.key() = current;
-        qualified.insert(std::move(entry));  // A list under the current id, were there one, is the newer.
+        std::vector<int>& clubIds = qualified[std::string(current)];
+        for (const int clubId : entry.mapped()) {
+            if (std::ranges::find(clubIds, clubId) == clubIds.end()) clubIds.push_back(clubId);
+        }
     }
 }
 

@@ -72,7 +72,7 @@ void SeasonTitles::RecordLeagueTitle(const ClubDefinitionSO& club, int leagueTie
 
 void SeasonTitles::RecordCupTitle(const TournamentDefinitionSO& cup, const ClubDefinitionSO& club, int leagueTier) {
     const bool isPlayoff = cup.IsDeferredGenerationMode();
-    if (isPlayoff || HasCompletedSeasonTrophy(club, CompetitionType::Cup, kNoKind)) return;
+    if (isPlayoff || HasCompletedSeasonTrophy(club, CompetitionType::Cup, kNoKind, cup.GetTournamentId())) return;
     if (PlayerSeason* row = GetCompletedSeasonEntry(&club)) row->AddCupTitle();
     AddTrophy(club, leagueTier, CompetitionType::Cup, kNoKind, &cup);
 }
