@@ -48,7 +48,7 @@ SimmingCalendarWeek::SimmingCalendarWeek(Node& node) : Component(node) {
 
 void SimmingCalendarWeek::SetWeekData(const CalendarSlotVisualData& data) {
     _currentWeekText->SetText(fmt::format("{} {}", Capitalized(Localization::Translate("week")), data.time.week));
-    _weekendMidweekText->SetText(data.time.slot == CalendarSlotType::Midweek ? "Midweek" : "Weekend");
+    _weekendMidweekText->SetText(LocalName(data.time.slot));
     _transferWindowIcon->SetActive(data.isTransferWindow);
     _gamedayObject->SetActive(data.game.has_value());
     _noMatchObject->SetActive(!data.game);
@@ -56,8 +56,9 @@ void SimmingCalendarWeek::SetWeekData(const CalendarSlotVisualData& data) {
 
     const auto& [opponent, atHome, competitionName] = *data.game;
     ShowKit(*_opponentKit, opponent);
-    _opponentText->SetPlainText("v " + (opponent ? LocalName(*opponent) : "-"));
-    _homeAwayText->SetText(atHome ? "H" : "A");
+    _opponentText->SetPlainText(
+        Localization::Translate("overlay_versus", {{"CLUB", opponent ? LocalName(*opponent) : "-"}}));
+    _homeAwayText->SetText(Term(atHome ? "overlay_home" : "overlay_away"));
     _competitionText->SetPlainText(competitionName);
 }
 
