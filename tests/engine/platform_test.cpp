@@ -103,9 +103,9 @@ TEST_F(FilesTest, AFailedWriteLeavesTheFileAsItWas) {
 
 TEST_F(FilesTest, AFolderThatCannotBeWrittenSaysWhy) {
     using enum Files::Unwritable;
-    const std::pair<int, Files::Unwritable> causes[] = {
-        {ENOSPC, Full}, {EDQUOT, Full}, {EACCES, NotPermitted}, {EPERM, NotPermitted}, {EROFS, NotPermitted},
-        {EIO, Failing}};
+    const std::pair<int, Files::Unwritable> causes[] = {{ENOSPC, Full},         {EDQUOT, Full},
+                                                        {EACCES, NotPermitted}, {EPERM, NotPermitted},
+                                                        {EROFS, NotPermitted},  {EIO, Failing}};
     for (const auto& [error, cause] : causes) {
         SCOPED_TRACE(error);
         Files::InjectFaults([error](Files::Operation, std::string_view) {

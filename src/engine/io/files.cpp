@@ -23,18 +23,14 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
     throw DataError(fmt::format("Cannot {} '{}': {}.", verb, path, std::strerror(errno)));
 }
 
-
 Files::Unwritable Cause(int error) {
     switch (error) {
         case ENOSPC:
-        case EDQUOT:
-            return Files::Unwritable::Full;
+        case EDQUOT: return Files::Unwritable::Full;
         case EACCES:
         case EPERM:
-        case EROFS:
-            return Files::Unwritable::NotPermitted;
-        default:
-            return Files::Unwritable::Failing;
+        case EROFS: return Files::Unwritable::NotPermitted;
+        default: return Files::Unwritable::Failing;
     }
 }
 

@@ -28,14 +28,10 @@ bool IsWorldReady() {
 
 const char* UnwritableTerm(Files::Unwritable cause) {
     switch (cause) {
-        case Files::Unwritable::No:
-            return nullptr;
-        case Files::Unwritable::Full:
-            return "storage_unwritable";
-        case Files::Unwritable::NotPermitted:
-            return "storage_not_permitted";
-        case Files::Unwritable::Failing:
-            break;
+        case Files::Unwritable::No: return nullptr;
+        case Files::Unwritable::Full: return "storage_unwritable";
+        case Files::Unwritable::NotPermitted: return "storage_not_permitted";
+        case Files::Unwritable::Failing: break;
     }
     return "storage_failing";
 }
