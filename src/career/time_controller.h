@@ -67,6 +67,9 @@ public:
     void AdvanceToNextPlayerMatchWithoutPresentation();
     /// One time point on, after the user's fixture.
     void CallOnAdvance(bool simAllGames);
+    /// Whether that step on from a fixture at this time point raises the weekly tick, which pays the salary. A later
+    /// fixture of the same week is closed after the tick.
+    static bool StepRaisesWeeklyTick(TimePoint fixtureTime);
     /// Simulates whole seasons without weekly ticks, up to the next award ceremony.
     void AdvanceSeason(int amountOfSeasons);
     void InitializeMatchday(bool simAllGames);

@@ -121,6 +121,10 @@ void TimeController::CallOnAdvance(bool simAllGames) {
     StartRoutine(SimulateSingleAdvanceRequestCoroutine(_nextMatch, simAllGames));
 }
 
+bool TimeController::StepRaisesWeeklyTick(TimePoint fixtureTime) {
+    return GetNextTimePoint(fixtureTime).slot == CalendarSlotType::Midweek;
+}
+
 void TimeController::AdvanceSeason(int amountOfSeasons) {
     if (!_isAdvancing && FindUser()) StartRoutine(AdvanceSeasonCoroutine(std::max(1, amountOfSeasons)));
 }

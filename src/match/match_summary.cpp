@@ -1,6 +1,7 @@
 #include "match/match_summary.h"
 
 #include "career/game_manager.h"
+#include "career/time_controller.h"
 #include "competitions/playable_fixture_context.h"
 #include "engine/core/scene.h"
 #include "match/highlight_list.h"
@@ -22,7 +23,9 @@ MatchSummary MatchSummary::Of(const PlayableFixtureContext& context) {
     if (summary.minutes > 0) summary.rating = career.GetLastRating();
 
     const bool captain = career.GetCaptaincyStatus();
-    summary.salary = career.GetContract().GetSalary(captain);
+    if (TimeController::StepRaisesWeeklyTick(context.GetTimePoint())) {
+        summary.salary = career.GetContract().GetSalary(captain);
+    }
     summary.goalBonus = career.GetContract().GetGoalBonus(captain);
     summary.assistBonus = career.GetContract().GetAssistBonus(captain);
     return summary;

@@ -18,6 +18,7 @@ struct MatchSummary {
     int goalsPaid = 0;
     int assistsPaid = 0;
 
+    /// The week's salary, which the step on after the match pays; none for a later match of the same week.
     int salary = 0;
     int goalBonus = 0;
     int assistBonus = 0;

@@ -38,6 +38,18 @@ TEST_F(CreationTest, ABlankNameDoesNotPassAndAnyOtherIsShownAsTyped) {
     EXPECT_TRUE(game->Shows("<b>Jo {CLUB}"));
 }
 
+TEST_F(CreationTest, ANameHoldsOnlyWhatCanBeDrawnAndSaysWhenItIsAtItsLongest) {
+    Taps({"first_name"});
+    game->Type("Zoë😀");
+    EXPECT_FALSE(game->Shows("Limit reached"));
+    game->Key("Tab");
+    game->Type("Wolfeschlegelsteinhausen");
+    EXPECT_TRUE(game->Shows("Limit reached"));
+
+    Taps({"continue", "continue", "club_1", "continue", "playerstyle_speedster", "continue"});
+    EXPECT_EQ(GameManager::Instance->GetMyPlayer()->GetFullName(), "Zoë Wolfeschlegelstein");
+}
+
 TEST_F(CreationTest, ARatingBeyondTheGemsFallsBackToWhatTheyBuy) {
     ReachStyleStep();
     RaiseRating(7);

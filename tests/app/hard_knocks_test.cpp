@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "career/save/career_snapshot.h"
@@ -39,6 +43,33 @@ TEST_F(HardKnocksTest, WhenNothingCanBeWrittenThePlayerIsToldAndTheOldCareerSurv
         ContinueCareer(*game);
         EXPECT_EQ(Games(), games);
     }
+}
+
+TEST_F(HardKnocksTest, ADamagedPreferencesFileKeepsTheGemsAndOneBeyondRepairIsAnnounced) {
+    constexpr const char* kLost = "Your gems and settings could not be loaded";
+    StartCareer();
+    GameManager::Instance->GetBalance().SetCachedCurrency(73, BalanceType::Gem);
+    Quit();
+    const auto cutShort = [this](std::string_view name) {
+        const std::string path = fmt::format("{}/{}", options.dataFolder, name);
+        const std::string content = ReadWholeFile(path).value();
+        std::filesystem::resize_file(path, content.size() / 2);
+    };
+
+    cutShort(Preferences::kFileName);
+    Start();
+    EXPECT_FALSE(game->WaitUntil([&] { return game->Shows(kLost); }, 5));
+    ContinueCareer(*game);
+    EXPECT_EQ(GameManager::Instance->GetBalance().GetBalance(BalanceType::Gem), 73);
+    Quit();
+
+    cutShort(Preferences::kFileName);
+    cutShort(Preferences::kCopyName);
+    Start();
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows(kLost); }, 10));
+    EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("Preferences: Starting afresh")));
+    ContinueCareer(*game);
+    EXPECT_EQ(GameManager::Instance->GetBalance().GetBalance(BalanceType::Gem), 0);
 }
 
 TEST_F(HardKnocksTest, QuittingStraightAfterCreationKeepsTheNewCareer) {

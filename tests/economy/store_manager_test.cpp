@@ -184,6 +184,24 @@ TEST_F(StoreManagerTest, GiftsAndDealsCoolDown) {
     }
 }
 
+TEST_F(StoreManagerTest, TheDealsWaitIsNeverLongerThanItsCooldownWhateverTheClockDid) {
+    // How far the clock moved after the purchase, and the wait that the deal then shows.
+    const std::pair<std::chrono::seconds, std::chrono::seconds> cases[] = {
+        {0s, 24h}, {5h, 19h}, {-1s, 24h}, {-3h, 24h}, {-400 * 24h, 24h}};
+    for (const auto& [moved, wait] : cases) {
+        SCOPED_TRACE(moved.count());
+        Preferences::DeleteAll();
+        ASSERT_TRUE(store.TryBuy("deal", ""));
+        Deliver("T", {"deal"});
+        Clock::Skip(moved);
+        EXPECT_EQ(View("deal").RemainingTime, wait);
+        Clock::Skip(1h);
+        EXPECT_EQ(View("deal").RemainingTime, wait - 1h);
+        Clock::Skip(wait - 1h);
+        EXPECT_EQ(View("deal").State, Available);
+    }
+}
+
 TEST_F(StoreManagerTest, OffersShowOnlyInsideTheirWindows) {
     const UtcTime installedAt = Clock::UtcNow();
     store.NotifyStoreVisited();

@@ -157,5 +157,32 @@ TEST_F(WidgetTest, ATextFieldEditsByCodePointWithinItsLimitAndKeepsItsKeys) {
     EXPECT_FALSE(Keyboard::WasPressed("Left"));
 }
 
+TEST_F(WidgetTest, ATextFieldTakesOnlyWhatTheFontsDrawAndSaysWhenItIsFull) {
+    TextField* field;
+    Show(Element::Of<TextField>(TextStyle(), "Name", 8).Ref(field));
+    field->SetFullHint("Full", TextStyle());
+    const auto hintShown = [&] {
+        for (const pitchmoor::Text* text : field->GetNode().GetAllInChildren<pitchmoor::Text>()) {
+            if (text->GetText() == "Full") return text->IsShown();
+        }
+        return false;
+    };
+    // Typed, and what the field then holds.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Zoë", "Zoë"}, {"😀", "Zoë"}, {"\U0001F1F3\U0001F1F1", "Zoë"}, {"中", "Zoë"}, {"Łø", "ZoëŁø"}};
+    Tap(*field);
+    for (const auto& [typed, held] : cases) {
+        canvas.Handle({.type = InputEvent::Type::Text, .text = typed});
+        EXPECT_EQ(field->GetText(), held) << typed;
+        EXPECT_FALSE(hintShown()) << typed;
+    }
+    canvas.Handle({.type = InputEvent::Type::Text, .text = "ßçñé"});
+    EXPECT_EQ(field->GetText(), "ZoëŁøßçñ");
+    EXPECT_TRUE(field->IsFull());
+    EXPECT_TRUE(hintShown());
+    Key("Backspace");
+    EXPECT_FALSE(hintShown());
+}
+
 }  // namespace
 }  // namespace pitchmoor

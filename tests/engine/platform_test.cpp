@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/files.h"
@@ -8,8 +10,10 @@
 namespace pitchmoor {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using PreferencesTest = EngineTest;
 
@@ -44,15 +48,39 @@ TEST_F(PreferencesTest, OnlyChangesAreWrittenAndAFailedWriteIsMadeUpAtPause) {
     EXPECT_THAT(*Files::Read(Preferences::kFileName), HasSubstr("77"));
 }
 
-TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
-    const std::pair<std::string, const char*> cases[] = {{R"({"gems": 5, "ener)", "preferences.json.damaged"},
-                                                         {R"({"gems": 5, "x": []})", "preferences.json.damaged-2"}};
-    for (const auto& [content, aside] : cases) {
-        Files::Replace(Preferences::kFileName, content);
+TEST_F(PreferencesTest, ADamagedFileIsRestoredFromItsCopyAndSetAside) {
+    Preferences::SetInt("gems", 50);
+    ASSERT_TRUE(Preferences::Save());
+    const std::string good = *Files::Read(Preferences::kFileName);
+    Files::Replace(Preferences::kFileName, good.substr(0, good.size() / 2));
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("gems"), 50);
+    EXPECT_FALSE(Preferences::WereLost());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(Files::Read(Preferences::kFileName), good);
+    EXPECT_EQ(Files::Read("preferences.json.damaged"), good.substr(0, good.size() / 2));
+}
+
+TEST_F(PreferencesTest, WithoutAGoodCopyTheValuesAreLostAndEveryDamagedFileIsSetAside) {
+    // What the file and then its copy hold; none for a file that is not there.
+    const std::pair<std::optional<std::string>, std::optional<std::string>> cases[] = {
+        {R"({"gems": 5, "ener)", std::nullopt}, {R"({"gems": 5, "x": []})", R"({"gems": 5)"}};
+    for (const auto& [file, copy] : cases) {
+        warnings.clear();
+        Files::Replace(Preferences::kFileName, *file);
+        copy ? Files::Replace(Preferences::kCopyName, *copy) : Files::Remove(Preferences::kCopyName);
         Restart();
+
         EXPECT_FALSE(Preferences::HasKey("gems"));
-        EXPECT_EQ(Files::Read(aside), content);
+        EXPECT_TRUE(Preferences::WereLost());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
+        EXPECT_THAT(warnings, Contains(HasSubstr("kept as 'preferences.json.damaged")));
+        if (copy) {
+            EXPECT_EQ(Files::Read("preferences.last-good.json.damaged"), copy);
+        }
+        Restart();
+        EXPECT_FALSE(Preferences::WereLost());
     }
 }
 
@@ -71,6 +99,26 @@ TEST_F(FilesTest, AFailedWriteLeavesTheFileAsItWas) {
     EXPECT_EQ(Files::Read("career"), "old");
     EXPECT_FALSE(Files::Exists("career.tmp"));
     EXPECT_EQ(Files::Read("log"), "first\n");
+}
+
+TEST_F(FilesTest, AFolderThatCannotBeWrittenSaysWhy) {
+    using enum Files::Unwritable;
+    const std::pair<int, Files::Unwritable> causes[] = {{ENOSPC, Full},         {EDQUOT, Full},
+                                                        {EACCES, NotPermitted}, {EPERM, NotPermitted},
+                                                        {EROFS, NotPermitted},  {EIO, Failing}};
+    for (const auto& [error, cause] : causes) {
+        SCOPED_TRACE(error);
+        Files::InjectFaults([error](Files::Operation, std::string_view) {
+            errno = error;
+            return true;
+        });
+        Files::CheckWritable();
+        EXPECT_FALSE(Files::IsWritable());
+        EXPECT_EQ(Files::WhyUnwritable(), cause);
+    }
+    Files::InjectFaults({});
+    Files::CheckWritable();
+    EXPECT_TRUE(Files::IsWritable());
 }
 
 using ApplicationTest = EngineTest;

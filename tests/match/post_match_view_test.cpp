@@ -5,7 +5,9 @@
 #include "economy/adverts/admob_ad_manager.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/scene.h"
+#include "engine/text/formats.h"
 #include "match/match_choices.h"
 #include "match/match_test.h"
 #include "services/adverts/local_adverts.h"
@@ -97,6 +99,28 @@ TEST_F(PostMatchTest, ASimulatedGoalOrAssistIsShownAndNeitherPaidNorDoubledAsABo
     EXPECT_THAT(shown, IsSupersetOf({"1", "0 x $200", "0 x $100", "$1,000"}));
     EXPECT_THAT(shown, Not(Contains("$1,300")));
     EXPECT_EQ(WatchAdvert(10), 1000);
+}
+
+TEST_F(PostMatchTest, InAWeekOfTwoMatchesEachShowsAndDoublesWhatItPaid) {
+    StartCareer();
+    Career().SignContract(*Career().GetPlayingTeam(false), Contract(3, 1000, 200, 100, 0, 2), 0);
+    PlayUntilWeek(3);
+    // The week's salary is paid once, by the step on after the league match.
+    const std::pair<TournamentScope, int> week[] = {{TournamentScope::DomesticLeague, 1000},
+                                                    {TournamentScope::DomesticCup, 0}};
+    for (const auto& [scope, paid] : week) {
+        SCOPED_TRACE(NameOf(scope));
+        ASSERT_EQ(Fixture().GetScope(), scope);
+        ASSERT_EQ(Fixture().GetWeek(), 3);
+        const int before = Money();
+        SimulateMatchWithPlayer(Fixture());
+        Settle();
+        EXPECT_EQ(Money() - before, paid);
+        const std::vector<std::string> shown = ShownTexts();
+        EXPECT_THAT(shown, Contains(FormatMoney(paid)));
+        EXPECT_EQ(std::ranges::count(shown, "$1,000") > 0, paid > 0);
+        EXPECT_EQ(WatchAdvert(10), paid);
+    }
 }
 
 TEST_F(PostMatchTest, HisShootOutKickIsNoGoalOfTheMatchButItsPaidBonusIsShownAndDoubled) {

@@ -38,9 +38,19 @@ std::optional<std::int64_t> GiftCooldownEnd(const StoreItemDefinition& item) {
 std::optional<std::int64_t> DailyDealCooldownEnd(const StoreItemDefinition& item) {
     const StoreDailyDealSection* deal = item.DailyDeal();
     if (!deal || deal->CooldownHours <= 0) return std::nullopt;
-    const std::int64_t claimedAt = ReadTime(StoreTimers::DailyDealClaimKeyPrefix + item.Id());
+    const std::string key = StoreTimers::DailyDealClaimKeyPrefix + item.Id();
+    const std::int64_t now = Clock::UnixNow();
+    std::int64_t claimedAt = ReadTime(key);
+    if (claimedAt <= 0) return std::nullopt;
+    // A purchase that lies ahead of the clock, which was set back or was ahead when the deal was bought, counts from
+    // now, so that the wait is never longer than the cooldown and then runs down.
+    if (claimedAt > now) {
+        claimedAt = now;
+        WriteTime(key, now);
+        Preferences::Save();
+    }
     const std::int64_t end = claimedAt + HoursToSeconds(deal->CooldownHours);
-    return claimedAt > 0 && Clock::UnixNow() < end ? std::optional(end) : std::nullopt;
+    return now < end ? std::optional(end) : std::nullopt;
 }
 
 std::optional<std::int64_t> NextChange(const StoreItemDefinition& item) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas.h"
+#include "engine/graphics/fonts.h"
 #include "engine/text/strings.h"
 
 namespace pitchmoor {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float kPlaceholderOpacity = 0.4f;
 constexpr float kLineWidth = 5;
+constexpr float kHintGap = 24;
 
 TextLayout LayOut(std::string_view text, TextFormat format) {
     format.markup = false;
@@ -19,6 +21,10 @@ TextLayout LayOut(std::string_view text, TextFormat format) {
 
 bool IsControlCharacter(char32_t codePoint) {
     return codePoint < 0x20 || (codePoint >= 0x7f && codePoint < 0xa0);
+}
+
+bool CannotBeTyped(char32_t codePoint) {
+    return IsControlCharacter(codePoint) || !Fonts::CanDraw(codePoint);
 }
 
 }  // namespace
@@ -39,6 +45,7 @@ void TextField::SetText(std::string_view text) {
     _text = kept;
     _layout = LayOut(_text, _style.format);
     _placeholder->SetShown(_text.empty());
+    if (_fullHint) _fullHint->SetShown(IsFull());
     MoveCaret(CountCodePoints(_text));
     OnValueChanged.Raise(kept);
 }
@@ -47,11 +54,24 @@ bool TextField::HasFocus() const {
     return Canvas::Instance && Canvas::Instance->GetFocus() == this;
 }
 
+bool TextField::IsFull() const {
+    return CountCodePoints(_text) >= _characterLimit;
+}
+
+void TextField::SetFullHint(const Words& hint, const TextStyle& style) {
+    if (!_fullHint) {
+        _fullHint = &GetNode().AddChild().Add<Text>(style.OneLine());
+        _fullHint->ChangeBox().selfX = Align::End;
+    }
+    _fullHint->SetText(hint);
+    _fullHint->SetShown(IsFull());
+}
+
 void TextField::Type(std::string_view typed) {
     if (!IsInteractable()) return;
     std::u32string text = ToCodePoints(_text);
     std::u32string added = ToCodePoints(typed);
-    std::erase_if(added, IsControlCharacter);
+    std::erase_if(added, CannotBeTyped);
     added.resize(std::min(added.size(), _characterLimit - text.size()));
 
     const int caret = _caret + static_cast<int>(added.size());
@@ -86,7 +106,8 @@ void TextField::OnDisable() {
 
 void TextField::DrawContent(Painter& painter) {
     const Insets& padding = GetBox().padding;
-    const Rect line{padding.left, 0, GetSize().x - padding.Total().x + kLineWidth, GetSize().y};
+    const float hint = _fullHint && _fullHint->IsShown() ? _fullHint->GetSize().x + kHintGap : 0;
+    const Rect line{padding.left, 0, GetSize().x - padding.Total().x - hint + kLineWidth, GetSize().y};
     // A text that is too long slides to the left to keep the caret in sight.
     const float left = line.x - std::fmax(_caretX + kLineWidth - line.width, 0);
 

@@ -7,7 +7,8 @@
 
 namespace pitchmoor {
 
-/// One line of typed text, always shown as it stands. A tap gives it the focus.
+/// One line of typed text, always shown as it stands. A tap gives it the focus. It takes only characters that the fonts
+/// can draw, and no more of them than its limit.
 class TextField : public Control {
 public:
     Signal<const std::string&> OnValueChanged;
@@ -22,6 +23,9 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
     bool HasFocus() const;
+    bool IsFull() const;
+    /// Shows the hint at the end of the line while the field is full.
+    void SetFullHint(const Words& hint, const TextStyle& style);
 
     // For the canvas
     void Type(std::string_view typed);
@@ -40,6 +44,7 @@ private:
     TextStyle _style;
     int _characterLimit;
     Text* _placeholder;
+    Text* _fullHint = nullptr;
     std::string _text;
     /// In code points from the start.
     int _caret = 0;

@@ -102,6 +102,17 @@ bool Fonts::CheckIcon(std::string_view name) {
     return exists;
 }
 
+bool Fonts::CanDraw(char32_t code) {
+    const auto [entry, isNew] = Instance->_drawable.try_emplace(code, true);
+    if (!isNew) return entry->second;
+    for (int font = 0; font < static_cast<int>(Font::Icons); ++font) {
+        // A font that could not be read draws nothing at all, and has said so.
+        TTF_Font* measuring = FaceOf(static_cast<Font>(font)).measuring.get();
+        if (measuring && !TTF_GlyphIsProvided32(measuring, code)) entry->second = false;
+    }
+    return entry->second;
+}
+
 Fonts::Raster Fonts::Rasterize(Font font, const std::string& text, int sizeInSteps) {
     Face& face = FaceOf(font);
     TTF_Font* drawing = face.drawing.get();

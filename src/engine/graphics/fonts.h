@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/singleton.h"
 #include "engine/graphics/bitmap.h"
@@ -32,6 +33,8 @@ public:
     static float GetAdvance(Font font, char32_t previous, char32_t code);
     /// Whether the icon font has this name. One that it lacks is logged once.
     static bool CheckIcon(std::string_view name);
+    /// Whether every font of text has a glyph for the character, so that it never shows as an empty box.
+    static bool CanDraw(char32_t code);
     static Raster Rasterize(Font font, const std::string& text, int sizeInSteps);
 
 private:
@@ -41,6 +44,7 @@ private:
 
     std::array<std::unique_ptr<Face>, static_cast<int>(Font::Icons) + 1> _faces;
     std::map<std::string, bool, std::less<>> _icons;
+    std::unordered_map<char32_t, bool> _drawable;
 };
 
 }  // namespace pitchmoor

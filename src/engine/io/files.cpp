@@ -23,19 +23,37 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
     throw DataError(fmt::format("Cannot {} '{}': {}.", verb, path, std::strerror(errno)));
 }
 
+Files::Unwritable Cause(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return Files::Unwritable::Full;
+        case EACCES:
+        case EPERM:
+        case EROFS: return Files::Unwritable::NotPermitted;
+        default: return Files::Unwritable::Failing;
+    }
+}
+
 }  // namespace
 
 Files::Files(std::string folder) : _folder(std::move(folder)) {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
+    CheckWritable();
+}
+
+void Files::CheckWritable() {
+    Files& files = *Instance;
     try {
+        // A byte, so that a full disk says so.
         constexpr std::string_view kProbe = ".writable";
-        Write(kProbe, {}, /*append=*/true);
+        Write(kProbe, "\n", /*append=*/true);
         Remove(kProbe);
+        files._unwritable = Unwritable::No;
     } catch (const DataError& error) {
         // The game still plays and reads what is there; every write fails on its own and says so.
-        _writable = false;
-        Log::Warning("The data folder '{}' cannot be written: {}", _folder, error.what());
+        files._unwritable = Cause(files._lastError);
+        Log::Warning("The data folder '{}' cannot be written: {}", files._folder, error.what());
     }
 }
 
@@ -93,7 +111,9 @@ void Files::Attempt(Operation operation, std::string_view name, const std::funct
     constexpr const char* kVerbs[] = {"open", "write", "flush", "rename", "remove"};
     errno = EIO;
     const bool injected = Instance->_faults && Instance->_faults(operation, name);
-    if (injected || !action()) Fail(kVerbs[static_cast<int>(operation)], PathOf(name));
+    if (!injected && action()) return;
+    Instance->_lastError = errno;
+    Fail(kVerbs[static_cast<int>(operation)], PathOf(name));
 }
 
 std::size_t Files::Write(std::string_view name, std::string_view content, bool append) {

@@ -17,11 +17,17 @@ public:
     /// Asked before each operation that changes a file; true makes it fail.
     using FaultInjector = std::function<bool(Operation, std::string_view name)>;
 
+    /// Why the folder cannot be written.
+    enum class Unwritable { No, Full, NotPermitted, Failing };
+
     /// Creates the folder and checks that it can be written.
     explicit Files(std::string folder);
 
     /// False when the folder could not be written at start, as on a full disk or a read-only folder.
-    static bool IsWritable() { return Instance->_writable; }
+    static bool IsWritable() { return Instance->_unwritable == Unwritable::No; }
+    static Unwritable WhyUnwritable() { return Instance->_unwritable; }
+    /// Tries a write in the folder, as at start, and notes the answer.
+    static void CheckWritable();
 
     static std::string PathOf(std::string_view name);
     static bool Exists(std::string_view name);
@@ -46,7 +52,9 @@ private:
 
     std::string _folder;
     FaultInjector _faults;
-    bool _writable = true;
+    Unwritable _unwritable = Unwritable::No;
+    /// The `errno` of the last operation that failed.
+    int _lastError = 0;
 };
 
 /// The content of any file; none when there is no such file. Throws `DataError` when it cannot be read.

@@ -22,14 +22,31 @@ std::string Escape(std::string_view text) {
 }  // namespace
 
 Preferences::Preferences() {
+    LoadFileOrCopy();
+    if (!_damagedFiles.empty()) Save();
+}
+
+void Preferences::LoadFileOrCopy() {
+    std::string damage;
     try {
-        Load();
+        // A file from before the copy was kept gets one at the next save.
+        if (Load(kFileName)) _changed = !Files::Exists(kCopyName);
+        return;
     } catch (const DataError& error) {
-        Log::Error("Preferences: Starting afresh. {}", error.what());
-        _values.clear();
-        _fileIsDamaged = _changed = true;
-        Save();
+        damage = error.what();
+        _damagedFiles.push_back(kFileName);
     }
+    _values.clear();
+    _changed = true;
+    try {
+        if (Load(kCopyName)) return Log::Warning("Preferences: Read from the last good copy. {}", damage);
+    } catch (const DataError& error) {
+        damage += fmt::format(" {}", error.what());
+        _damagedFiles.push_back(kCopyName);
+        _values.clear();
+    }
+    Log::Error("Preferences: Starting afresh. {}", damage);
+    _lost = true;
 }
 
 Preferences::~Preferences() {
@@ -90,37 +107,43 @@ bool Preferences::Save() {
     }
 }
 
-void Preferences::Load() {
-    const auto text = Files::Read(kFileName);
-    if (!text) return;
+bool Preferences::Load(std::string_view name) {
+    const auto text = Files::Read(name);
+    if (!text) return false;
 
     std::map<std::string, Json> entries;
-    ReadJson(ParseJson(*text, kFileName), entries, kFileName);
+    ReadJson(ParseJson(*text, name), entries, name);
     for (const auto& [key, json] : entries) {
         Value& value = _values[PercentDecode(key)];
         if (json.is_string()) {
             value = PercentDecode(json.get<std::string>());
         } else {
-            ReadJson(json, value.emplace<int>(), fmt::format("{}, {}", kFileName, key));
+            ReadJson(json, value.emplace<int>(), fmt::format("{}, {}", name, key));
         }
     }
+    return true;
 }
 
 void Preferences::Write() {
-    if (_fileIsDamaged) SetDamagedFileAside();
+    SetDamagedFilesAside();
 
     Json document = Json::object();
     for (const auto& [key, value] : _values) {
         const int* number = std::get_if<int>(&value);
         document[Escape(key)] = number ? Json(*number) : Json(Escape(std::get<std::string>(value)));
     }
-    Files::Replace(kFileName, ToText(document, /*indent=*/2) + '\n');
+    const std::string text = ToText(document, /*indent=*/2) + '\n';
+    Files::Replace(kFileName, text);
+    Files::Replace(kCopyName, text);
     _changed = false;
 }
 
-void Preferences::SetDamagedFileAside() {
-    Log::Warning("Preferences: The damaged file is kept as '{}'.", Files::SetAside(kFileName));
-    _fileIsDamaged = false;
+void Preferences::SetDamagedFilesAside() {
+    while (!_damagedFiles.empty()) {
+        const std::string_view name = _damagedFiles.back();
+        Log::Warning("Preferences: The damaged file is kept as '{}'.", Files::SetAside(name));
+        _damagedFiles.pop_back();
+    }
 }
 
 }  // namespace pitchmoor

@@ -4,16 +4,19 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/singleton.h"
 
 namespace pitchmoor {
 
 /// Small values that belong to the installation and not to a career, in one file of the data folder. It is written at
-/// `Save`, when the application is paused and when the engine ends. A damaged file is set aside, never overwritten.
+/// `Save`, when the application is paused and when the engine ends, and a copy of it beside. When the file is damaged
+/// the values come from the copy. A damaged file is set aside, never overwritten.
 class Preferences : public Singleton<Preferences> {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
+    static constexpr std::string_view kCopyName = "preferences.last-good.json";
 
     Preferences();
     ~Preferences();
@@ -28,6 +31,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
+    /// Whether the file and its copy were both damaged at start, so that every value began again from nothing.
+    static bool WereLost() { return Instance->_lost; }
+
     /// False when the file could not be written; the changes then wait for the next call. The first failure of a run
     /// is logged.
     static bool Save();
@@ -38,13 +44,17 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
-    void Load();
+    /// False when there is no such file; throws `DataError` for a damaged one.
+    bool Load(std::string_view name);
+    void LoadFileOrCopy();
     void Write();
-    void SetDamagedFileAside();
+    void SetDamagedFilesAside();
 
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
-    bool _fileIsDamaged = false;
+    /// Those to set aside before the next write.
+    std::vector<std::string_view> _damagedFiles;
+    bool _lost = false;
     bool _failing = false;
 };
 

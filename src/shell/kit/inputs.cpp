@@ -54,6 +54,7 @@ Element ToggleRow(std::string name, const Words& caption, Toggle*& toggle) {
 Element TextInput(std::string name, const Words& placeholder, int characterLimit, TextField*& field) {
     Element input = Element::Of<TextField>(kStrong, placeholder, characterLimit).Named(std::move(name)).Ref(field);
     field->focusColor = kAccent;
+    field->SetFullHint(Term("shell_input_full"), kSmall);
     return std::move(input).Height(kTouchSize + kSmallGap).Padding({kCardPadding, 0}).Fill(kCard).Radius(kCorner);
 }
 

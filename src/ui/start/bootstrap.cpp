@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "shell/navigation.h"
 #include "ui/start/loading_screen.h"
 #include "ui/start/main_menu_view.h"
@@ -23,6 +24,16 @@ bool IsWorldReady() {
         return false;
     }
     return true;
+}
+
+const char* UnwritableTerm(Files::Unwritable cause) {
+    switch (cause) {
+        case Files::Unwritable::No: return nullptr;
+        case Files::Unwritable::Full: return "storage_unwritable";
+        case Files::Unwritable::NotPermitted: return "storage_not_permitted";
+        case Files::Unwritable::Failing: break;
+    }
+    return "storage_failing";
 }
 
 }  // namespace
@@ -56,7 +67,8 @@ Routine ScheduleGeneratorV2Bootstrap::Bootstrap() {
     const bool isFirstCareer = SaveManager::Instance && !SaveManager::Instance->HasSaveGame(0);
     Navigation::Instance->OpenMenu(isFirstCareer ? CanvasKey::CreatePlayer : _startupScreen);
     // A full or read-only storage still lets him play, but he should know before he invests in a career.
-    if (!Files::IsWritable()) AnnounceInToast("storage_unwritable");
+    if (const char* problem = UnwritableTerm(Files::WhyUnwritable())) AnnounceInToast(problem);
+    if (Preferences::WereLost()) AnnounceInToast("preferences_lost");
 }
 
 }  // namespace pitchmoor
