@@ -184,21 +184,25 @@ TEST_F(StoreManagerTest, GiftsAndDealsCoolDown) {
     }
 }
 
-TEST_F(StoreManagerTest, TheDealsWaitIsNeverLongerThanItsCooldownWhateverTheClockDid) {
-    // How far the clock moved after the purchase, and the wait that the deal then shows.
-    const std::pair<std::chrono::seconds, std::chrono::seconds> cases[] = {
-        {0s, 24h}, {5h, 19h}, {-1s, 24h}, {-3h, 24h}, {-400 * 24h, 24h}};
-    for (const auto& [moved, wait] : cases) {
-        SCOPED_TRACE(moved.count());
+TEST_F(StoreManagerTest, AWaitIsNeverLongerThanItsCooldownWhateverTheClockDid) {
+    ASSERT_EQ(Clock::UnixNow() % 86400, 12 * 3600);
+    // The item, how far the clock moved after the claim or purchase, and the wait that the item then shows.
+    const std::tuple<const char*, std::chrono::seconds, std::chrono::seconds> cases[] = {
+        {"deal", 0s, 24h},         {"deal", 5h, 19h},        {"deal", -1s, 24h}, {"deal", -3h, 24h},
+        {"deal", -400 * 24h, 24h}, {"hourly", -3h, 2h},      {"hourly", 1h, 1h}, {"hourly", -400 * 24h, 2h},
+        {"noon", -3h, 3h},         {"noon", -400 * 24h, 24h}};
+    for (const auto& [id, moved, wait] : cases) {
+        SCOPED_TRACE(testing::Message() << id << " " << moved.count());
         Preferences::DeleteAll();
-        ASSERT_TRUE(store.TryBuy("deal", ""));
-        Deliver("T", {"deal"});
+        ASSERT_TRUE(store.TryBuy(id, ""));
+        if (catalog.TryGetItem(id)->IsDailyDeal()) Deliver("T", {id});
         Clock::Skip(moved);
-        EXPECT_EQ(View("deal").RemainingTime, wait);
-        Clock::Skip(1h);
-        EXPECT_EQ(View("deal").RemainingTime, wait - 1h);
-        Clock::Skip(wait - 1h);
-        EXPECT_EQ(View("deal").State, Available);
+        EXPECT_EQ(View(id).RemainingTime, wait);
+        Clock::Skip(wait / 2);
+        EXPECT_EQ(View(id).RemainingTime, wait - wait / 2);
+        Clock::Skip(wait - wait / 2);
+        EXPECT_EQ(View(id).State, Available);
+        Clock::Skip(-moved - wait);
     }
 }
 

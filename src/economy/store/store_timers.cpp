@@ -26,29 +26,32 @@ void WriteTime(const std::string& key, std::int64_t time) {
     Preferences::SetString(key, std::to_string(time));
 }
 
+/// When a gift was claimed or a deal bought; 0 for never. A time that lies ahead of the clock, which was set back or
+/// was ahead at the claim, counts from now, so that a wait is never longer than its cooldown and then runs down.
+std::int64_t ReadClaimTime(const std::string& key, std::int64_t now) {
+    const std::int64_t claimedAt = ReadTime(key);
+    if (claimedAt <= now) return claimedAt;
+    WriteTime(key, now);
+    Preferences::Save();
+    return now;
+}
+
 /// The end of the cooldown that a gift is in; none when it is ready.
 std::optional<std::int64_t> GiftCooldownEnd(const StoreItemDefinition& item) {
     if (!item.IsFreeGift()) return std::nullopt;
-    const std::int64_t claimedAt = ReadTime(StoreTimers::GiftClaimKeyPrefix + item.Id());
+    const std::int64_t now = Clock::UnixNow();
+    const std::int64_t claimedAt = ReadClaimTime(StoreTimers::GiftClaimKeyPrefix + item.Id(), now);
     if (claimedAt <= 0) return std::nullopt;
     const std::int64_t end = StoreTimers::GetGiftReadyAt(item, claimedAt);
-    return Clock::UnixNow() < end ? std::optional(end) : std::nullopt;
+    return now < end ? std::optional(end) : std::nullopt;
 }
 
 std::optional<std::int64_t> DailyDealCooldownEnd(const StoreItemDefinition& item) {
     const StoreDailyDealSection* deal = item.DailyDeal();
     if (!deal || deal->CooldownHours <= 0) return std::nullopt;
-    const std::string key = StoreTimers::DailyDealClaimKeyPrefix + item.Id();
     const std::int64_t now = Clock::UnixNow();
-    std::int64_t claimedAt = ReadTime(key);
+    const std::int64_t claimedAt = ReadClaimTime(StoreTimers::DailyDealClaimKeyPrefix + item.Id(), now);
     if (claimedAt <= 0) return std::nullopt;
-    // A purchase that lies ahead of the clock, which was set back or was ahead when the deal was bought, counts from
-    // now, so that the wait is never longer than the cooldown and then runs down.
-    if (claimedAt > now) {
-        claimedAt = now;
-        WriteTime(key, now);
-        Preferences::Save();
-    }
     const std::int64_t end = claimedAt + HoursToSeconds(deal->CooldownHours);
     return now < end ? std::optional(end) : std::nullopt;
 }
