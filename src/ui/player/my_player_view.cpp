@@ -27,9 +27,10 @@ namespace {
 
 constexpr int kRecoveryGemCost = 10;
 
-std::string DescribeTotals(const Statistics& totals, const std::string& assistsWord) {
-    return fmt::format("{} {} ({} {}, {} {})", totals.GetGamesPlayed(), ToLower(Localization::Translate("Games")),
-                       totals.GetGoals(), ToLower(Localization::Translate("Goals")), totals.GetAssists(), assistsWord);
+std::string DescribeTotals(const Statistics& totals) {
+    return Localization::Translate("profile_totals", {Counted("GAMES", totals.GetGamesPlayed()),
+                                                      Counted("GOALS", totals.GetGoals()),
+                                                      Counted("ASSISTS", totals.GetAssists())});
 }
 
 std::string DescribeFitness(int weeksInjured) {
@@ -109,9 +110,8 @@ void MyPlayerView::SetCareerFacts() {
 
     std::vector<Statistics> leagueSeasons;
     for (const PlayerSeason& season : career.GetSeasons()) leagueSeasons.push_back(season.GetLeagueStats());
-    const std::string assists = Localization::Translate("assists");
-    _seasonStatsText->SetText(DescribeTotals(career.GetTotalCurrentSeason().GetLeagueStats(), assists));
-    _careerStatsText->SetText(DescribeTotals(Statistics(leagueSeasons), ToLower(assists)));
+    _seasonStatsText->SetText(DescribeTotals(career.GetTotalCurrentSeason().GetLeagueStats()));
+    _careerStatsText->SetText(DescribeTotals(Statistics(leagueSeasons)));
 }
 
 void MyPlayerView::SetOffers(const Player& player) {
