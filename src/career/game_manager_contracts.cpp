@@ -72,6 +72,8 @@ void GameManager::JoinClub(FutureTransfer transfer) {
 
     if (transfer.GetClubID() == kNoClub) {
         AnnounceInToast("notification_freeagent");
+    } else if (transfer.GetTransferSum() == 0) {
+        AnnounceInNewspaper(NewsType::transfer, "newspaper_freetransfer_title", "newspaper_transfer_subtitle", {});
     } else {
         AnnounceInNewspaper(NewsType::transfer, "newspaper_transfer_title", "newspaper_transfer_subtitle",
                             {{"TRANSFERSUM", FormatMoney(transfer.GetTransferSum())}});

@@ -33,4 +33,8 @@ std::string LocalTournamentName(std::string_view tournamentId, std::string_view 
                                 : Localization::TranslateOr(fmt::format("tournament_{}", tournamentId), englishName);
 }
 
+std::string LocalName(CalendarSlotType slot) {
+    return Localization::Translate(slot == CalendarSlotType::Midweek ? "calendar_midweek" : "calendar_weekend");
+}
+
 }  // namespace pitchmoor

@@ -58,6 +58,25 @@ TEST_F(LanguagesTest, EachHasEveryTermWithTheSamePlaceholdersAndMarkup) {
     }
 }
 
+TEST_F(LanguagesTest, NoArticleIsFixedBeforeANameWhoseGenderItCannotKnow) {
+    Start();
+    // "el {CLUB}" reads wrong for a club with a feminine name, and "la {COMPETITION}" for a masculine one.
+    const std::map<std::string, std::string> articles = {
+        {"es", "el|la|los|las|del|al"},
+        {"pt", "o|a|os|as|do|da|dos|das|no|na|nos|nas|ao|à|aos|às|pelo|pela|pelos|pelas|num|numa"},
+    };
+    for (const auto& [code, words] : articles) {
+        const std::regex fixed(
+            "(^|[^[:alpha:]])(" + words + R"() \{(CLUB|CURRENTCLUB|COMPETITION|NATIONALTEAM|NATION|PRIZE)\})",
+            std::regex::icase);
+        for (const std::string& path : Resources::List("terms/" + code)) {
+            for (const auto& [term, text] : ParseAsset(path).get<std::map<std::string, std::string>>()) {
+                EXPECT_FALSE(std::regex_search(text, fixed)) << code << ": " << term << ": " << text;
+            }
+        }
+    }
+}
+
 TEST_F(LanguagesTest, CountriesAreNamedInThePlayersLanguage) {
     options.locale = "nl_NL";
     StartCareer();

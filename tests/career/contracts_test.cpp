@@ -124,6 +124,7 @@ TEST_F(ContractsTest, OutsideAWindowTheMoveWaitsAndBlocksAnExtension) {
     Calendar().LoadData(1, 9);
     Calendar().CheckTransferWindow();
     EXPECT_EQ(User().GetCurrentClubID(), kTopClub);
+    EXPECT_TRUE(Announces(" arrives on a free")) << "no fee was paid";
     EXPECT_EQ(Money(), 5000);
     EXPECT_EQ(Career().GetStanding().GetFanApproval(), 80);
 }

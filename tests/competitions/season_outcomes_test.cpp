@@ -71,7 +71,7 @@ TEST_F(SeasonOutcomesTest, ClubsMoveByTableAndByPlayoffFromThisSeasonsLeagues) {
     EXPECT_EQ(context.LeagueReasonByClubId.at(7), "Finished position 1");
     EXPECT_EQ(context.LeagueSourceByClubId.at(5), "Cup");
     EXPECT_THAT(warnings, Contains("ScheduleGeneratorV2: No target league tier 2 found for club 'Club 6'."));
-    EXPECT_THAT(Headlines(), ElementsAre("Club 6 drop to the lower division"));
+    EXPECT_THAT(Headlines(), ElementsAre("Club 6 drop a division"));
     EXPECT_EQ(news.GetPending().front().newsType, NewsType::relegation);
 }
 

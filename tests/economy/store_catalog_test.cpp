@@ -1,9 +1,12 @@
 #include "economy/store/store_catalog.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "economy/store/store_catalog_validator.h"
 #include "economy/store/store_texts.h"
+#include "engine/text/localization.h"
 #include "support/engine_test.h"
 
 namespace pitchmoor {
@@ -47,6 +50,14 @@ TEST_F(StoreTextsTest, CountdownShowsItsTwoLargestUnits) {
                                                                   {42s, "42s"},           {-3s, "0s"}};
     for (const auto& [remaining, text] : cases) EXPECT_EQ(StoreCountdownText::Format(remaining, " "), text);
     EXPECT_EQ(StoreCountdownText::Format(1s, "Ends in"), "Ends in 1s");
+
+    const std::tuple<const char*, const char*, const char*> languages[] = {{"Dutch", "1 d 02 u", "7 min 05 s"},
+                                                                           {"Spanish", "1 d 02 h", "7 min 05 s"}};
+    for (const auto& [language, days, minutes] : languages) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        EXPECT_EQ(StoreCountdownText::Format(26h + 5min, ""), days) << language;
+        EXPECT_EQ(StoreCountdownText::Format(7min + 5s, ""), minutes) << language;
+    }
 }
 
 TEST_F(StoreTextsTest, OverridesComeFirstAndOnlyGivenPlaceholdersAreFilled) {

@@ -2,14 +2,18 @@
 #include "career/save/save_manager.h"
 #include "career/time_controller.h"
 #include "competitions/schedule_generator_v2.h"
+#include "engine/graphics/rich_text.h"
 #include "engine/io/preferences.h"
+#include "engine/text/localization.h"
 #include "progression/awards/award_candidates.h"
 #include "progression/awards/award_ranking.h"
 #include "progression/awards/career_unlocks.h"
+#include "progression/awards/ceremony_view.h"
 #include "progression/awards/prize_ceremony.h"
 #include "progression/training/badges.h"
 #include "shell/celebration.h"
 #include "support/career_test.h"
+#include "support/engine_test.h"
 
 namespace pitchmoor {
 namespace {
@@ -70,6 +74,26 @@ TEST(Badges, PairsOfAttributesAreRoundedToEven) {
     Numbers values;
     for (int type = 0; type < 6; ++type) values.push_back(Badges::GetValue(static_cast<BadgeType>(type), stats));
     EXPECT_EQ(values, (Numbers{78, 78, 2, 3, 1, 4}));
+}
+
+using CeremonyTextsTest = EngineTest;
+
+TEST_F(CeremonyTextsTest, TitleAndRowsAreWholeSentencesOfTheLanguage) {
+    const struct {
+        const char *language, *title, *row;
+    } cases[] = {
+        {"English", "Young Player of the Year winner", "<i>Muralla</i> Lugo (34 years old, 84 rating)"},
+        {"Dutch", "Winnaar Talent van het Jaar", "<i>Muralla</i> Lugo (34 jaar, beoordeling 84)"},
+        {"Spanish", "Ganador del premio Mejor Joven del Año", "<i>Muralla</i> Lugo (34 años, media 84)"},
+        {"Portuguese", "Vencedor do prêmio Revelação do Ano", "<i>Muralla</i> Lugo (34 anos, nível 84)"},
+    };
+    for (const auto& [language, title, row] : cases) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        EXPECT_EQ(PrizeWinnerTitle(BestYoungPlayer), title);
+        // The club's name shows as it stands, markup and all.
+        EXPECT_EQ(StripMarkup(NomineeDetails("<i>Muralla</i> Lugo", 34, 84)), row);
+    }
+    EXPECT_TRUE(Localization::GetMissingTerms().empty());
 }
 
 class CeremonyTest : public CareerShellTest {

@@ -34,11 +34,17 @@ void SeasonNews::QueueLeagueChampionNews(const ClubDefinitionSO& club) {
 }
 
 void SeasonNews::QueuePromotionNews(const ClubDefinitionSO& club, const LeagueTournamentDefinitionSO* newLeague) {
-    QueueStory(NewsType::trophy, "promotion", club, newLeague ? newLeague->GetDisplayName() : "higher division");
+    QueueDivisionStory(NewsType::trophy, "promotion", club, newLeague);
 }
 
 void SeasonNews::QueueRelegationNews(const ClubDefinitionSO& club, const LeagueTournamentDefinitionSO* newLeague) {
-    QueueStory(NewsType::relegation, "relegation", club, newLeague ? newLeague->GetDisplayName() : "lower division");
+    QueueDivisionStory(NewsType::relegation, "relegation", club, newLeague);
+}
+
+void SeasonNews::QueueDivisionStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club,
+                                    const LeagueTournamentDefinitionSO* newLeague) {
+    if (newLeague) return QueueStory(newsType, story, club, newLeague->GetDisplayName());
+    QueueStory(newsType, story, club, {}, fmt::format("newspaper_{}_unnamed_title", story));
 }
 
 void SeasonNews::QueueTournamentWinnerNews(const TournamentDefinitionSO& tournament, const ClubDefinitionSO& club) {
@@ -55,13 +61,14 @@ void SeasonNews::QueueQualificationNews(const ClubDefinitionSO& club, const Tour
 }
 
 void SeasonNews::QueueStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club,
-                            const std::string& competition) {
+                            const std::string& competition, std::string_view titleTerm) {
     const Player* user = FindUserPlayer();
     const std::vector<Placeholder> placeholders = EscapeValues({{"CLUB", LocalName(club)},
                                                                 {"LASTNAME", user ? user->GetLastName() : ""},
                                                                 {"SCORE", ""},
                                                                 {"COMPETITION", competition}});
-    QueueSeasonNews(newsType, Localization::Translate(fmt::format("newspaper_{}_title", story), placeholders),
+    const std::string title = titleTerm.empty() ? fmt::format("newspaper_{}_title", story) : std::string(titleTerm);
+    QueueSeasonNews(newsType, Localization::Translate(title, placeholders),
                     Localization::Translate(fmt::format("newspaper_{}_subtitle", story), placeholders));
 }
 

@@ -40,8 +40,12 @@ public:
     void TryShowPendingSeasonNews(Component& host);
 
 private:
+    /// Without the new league, which the nation may not have, the title says only which way the club went.
+    void QueueDivisionStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club,
+                            const LeagueTournamentDefinitionSO* newLeague);
+    /// The title is the story's own unless another term is given.
     void QueueStory(NewsType newsType, std::string_view story, const ClubDefinitionSO& club,
-                    const std::string& competition = {});
+                    const std::string& competition = {}, std::string_view titleTerm = {});
     Routine ShowPendingSeasonNewsCoroutine();
 
     std::deque<Item> _pendingSeasonNews;

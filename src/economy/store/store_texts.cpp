@@ -36,10 +36,20 @@ std::string TwoLargestUnits(std::int64_t seconds) {
     const std::int64_t minutes = seconds / 60;
     const std::int64_t hours = minutes / 60;
     const std::int64_t days = hours / 24;
-    if (days > 0) return fmt::format("{}d {:02}h", days, hours % 24);
-    if (hours > 0) return fmt::format("{}h {:02}m", hours, minutes % 60);
-    if (minutes > 0) return fmt::format("{}m {:02}s", minutes, seconds % 60);
-    return fmt::format("{}s", seconds);
+    const auto whole = [](std::int64_t value) { return std::to_string(value); };
+    const auto padded = [](std::int64_t value) { return fmt::format("{:02}", value); };
+    if (days > 0) {
+        return Localization::Translate("store/countdown_days", {{"DAYS", whole(days)}, {"HOURS", padded(hours % 24)}});
+    }
+    if (hours > 0) {
+        return Localization::Translate("store/countdown_hours",
+                                       {{"HOURS", whole(hours)}, {"MINUTES", padded(minutes % 60)}});
+    }
+    if (minutes > 0) {
+        return Localization::Translate("store/countdown_minutes",
+                                       {{"MINUTES", whole(minutes)}, {"SECONDS", padded(seconds % 60)}});
+    }
+    return Localization::Translate("store/countdown_seconds", {{"SECONDS", whole(seconds)}});
 }
 
 }  // namespace

@@ -3,22 +3,23 @@
 #include "career/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/text/formats.h"
+#include "engine/text/localization.h"
 
 namespace pitchmoor {
 namespace {
 
-std::string_view GetCurrencyName(BalanceType type) {
-    switch (type) {
-        case BalanceType::Money: return "Money";
-        case BalanceType::Gem: return "Gems";
-        case BalanceType::Experience: return "Experience";
+std::string AmountText(const PurchasableItem& item) {
+    switch (item.Type) {
+        case BalanceType::Money: return FormatMoney(item.Amount);
+        case BalanceType::Gem: return Localization::Translate("store/gems", {{"GEMS", FormatCount(item.Amount)}});
+        case BalanceType::Experience:
+            return Localization::Translate("store/experience", {{"AMOUNT", FormatCount(item.Amount)}});
     }
-    return "UNDEFINED";
+    return FormatCount(item.Amount);
 }
 
 ShopGood Describe(const PurchasableItem& item) {
-    return {item.Sprite, fmt::format("{} {}", item.Amount, GetCurrencyName(item.Type)),
-            FormatCount(item.CostInGems) + "  <sprite name=\"gem\">", item.CostInGems};
+    return {item.Sprite, AmountText(item), FormatCount(item.CostInGems) + "  <sprite name=\"gem\">", item.CostInGems};
 }
 
 void Buy(const PurchasableItem& item) {

@@ -85,6 +85,16 @@ public:
         return *format;
     }
 
+    const icu::NumberFormat& Percent(int digits) {
+        Format& format = _percents[digits];
+        if (!format) {
+            format = Make(UNUM_PERCENT);
+            format->setMultiplier(1);
+            SetDigits(*format, digits);
+        }
+        return *format;
+    }
+
     const icu::NumberFormat& Money() {
         if (!_money) SetDigits(*(_money = MakeCurrency(Symbol({}))), 0);
         return *_money;
@@ -139,6 +149,7 @@ private:
     std::string _currency;
     std::map<std::string, std::string> _symbols;
     std::map<int, Format> _numbers;
+    std::map<int, Format> _percents;
     std::map<std::string, Format> _prices;
     Format _money;
     std::unique_ptr<icu::PluralRules> _plurals;
@@ -169,6 +180,11 @@ std::string FormatCount(std::int64_t count, std::string_view locale) {
 std::string FormatDecimal(double value, int digits, std::string_view locale) {
     icu::UnicodeString text;
     return Narrow(Formats::Of(locale).Number(std::max(digits, 0)).format(value, text));
+}
+
+std::string FormatPercent(double percent, int digits, std::string_view locale) {
+    icu::UnicodeString text;
+    return Narrow(Formats::Of(locale).Percent(std::max(digits, 0)).format(percent, text));
 }
 
 std::string FormatCurrency(std::int64_t minorUnits, std::string_view isoCode, std::string_view locale) {

@@ -80,7 +80,7 @@ void HighlightObject::SetHighlight(const std::string& text, Color teamColor, con
     _highlightIcon->picture = icon;
     _highlightIcon->tint = TextOn(mark);
     _teamColor->background = mark;
-    _highlightTimeText->SetText(fmt::format("'{}", minute));
+    _highlightTimeText->SetText(fmt::format("{}'", minute));
 }
 
 void HighlightObject::SetEmphasised(bool emphasised) {

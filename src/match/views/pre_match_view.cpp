@@ -11,6 +11,7 @@
 #include "progression/objectives/objective_screens.h"
 #include "shell/kit.h"
 #include "shell/navigation.h"
+#include "world/local_names.h"
 
 namespace pitchmoor {
 
@@ -22,7 +23,7 @@ constexpr float kKitSize = 260;
 
 std::string CompetitionLine(const PlayableFixtureContext& context) {
     if (!context.IsDomesticLeague()) {
-        return fmt::format("{} - {}", context.GetLocalCompetitionName(), NameOf(context.GetSlot()));
+        return fmt::format("{} - {}", context.GetLocalCompetitionName(), LocalName(context.GetSlot()));
     }
     return fmt::format("{} - {} {}", context.GetLocalCompetitionName(), Localization::Translate("week"),
                        context.GetRound().GetRoundNumber());

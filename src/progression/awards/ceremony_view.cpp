@@ -43,7 +43,7 @@ std::string GetClubName(const Nominee& player) {
 }
 
 std::string Percent(float vote) {
-    return FormatDecimal(vote, 1) + "%";
+    return FormatPercent(vote, 1);
 }
 
 bool IsUser(const RankingPlayer& entry) {
@@ -71,6 +71,16 @@ Element Tally(const char* term, Text*& value) {
 
 }  // namespace
 
+std::string PrizeWinnerTitle(PersonalPrize prize) {
+    return Localization::Translate("ceremony_prize_winner", {{"PRIZE", Extensions::ToPrizeString(prize)}});
+}
+
+std::string NomineeDetails(const std::string& club, int age, int rating) {
+    return Localization::Translate(
+        "ceremony_nominee_details",
+        EscapeValues({{"CLUB", club}, {"AGE", std::to_string(age)}, {"RATING", std::to_string(rating)}}));
+}
+
 PlayerRanking::PlayerRanking(Node& node) : Component(node) {
     constexpr TextStyle kNumber = kSmall.In(kInk).RightAligned().OneLine();
     Mount(node,
@@ -87,10 +97,8 @@ void PlayerRanking::AnnouncePlayer(int place, const RankingPlayer& entry, float 
     _row->background = IsUser(entry) ? kAccent : Color::Clear();
     _flag->picture = GameManager::Instance->GetNationFlagById(player.nationalityID);
     _playerRankingText->SetText(FormatCount(place));
-    _playerNameText->SetText(fmt::format("{}\n<size=50%><color=#6A6A6A>{} ({} {}, {} {})",
-                                         EscapeMarkup(player.fullName), EscapeMarkup(GetClubName(player)), player.age,
-                                         Localization::TranslateOr("years_old", "years old"), player.rating,
-                                         ToLower(Localization::TranslateOr("Rating", "rating"))));
+    _playerNameText->SetText(fmt::format("{}\n<size=50%><color=#6A6A6A>{}", EscapeMarkup(player.fullName),
+                                         NomineeDetails(GetClubName(player), player.age, player.rating)));
     _goalsText->SetText(FormatCount(entry.GetGoals()));
     _assistsText->SetText(FormatCount(entry.GetAssists()));
     _votePercentageText->SetShown(UsesVoteRanking(prize));
@@ -175,8 +183,8 @@ void CeremonyView::SetData(const ScreenData& data) {
     FadeIn();
     _closeButton->SetShown(false);
     _closeButton->SetListener([key = nextScreen] { OpenScreen(key); });
-    _prizeText->SetText(fmt::format("{} {}\n<size=50%>{} {}", Extensions::ToPrizeString(prize),
-                                    Localization::Translate("winner"), Localization::Translate("season"), season));
+    _prizeText->SetText(fmt::format("{}\n<size=50%>{}", PrizeWinnerTitle(prize),
+                                    Localization::Translate("bar_season", {{"SEASON", std::to_string(season)}})));
     _prizeTrophy->picture = fmt::format("Trophies/{}", NameOf(prize));
     _voteHeading->SetActive(UsesVoteRanking(prize));
 

@@ -6,6 +6,11 @@
 
 namespace pitchmoor {
 
+/// "Golden Boot winner", as the ceremony's title says it.
+std::string PrizeWinnerTitle(PersonalPrize prize);
+/// "Harbour Athletic (34 years old, 84 rating)", with markup, for a row of the ranking.
+std::string NomineeDetails(const std::string& club, int age, int rating);
+
 class Button;
 class Image;
 class Text;

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/rich_text.h"
 #include "engine/io/fields.h"
+#include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "progression/chat/trait_names.h"
 #include "shell/kit.h"
@@ -22,7 +23,7 @@ AIChatResponse Understand(const std::optional<AIChatResponseRaw>& raw, const std
     return AIChatResponse::From(*raw);
 } catch (const DataError& failure) {
     Log::Error("Chat: {}", failure.what());
-    return {"I need to go. We'll continue this conversation later", ChatAction::END_CONVERSATION, 0};
+    return {Localization::Translate("chat_partner_left"), ChatAction::END_CONVERSATION, 0};
 }
 
 }  // namespace
@@ -110,18 +111,16 @@ void AIConversation::SpawnMessage(std::string_view text, ChatSender sender) {
 void AIConversation::SpawnChatAction(ChatAction action) {
     switch (action) {
         case ChatAction::CONTINUE: return;
-        case ChatAction::END_CONVERSATION:
-            ToggleInteractibility(false);
-            return SpawnChatActionObject("Conversation ended");
-        case ChatAction::MAKE_CAPTAIN: return SpawnChatActionObject("Captaincy");
-        case ChatAction::TO_STARTER: return SpawnChatActionObject("Moved to Starting XI");
-        case ChatAction::TO_SUB: return SpawnChatActionObject("Moved to bench");
-        case ChatAction::TO_RESERVES: return SpawnChatActionObject("Moved to reserves");
+        case ChatAction::END_CONVERSATION: ToggleInteractibility(false); return SpawnChatActionObject("chat_ended");
+        case ChatAction::MAKE_CAPTAIN: return SpawnChatActionObject("chat_made_captain");
+        case ChatAction::TO_STARTER: return SpawnChatActionObject("chat_to_starter");
+        case ChatAction::TO_SUB: return SpawnChatActionObject("chat_to_bench");
+        case ChatAction::TO_RESERVES: return SpawnChatActionObject("chat_to_reserves");
     }
 }
 
-void AIConversation::SpawnChatActionObject(std::string_view label) {
-    _messageRoot->AddChild().Add<ChatActionObject>().SetText(label);
+void AIConversation::SpawnChatActionObject(std::string_view term) {
+    _messageRoot->AddChild().Add<ChatActionObject>().SetText(Localization::Translate(term));
     ScrollToLatest();
 }
 

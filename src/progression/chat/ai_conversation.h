@@ -49,7 +49,7 @@ private:
     void GetResponse(const std::string& text, std::function<void(const AIChatResponse&)> answer);
     void SpawnMessage(std::string_view text, ChatSender sender);
     void SpawnChatAction(ChatAction action);
-    void SpawnChatActionObject(std::string_view label);
+    void SpawnChatActionObject(std::string_view term);
     void ScrollToLatest();
     void ToggleInteractibility(bool on);
 

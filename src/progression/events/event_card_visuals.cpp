@@ -73,7 +73,7 @@ void EventCardVisuals::SetEventVisuals(const RandomEvent& event, const std::vect
                                        float discount) {
     SetEventVisuals(event);
     SetEffectsOnSide(_right, ConvertBenefitsToEffects(benefits));
-    _discount->SetText(FormatDecimal(discount * 100, 0) + "%");
+    _discount->SetText(FormatPercent(discount * 100, 0));
     _discount->SetShown(true);
 }
 

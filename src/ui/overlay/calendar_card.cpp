@@ -1,9 +1,6 @@
 #include "ui/overlay/calendar_card.h"
 
-#include <fmt/core.h>
-
 #include "engine/text/localization.h"
-#include "engine/text/strings.h"
 #include "shell/kit/buttons.h"
 #include "world/club_widgets.h"
 #include "world/local_names.h"
@@ -15,11 +12,6 @@ using namespace Theme;
 namespace {
 
 constexpr float kHeight = 470;
-
-std::string Capitalized(const std::string& word) {
-    const std::string_view initial = FirstCodePoints(word, 1);
-    return ToUpper(initial) + word.substr(initial.size());
-}
 
 }  // namespace
 
@@ -47,8 +39,8 @@ SimmingCalendarWeek::SimmingCalendarWeek(Node& node) : Component(node) {
 }
 
 void SimmingCalendarWeek::SetWeekData(const CalendarSlotVisualData& data) {
-    _currentWeekText->SetText(fmt::format("{} {}", Capitalized(Localization::Translate("week")), data.time.week));
-    _weekendMidweekText->SetText(data.time.slot == CalendarSlotType::Midweek ? "Midweek" : "Weekend");
+    _currentWeekText->SetText(Localization::Translate("bar_week", {{"WEEK", std::to_string(data.time.week)}}));
+    _weekendMidweekText->SetText(LocalName(data.time.slot));
     _transferWindowIcon->SetActive(data.isTransferWindow);
     _gamedayObject->SetActive(data.game.has_value());
     _noMatchObject->SetActive(!data.game);
@@ -56,8 +48,9 @@ void SimmingCalendarWeek::SetWeekData(const CalendarSlotVisualData& data) {
 
     const auto& [opponent, atHome, competitionName] = *data.game;
     ShowKit(*_opponentKit, opponent);
-    _opponentText->SetPlainText("v " + (opponent ? LocalName(*opponent) : "-"));
-    _homeAwayText->SetText(atHome ? "H" : "A");
+    _opponentText->SetPlainText(
+        Localization::Translate("overlay_versus", {{"CLUB", opponent ? LocalName(*opponent) : "-"}}));
+    _homeAwayText->SetText(Term(atHome ? "overlay_home" : "overlay_away"));
     _competitionText->SetPlainText(competitionName);
 }
 

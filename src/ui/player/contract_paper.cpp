@@ -73,7 +73,7 @@ void ContractPaper::Show(const Club& club, const Contract& contract, const std::
     _goalBonusText->SetText(FormatMoney(contract.GetGoalBonus(/*captain=*/false)));
     _assistBonusText->SetText(FormatMoney(contract.GetAssistBonus(/*captain=*/false)));
     _signingBonusText->SetText(FormatMoney(contract.GetSigningBonus()));
-    _captaincyBonusText->SetText(fmt::format("{}%", std::int64_t{contract.GetCaptaincyBonus()} * 100));
+    _captaincyBonusText->SetText(FormatPercent(contract.GetCaptaincyBonus() * 100.0, 0));
 
     _playerNameText->SetPlainText(L::Translate("player") + "\n" + player.GetFullName());
     _clubDirectorClubText->SetPlainText(L::Translate("directoroffootball") + ",\n" + club.GetClubName());

@@ -28,13 +28,13 @@ namespace {
 constexpr int kRecoveryGemCost = 10;
 
 std::string DescribeTotals(const Statistics& totals) {
-    return Localization::Translate("profile_totals", {Counted("GAMES", totals.GetGamesPlayed()),
-                                                      Counted("GOALS", totals.GetGoals()),
-                                                      Counted("ASSISTS", totals.GetAssists())});
+    return Localization::Translate("player_totals", {Counted("GAMES", totals.GetGamesPlayed()),
+                                                     Counted("GOALS", totals.GetGoals()),
+                                                     Counted("ASSISTS", totals.GetAssists())});
 }
 
 std::string DescribeFitness(int weeksInjured) {
-    if (weeksInjured <= 0) return "100% " + Localization::Translate("fit");
+    if (weeksInjured <= 0) return Localization::Translate("fit", {{"PERCENT", FormatPercent(100, 0)}});
     return Localization::Translate("weeksinjured_label", {{"WEEKS_INJURED", FormatCount(weeksInjured)}});
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "career/game_manager.h"
+#include "engine/text/formats.h"
 #include "engine/text/localization.h"
 #include "progression/chat/ai_conversation.h"
 #include "shell/colors.h"
@@ -120,7 +121,7 @@ void RelationshipObject::SetParty(const std::string& name, const std::string& fl
 
 void RelationshipObject::SetRelationshipBar(int level) {
     const float share = static_cast<float>(level) / Person::kMaxRelationship;
-    _relationshipLevel->SetText(fmt::format("{}%", level));
+    _relationshipLevel->SetText(FormatPercent(level, 0));
     _fillAmount->fillAmount = share;
     _fillAmount->tint = BarColor(share);
 }

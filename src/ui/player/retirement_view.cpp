@@ -1,7 +1,5 @@
 #include "ui/player/retirement_view.h"
 
-#include <fmt/core.h>
-
 #include "career/game_manager.h"
 #include "career/retirement.h"
 #include "engine/core/scene.h"
@@ -50,17 +48,17 @@ void RetirementView::SetData(const ScreenData&) {
     const Statistics total = record.GetLifetimeStatistics();
     ShowShirt(*_shirt, RuntimeClubs::GetClubDefinitionById(player->GetCurrentClubID()), player->GetLastName(),
               player->GetShirtNumber());
-    _matchesText->SetText(std::to_string(total.GetGamesPlayed()));
-    _goalsText->SetText(std::to_string(total.GetGoals()));
-    _assistsText->SetText(std::to_string(total.GetAssists()));
+    _matchesText->SetText(FormatCount(total.GetGamesPlayed()));
+    _goalsText->SetText(FormatCount(total.GetGoals()));
+    _assistsText->SetText(FormatCount(total.GetAssists()));
     _averageRatingText->SetText(FormatDecimal(total.GetAverageRating(), 1));
-    _titlesText->SetText(std::to_string(record.GetTotalLeagueTitles()));
-    _cupsText->SetText(std::to_string(record.GetTotalCupTitles()));
-    _internationalTrophiesText->SetText(std::to_string(record.GetTotalInternationalTitles()));
-    _personalPrizesText->SetText(std::to_string(record.GetTotalPersonalPrizes()));
+    _titlesText->SetText(FormatCount(record.GetTotalLeagueTitles()));
+    _cupsText->SetText(FormatCount(record.GetTotalCupTitles()));
+    _internationalTrophiesText->SetText(FormatCount(record.GetTotalInternationalTitles()));
+    _personalPrizesText->SetText(FormatCount(record.GetTotalPersonalPrizes()));
 
     _gemsEarned = GetRetirementReward(record);
-    _gemsEarnedText->SetText(fmt::format("{}  <sprite name=\"gem\">", _gemsEarned));
+    _gemsEarnedText->SetText(FormatCount(_gemsEarned) + "  <sprite name=\"gem\">");
 }
 
 void RetirementView::RetireButtonAction() const {

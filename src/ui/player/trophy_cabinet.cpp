@@ -70,7 +70,8 @@ void TrophyUI::SetTrophy(const Trophy& trophy) {
 std::string TrophyUI::GetTrophyName(const Trophy& trophy) {
     if (trophy.GetPersonalPrize() != PersonalPrize::None) return Extensions::ToPrizeString(trophy.GetPersonalPrize());
     const std::string competition = GetCompetitionName(trophy);
-    return (competition.empty() ? "" : competition + " ") + Localization::Translate("winner");
+    if (competition.empty()) return Localization::Translate("winner");
+    return Localization::Translate("trophy_competition_winner", {{"COMPETITION", competition}});
 }
 
 TrophyCabinet::TrophyCabinet(Node& root) : Component(root) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/random.h"
+#include "engine/text/formats.h"
 #include "shell/colors.h"
 #include "shell/kit/gauges.h"
 #include "ui/start/wordmark.h"
@@ -39,7 +40,7 @@ LoadingScreen::LoadingScreen(Node& node) : Component(node) {
 void LoadingScreen::SetPercentage(int percentage) {
     const float shown = _fakePercentageCurve.Evaluate(static_cast<float>(percentage) / 100);
     _fillAmount->fillAmount = shown;
-    _percentageText->SetText(fmt::format("{}%", FloorToInt(shown * 100)));
+    _percentageText->SetText(FormatPercent(FloorToInt(shown * 100), 0));
     if (percentage % 10 == 0) ChangeShirt();
 
     for (const Stage& stage : kStages) {

@@ -28,8 +28,6 @@ constexpr int kFreeRating = CreatePlayerFlow::DefaultStartingRating;
 constexpr int kMaxRating = 90;
 constexpr int kGemsPerRatingPoint = 12;
 constexpr int kGemsPerPointOfClubsLead = 2;
-constexpr int kDefaultNationality = 0;
-constexpr const char* kRandomOption = "Random";
 constexpr float kBackWidth = 300;
 
 Element Captioned(const char* term, Element content) {
@@ -130,20 +128,16 @@ void CreateMyPlayer::Reset() {
 }
 
 void CreateMyPlayer::FillNationalities() {
-    std::vector<int>& ids = _nationalityOptionIds;
-    ids.clear();
-    std::vector<DropdownOption> options;
-    AppendNations(GetNationalities(), ids, options);
-    _nationalityDropdown->SetOptions(std::move(options));
-
-    if (const auto wanted = std::ranges::find(ids, kDefaultNationality); wanted != ids.end())
-        _nationalityDropdown->SetValueWithoutNotify(static_cast<int>(wanted - ids.begin()));
-    _chosenNationality = ids.empty() ? -1 : ids[_nationalityDropdown->GetValue()];
+    const NationList nations = GetNationalities();
+    _nationalityOptionIds.clear();
+    for (const NationDefinitionSO* nation : nations) _nationalityOptionIds.push_back(nation->GetNationId());
+    const NationDefinitionSO* chosen = OfferNations(*_nationalityDropdown, nations, /*wantedNationId=*/-1);
+    _chosenNationality = chosen ? chosen->GetNationId() : -1;
 }
 
 void CreateMyPlayer::FillStartingCountries() {
     _startingCountryOptionIds = {RandomOptionId};
-    std::vector<DropdownOption> options{{kRandomOption, {}}};
+    std::vector<DropdownOption> options{{Localization::Translate("createplayer_form_random"), {}}};
     AppendNations(GetStartingCountries(), _startingCountryOptionIds, options);
     _startingCountryDropdown->SetOptions(std::move(options));
     _chosenStartingCountry = RandomOptionId;
@@ -151,10 +145,13 @@ void CreateMyPlayer::FillStartingCountries() {
 
 void CreateMyPlayer::FillStartingClubs() {
     _startingClubOptionIds = {RandomOptionId};
-    std::vector<DropdownOption> options{{kRandomOption, {}}};
+    std::vector<DropdownOption> options{{Localization::Translate("createplayer_form_random"), {}}};
     for (const ClubDefinitionSO* club : GetStartingClubs(_chosenStartingCountry)) {
         _startingClubOptionIds.push_back(club->GetClubId());
-        options.push_back({fmt::format("{} ({} OVR)", club->GetClubName(), club->GetRating()), {}});
+        options.push_back(
+            {Localization::Translate("createplayer_form_club_option",
+                                     {{"CLUB", club->GetClubName()}, {"RATING", std::to_string(club->GetRating())}}),
+             {}});
     }
     _startingClubDropdown->SetOptions(std::move(options));
     _startingClubDropdown->SetInteractable(_chosenStartingCountry != RandomOptionId);
