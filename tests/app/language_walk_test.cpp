@@ -24,13 +24,13 @@ namespace pitchmoor {
 namespace {
 
 /// Words that the language writes as English does, in capitals: loanwords, and the abbreviations of its own words
-/// that happen to match ("G", "A" for goals and assists; "P" for a Spanish loss, "D" for a Portuguese one, "W" for
-/// Dutch matches). "X" is a times sign, as in "2 x $300".
+/// that happen to match ("G", "A" for goals and assists; "P" for a Spanish loss, "D" for a Portuguese one, "L" for a
+/// Spanish home game, "W" for Dutch matches). "X" is a times sign, as in "2 x $300".
 const std::map<std::string, std::set<std::string>> kSameInEnglish = {
     {"nl",
      {"X", "W", "G", "A", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "FIT", "OPEN", "SPONSORS", "TRAINING", "WEEK",
       "WEEKEND", "MIDWEEK"}},
-    {"es", {"X", "G", "A", "P", "PTS", "VS", "CLUB", "CONTROL", "NO", "POPULAR", "TOTAL"}},
+    {"es", {"X", "G", "A", "L", "P", "PTS", "VS", "CLUB", "CONTROL", "NO", "POPULAR", "TOTAL"}},
     {"pt", {"X", "G", "A", "D", "PTS", "BRONZE", "MAESTRO", "POPULAR", "TOTAL"}},
 };
 
