@@ -70,7 +70,7 @@ TEST_F(CreationTest, AFailedCreationReturnsTheGemsAndCanBeTriedAgain) {
 
 TEST_F(CreationTest, ThePlayerComesFromTheDevicesRegionElseFromHomeOfItsLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"pt_BR", "Brazil"}, {"pt_PT", "Portugal"}, {"nl_BE", "Belgium"},
+        {"pt_BR", "Brazil"},  {"pt_PT", "Portugal"}, {"nl_BE", "Belgium"},
         {"en_GB", "England"}, {"es", "Spain"},       {"nl", "Netherlands"},
     };
     for (const auto& [locale, nation] : cases) {

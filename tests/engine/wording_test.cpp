@@ -90,7 +90,8 @@ protected:
         Author("languages.json", R"([{"name": "English", "code": "en"}, {"name": "Dutch", "code": "nl"}])");
         Author("en/a.json", R"({"goal": "Goal", "joins": "{NAME} joins {CLUB} {{CLUB}} {YEAR}",
                                 "games": "{N, plural, one {# game} other {# games}} for {CLUB}"})");
-        Author("nl/a.json", R"({"goal": "Doelpunt", "games": "{N, plural, one {# duel} other {# duels}} voor {CLUB}"})");
+        Author("nl/a.json",
+               R"({"goal": "Doelpunt", "games": "{N, plural, one {# duel} other {# duels}} voor {CLUB}"})");
         Restart();
     }
 
@@ -118,8 +119,8 @@ TEST_F(LocalizationTest, PluralsAgreeWithTheCountByTheLanguagesRules) {
 
     const std::string goals = "{N, plural, =0 {no goals} one {# goal for {CLUB}} few {# goals (few)} other {# goals}}";
     const std::tuple<std::int64_t, const char*, const char*> cases[] = {
-        {0, "en_US", "no goals"},        {1, "en_US", "1 goal for Vale"}, {3, "en_US", "3 goals"},
-        {3, "ru", "3 goals (few)"},      {5, "ru", "5 goals"},            {21, "ru", "21 goal for Vale"},
+        {0, "en_US", "no goals"}, {1, "en_US", "1 goal for Vale"}, {3, "en_US", "3 goals"}, {3, "ru", "3 goals (few)"},
+        {5, "ru", "5 goals"},     {21, "ru", "21 goal for Vale"},
     };
     for (const auto& [count, locale, shown] : cases) {
         EXPECT_EQ(FillPlaceholders(goals, {Counted("N", count), {"CLUB", "Vale"}}, locale), shown) << locale << count;

@@ -115,9 +115,8 @@ TEST_F(ProcessingOverlayTest, EveryCompetitionOfTheWorldFitsOnACardInEveryLangua
     Boot();
     SimmingCalendarWeek& card = Canvas::Instance->GetNode().AddChild().Add<SimmingCalendarWeek>();
     const auto world = LoadTournamentDatabase();
-    const auto longest = std::ranges::max(world->GetClubs(), {}, [](const ClubDefinitionSO* club) {
-        return club->GetClubName().size();
-    });
+    const auto longest = std::ranges::max(world->GetClubs(), {},
+                                          [](const ClubDefinitionSO* club) { return club->GetClubName().size(); });
     for (const Language& language : Localization::GetSupportedLanguages()) {
         ASSERT_TRUE(Localization::SetLanguage(language.code));
         for (const TournamentDefinitionSO* tournament : world->GetTournaments()) {

@@ -124,8 +124,9 @@ std::string Fill(std::string_view text, const std::vector<Placeholder>& placehol
             continue;
         }
         const std::size_t end = text.find_first_of("},", 1);
-        const auto found = end == text.npos ? placeholders.end()
-                                            : std::ranges::find(placeholders, text.substr(1, end - 1), &Placeholder::name);
+        const auto found = end == text.npos
+                               ? placeholders.end()
+                               : std::ranges::find(placeholders, text.substr(1, end - 1), &Placeholder::name);
         if (found != placeholders.end() && text[end] == '}') {
             result.append(found->value);
             text.remove_prefix(end + 1);
