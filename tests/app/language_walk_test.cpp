@@ -5,6 +5,7 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "app/game_test.h"
 #include "career/game_manager.h"
@@ -28,8 +29,8 @@ namespace {
 /// Spanish home game, "W" for Dutch matches). "X" is a times sign, as in "2 x $300".
 const std::map<std::string, std::set<std::string>> kSameInEnglish = {
     {"nl",
-     {"X", "W", "G", "A", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "FIT", "OPEN", "SPONSORS", "TRAINING", "WEEK",
-      "WEEKEND", "MIDWEEK"}},
+     {"X", "W", "G", "A", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "OPEN", "SPONSORS", "TRAINING", "WEEK",
+      "WEEKEND"}},
     {"es", {"X", "G", "A", "L", "P", "PTS", "VS", "CLUB", "CONTROL", "NO", "POPULAR", "TOTAL"}},
     {"pt", {"X", "G", "A", "D", "PTS", "BRONZE", "MAESTRO", "POPULAR", "TOTAL"}},
 };
@@ -53,6 +54,7 @@ protected:
                  })>
             names;
         std::set<std::string> cuts;
+        std::set<std::string> screens;
     };
 
     Run Walk(const std::string& code) {
@@ -141,6 +143,7 @@ private:
 
     void Record() {
         const std::string screen = game->GetScreen();
+        _run.screens.insert(screen);
         for (const SeenWidget& seen : game->See()) {
             if (seen.cut) _run.cuts.insert(fmt::format("'{}' ({}) on {}", seen.text, seen.name, screen));
             if (!IsBlank(seen.text)) _run.texts.try_emplace(Shape(seen.text), Shown{screen, seen.text});
@@ -261,6 +264,9 @@ private:
 TEST_F(LanguageWalkTest, TheOtherLanguagesShowNoEnglishAndNoTextIsCutShort) {
     const Run english = Walk("en");
     ASSERT_GT(english.texts.size(), 500u);
+    EXPECT_THAT(english.screens, testing::IsSupersetOf({"MAIN_MENU", "CreatePlayer", "PlayerMenu", "PlayerDetails",
+                                                        "Prematch", "Match", "Postmatch", "ClubLeagueTable",
+                                                        "StoreMenu", "Ceremony", "EndSeasonReview", "Retirement"}));
     for (const std::string& cut : english.cuts) ADD_FAILURE() << "English: cut short: " << cut;
     for (const std::string code : {"nl", "es", "pt"}) {
         const Run run = Walk(code);
