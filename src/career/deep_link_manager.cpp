@@ -32,7 +32,7 @@ std::string_view QueryOf(std::string_view link) {
 }
 
 void Grant(BenefitType type, int amount) {
-    const std::vector<Placeholder> placeholders{{"AMOUNT", std::to_string(amount)}};
+    const std::vector<Placeholder> placeholders{Counted("AMOUNT", amount)};
     if (type == BenefitType::Gems) {
         GameManager::Instance->GetBalance().AddToGemBalance(amount);
         AnnounceInToast("notification_freegemsgiven", placeholders);

@@ -3,8 +3,10 @@
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "career/transfers/contract_offer.h"
+#include "competitions/runtime_clubs.h"
 #include "shell/navigation.h"
 #include "world/club.h"
+#include "world/reference/nation_definition.h"
 
 namespace pitchmoor {
 namespace {
@@ -33,7 +35,8 @@ TEST_F(CreationFormTest, TheFreeChoicesStartACareerAndTheFormIsBlankAfterwards) 
     const int gems = Gems();
     CreateCareer(*game);
     EXPECT_EQ(Gems(), gems);
-    EXPECT_EQ(GameManager::Instance->GetMyPlayer()->GetNationalityID(), 0);
+    const int nationality = GameManager::Instance->GetMyPlayer()->GetNationalityID();
+    EXPECT_EQ(RuntimeClubs::GetNationDefinitionById(nationality)->GetNationName(), "United States") << "the device's";
 
     Navigation::Instance->OpenMenu(CanvasKey::CreatePlayer);
     EXPECT_EQ(game->TextOf("first_name"), "");

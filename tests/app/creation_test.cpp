@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "driver/bot.h"
@@ -76,6 +78,25 @@ TEST_F(CreationTest, AFailedCreationReturnsTheGemsAndCanBeTriedAgain) {
     Taps({"continue"});
     EXPECT_EQ(Gems(), 20);
     EXPECT_EQ(GameManager::Instance->GetMyPlayer()->GetCurrentClubID(), chosen->GetClubId());
+}
+
+TEST_F(CreationTest, ThePlayerComesFromTheDevicesRegionElseFromHomeOfItsLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt_BR", "Brazil"},  {"pt_PT", "Portugal"}, {"nl_BE", "Belgium"},
+        {"en_GB", "England"}, {"es", "Spain"},       {"nl", "Netherlands"},
+    };
+    for (const auto& [locale, nation] : cases) {
+        options.locale = locale;
+        Start();
+        CreateCareer(*game);
+        const Player& player = *GameManager::Instance->GetMyPlayer();
+        EXPECT_EQ(RuntimeClubs::GetNationDefinitionById(player.GetNationalityID())->GetNationName(), nation) << locale;
+        EXPECT_EQ(RuntimeClubs::GetClubDefinitionById(player.GetCurrentClubID())->GetNation()->GetNationName(), nation)
+            << locale;
+        Quit();
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::create_directories(options.dataFolder);
+    }
 }
 
 TEST(ClubChoiceTest, StarsRoundHalfToEvenAndTheRoleFollowsTheGapInRating) {

@@ -13,13 +13,25 @@ namespace {
 
 using Marks = std::multiset<std::string>;
 
-/// The placeholders and markup tags of each term that a language has of its own.
+/// The text with each plural in its "other" form, and "#" and each placeholder standing as "{NAME}".
+std::string OtherForms(const std::string& text, const Language& language) {
+    const std::regex name(R"(\{([A-Z0-9_]+)[,}])");
+    std::vector<Placeholder> placeholders;
+    for (std::sregex_iterator found(text.begin(), text.end(), name), end; found != end; ++found) {
+        placeholders.push_back({(*found)[1], "{" + (*found)[1].str() + "}"});
+    }
+    return FillPlaceholders(text, placeholders, language.locale);
+}
+
+/// The placeholders and markup tags of each term that a language has of its own. A plural that lacks its "other"
+/// form stays as it is written, and so differs.
 std::map<std::string, Marks> ReadMarks(const Language& language) {
     const std::regex mark(R"(\{[^}]*\}|<[^>]*>)");
     std::map<std::string, Marks> terms;
     for (const std::string& path : Resources::List("terms/" + language.code)) {
-        for (const auto& [term, text] : ParseAsset(path).get<std::map<std::string, std::string>>()) {
+        for (auto [term, text] : ParseAsset(path).get<std::map<std::string, std::string>>()) {
             EXPECT_FALSE(text.empty()) << path << ": " << term;
+            text = OtherForms(text, language);
             const Marks marks(std::sregex_token_iterator(text.begin(), text.end(), mark), {});
             EXPECT_TRUE(terms.emplace(term, marks).second) << path << " repeats " << term;
         }

@@ -55,6 +55,22 @@ TEST_F(PlayerScreensTest, TheHubCountsTheSeasonAtEveryClubHePlayedFor) {
     }
 }
 
+TEST_F(PlayerScreensTest, TheProfilesCountsAgreeWithTheirNumbersInEveryLanguage) {
+    Join(1, 0, {1, 1, 0, 7});
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "1 game (1 goal, 0 assists)"},
+        {"nl", "1 duel (1 doelpunt, 0 beslissende passes)"},
+        {"es", "1 partido (1 gol, 0 asistencias)"},
+        {"pt", "1 jogo (1 gol, 0 assistência)"},  // Brazilian rules count 0 as one
+    };
+    for (const auto& [language, totals] : cases) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        Taps({"menu_world", "menu_player", "profile"});
+        EXPECT_TRUE(game->Shows(totals)) << language;
+        Taps({"back"});
+    }
+}
+
 TEST_F(PlayerScreensTest, RecoveryAndCaptaincyAreBoughtOnceAndSaved) {
     Career().SetInjury(3);
     SetGems(9);

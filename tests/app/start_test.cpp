@@ -1,8 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/game_test.h"
 #include "driver/commands.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
+#include "engine/core/scene.h"
 #include "engine/io/fields.h"
 #include "shell/celebration.h"
 #include "shell/navigation.h"
@@ -54,6 +57,20 @@ TEST_F(StartTest, TheDriverAnswersABadCommandAndGoesOn) {
         EXPECT_THAT(RunCommand(*game, line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(RunCommand(*game, "wait 0.5"), R"({"ok":true})");
+}
+
+TEST_F(StartTest, TheDriverSeesATextThatHadNoRoom) {
+    StartCareer();
+    const auto cutNamed = [&](std::string_view name) {
+        const std::string answer = RunCommand(*game, "see");
+        const std::size_t at = answer.find(fmt::format(R"("name":"{}")", name));
+        return at != answer.npos && answer.find(R"("cut":true)", at) < answer.find('}', at);
+    };
+    EXPECT_FALSE(cutNamed("week"));
+    for (Text* text : Scene::FindAll<Text>()) {
+        if (text->GetNode().GetName() == "week") text->SetPlainText(std::string(300, 'W'));
+    }
+    EXPECT_TRUE(cutNamed("week"));
 }
 
 }  // namespace

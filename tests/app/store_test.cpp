@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "driver/bot.h"
@@ -5,6 +7,7 @@
 #include "economy/views/energy_store_display.h"
 #include "engine/core/clock.h"
 #include "engine/io/files.h"
+#include "engine/text/formats.h"
 #include "shell/frame.h"
 #include "support/recorded_events.h"
 
@@ -59,6 +62,17 @@ TEST_F(StoreTest, APackIsPaidWhenBoughtAndNotWhenCancelled) {
     Do({"offer_starter_pack", "purchase_buy", "restore_purchases"});
     EXPECT_EQ(Gems(), 800);
     EXPECT_FALSE(game->CanTap("offer_starter_pack"));
+}
+
+TEST_F(StoreTest, PricesFollowALanguageChosenOnTheTitleScreen) {
+    OpenStore();
+    EXPECT_THAT(game->TextOf("buy_gems_250"), testing::HasSubstr("$2.99"));
+    Start();
+    Taps({"language_nl"});
+    game->Wait(0.5);
+    ContinueCareer(*game);
+    Do({"menu_store"});
+    EXPECT_THAT(game->TextOf("buy_gems_250"), testing::HasSubstr(FormatCurrency(299, "USD", "nl_NL")));
 }
 
 TEST_F(StoreTest, TheDailyGiftComesBackAtMidnightAndTheDailyDealADayAfterItWasBought) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -87,8 +88,10 @@ protected:
     LocalizationTest() {
         options.assetFolder = options.dataFolder + "/assets";
         Author("languages.json", R"([{"name": "English", "code": "en"}, {"name": "Dutch", "code": "nl"}])");
-        Author("en/a.json", R"({"goal": "Goal", "joins": "{NAME} joins {CLUB} {{CLUB}} {YEAR}"})");
-        Author("nl/a.json", R"({"goal": "Doelpunt"})");
+        Author("en/a.json", R"({"goal": "Goal", "joins": "{NAME} joins {CLUB} {{CLUB}} {YEAR}",
+                                "games": "{N, plural, one {# game} other {# games}} for {CLUB}"})");
+        Author("nl/a.json",
+               R"({"goal": "Doelpunt", "games": "{N, plural, one {# duel} other {# duels}} voor {CLUB}"})");
         Restart();
     }
 
@@ -105,6 +108,31 @@ TEST_F(LocalizationTest, FillsPlaceholdersOnceAndNotesMissingTerms) {
     EXPECT_FALSE(Localization::HasTerm("asked"));
     EXPECT_EQ(Localization::Translate("absent"), "absent");
     EXPECT_THAT(Localization::GetMissingTerms(), ElementsAre("absent"));
+}
+
+TEST_F(LocalizationTest, PluralsAgreeWithTheCountByTheLanguagesRules) {
+    EXPECT_EQ(Localization::Translate("games", {Counted("N", 1), {"CLUB", "Vale"}}), "1 game for Vale");
+    EXPECT_EQ(Localization::Translate("games", {Counted("N", 1250), {"CLUB", "Vale"}}), "1,250 games for Vale");
+    EXPECT_EQ(Localization::Translate("games", {{"N", "1"}}), "1 game for {CLUB}") << "plain digits count too";
+    EXPECT_TRUE(Localization::SetLanguage("nl"));
+    EXPECT_EQ(Localization::Translate("games", {Counted("N", 1), {"CLUB", "Vale"}}), "1 duel voor Vale");
+
+    const std::string goals = "{N, plural, =0 {no goals} one {# goal for {CLUB}} few {# goals (few)} other {# goals}}";
+    const std::tuple<std::int64_t, const char*, const char*> cases[] = {
+        {0, "en_US", "no goals"}, {1, "en_US", "1 goal for Vale"}, {3, "en_US", "3 goals"}, {3, "ru", "3 goals (few)"},
+        {5, "ru", "5 goals"},     {21, "ru", "21 goal for Vale"},
+    };
+    for (const auto& [count, locale, shown] : cases) {
+        EXPECT_EQ(FillPlaceholders(goals, {Counted("N", count), {"CLUB", "Vale"}}, locale), shown) << locale << count;
+    }
+    const std::string jogos = "{N, plural, one {# jogo} other {# jogos}}";
+    EXPECT_EQ(FillPlaceholders(jogos, {Counted("N", 0)}, "pt_BR"), "0 jogo");
+    EXPECT_EQ(FillPlaceholders(jogos, {Counted("N", 0)}, "pt_PT"), "0 jogos");
+
+    for (const char* broken : {"{N, plural, one {# goal}}", "{N, plural, other {# goals}", "{N, plural other {x}}",
+                               "{M, plural, other {x}}", "{N, plural, one two {x} other {y}}"}) {
+        EXPECT_EQ(FillPlaceholders(broken, {Counted("N", 2)}, "en_US"), broken) << "an authoring slip shows";
+    }
 }
 
 TEST_F(LocalizationTest, TheDeviceDecidesUntilThePlayerChooses) {

@@ -1,11 +1,16 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/canvas/canvas.h"
+#include "engine/graphics/display.h"
+#include "engine/text/localization.h"
 #include "shell/frame.h"
 #include "support/career_test.h"
 #include "ui/overlay/calendar_card.h"
 #include "ui/overlay/processing_screen.h"
 #include "world/local_names.h"
+#include "world/reference/tournament_database.h"
+#include "world/reference/world_loader.h"
 
 namespace pitchmoor {
 namespace {
@@ -104,6 +109,30 @@ TEST_F(ProcessingOverlayTest, TheStripShowsEachTimePointsGameAndTheWindowOfItsOw
     std::string venues;
     for (const Card& card : strip) venues += card.game.front();
     EXPECT_THAT(venues, testing::AllOf(testing::HasSubstr("H"), testing::HasSubstr("A")));
+}
+
+TEST_F(ProcessingOverlayTest, EveryCompetitionOfTheWorldFitsOnACardInEveryLanguage) {
+    Boot();
+    SimmingCalendarWeek& card = Canvas::Instance->GetNode().AddChild().Add<SimmingCalendarWeek>();
+    const auto world = LoadTournamentDatabase();
+    const auto longest = std::ranges::max(world->GetClubs(), {},
+                                          [](const ClubDefinitionSO* club) { return club->GetClubName().size(); });
+    for (const Language& language : Localization::GetSupportedLanguages()) {
+        ASSERT_TRUE(Localization::SetLanguage(language.code));
+        for (const TournamentDefinitionSO* tournament : world->GetTournaments()) {
+            const std::string name = LocalName(*tournament);
+            card.SetWeekData({.time = {1, Weekend}, .game = {{longest, true, name}}});
+            Canvas::Instance->UpdateLayout();
+            const std::vector<Widget*> widgets = card.GetNode().GetAllInChildren<Widget>();
+            const Widget* face = *std::ranges::find_if(
+                widgets, [](const Widget* widget) { return widget->GetSize().x == SimmingCalendarWeek::kWidth; });
+            for (Text* text : card.GetNode().GetAllInChildren<Text>()) {
+                EXPECT_FALSE(text->IsTruncated()) << language.code << ": " << text->GetText();
+                const Rect rect = text->GetCanvasRect(), bounds = face->GetCanvasRect();
+                EXPECT_TRUE(rect.y >= bounds.y && rect.Max().y <= bounds.Max().y) << name << " overflows the card";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -52,10 +52,10 @@ private:
 void See(Driver& driver, Arguments&, Json& answer) {
     answer["screen"] = driver.GetScreen();
     Json& widgets = answer["widgets"] = Json::array();
-    for (const auto& [name, text, rect, tappable] : driver.See()) {
+    for (const auto& [name, text, rect, tappable, cut] : driver.See()) {
         const Json bounds{RoundHalfEven(rect.x), RoundHalfEven(rect.y), RoundHalfEven(rect.width),
                           RoundHalfEven(rect.height)};
-        widgets.push_back({{"name", name}, {"text", text}, {"rect", bounds}, {"tappable", tappable}});
+        widgets.push_back({{"name", name}, {"text", text}, {"rect", bounds}, {"tappable", tappable}, {"cut", cut}});
     }
 }
 

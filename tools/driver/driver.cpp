@@ -36,6 +36,11 @@ std::string WordsOf(const Widget& widget) {
     return Join(pieces, " ");
 }
 
+bool IsCut(const Widget& widget) {
+    return std::ranges::any_of(widget.GetNode().GetAllInChildren<pitchmoor::Text>(),
+                               [](pitchmoor::Text* text) { return !text->IsIcon() && text->IsTruncated(); });
+}
+
 }  // namespace
 
 Driver::Driver(const EngineOptions& options, int width, int height)
@@ -80,7 +85,7 @@ std::vector<SeenWidget> Driver::See() {
         std::string words = WordsOf(*widget);
         if (!control && words.empty()) continue;
         seen.push_back({widget->GetNode().GetName(), std::move(words), widget->GetCanvasRect(),
-                        control && control->IsInteractable() && Reach(*control, /*stay=*/false)});
+                        control && control->IsInteractable() && Reach(*control, /*stay=*/false), IsCut(*widget)});
     }
     return seen;
 }

@@ -26,6 +26,8 @@ struct SeenWidget {
     std::string text;
     Rect rect;
     bool tappable = false;
+    /// Some of its text had no room and ends in an ellipsis.
+    bool cut = false;
 };
 
 /// Plays the real game through its canvas, without a display, on virtual time. Time passes only inside its calls.

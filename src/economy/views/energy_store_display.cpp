@@ -19,7 +19,7 @@ std::string GetName(const EnergyIAP& product) {
         return Localization::Translate("refill_energy_name", {{"AMOUNT", std::to_string(product.RefillAmount)}});
     }
     if (product.UnlimitedEnergyForever) return Localization::Translate("unlimited_energy_forever_name");
-    return Localization::Translate("unlimited_energy_name", {{"TIME", std::to_string(product.UnlimitedTimeInHours)}});
+    return Localization::Translate("unlimited_energy_name", {Counted("TIME", product.UnlimitedTimeInHours)});
 }
 
 std::string GetAmountText(const EnergyIAP& product) {

@@ -13,7 +13,7 @@ std::string AmountText(const PurchasableItem& item) {
         case BalanceType::Money: return FormatMoney(item.Amount);
         case BalanceType::Gem: return Localization::Translate("store/gems", {{"GEMS", FormatCount(item.Amount)}});
         case BalanceType::Experience:
-            return Localization::Translate("store/experience", {{"AMOUNT", FormatCount(item.Amount)}});
+            return Localization::Translate("store/experience", {Counted("AMOUNT", item.Amount)});
     }
     return FormatCount(item.Amount);
 }

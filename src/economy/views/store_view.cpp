@@ -152,7 +152,7 @@ void StoreView::RefreshChallengeIndicator() {
 
 void StoreView::DailyGift(int amount) {
     GameManager::Instance->GetBalance().AddToGemBalance(amount);
-    AnnounceInToast("notification_freegemsgiven", {{"AMOUNT", FormatCount(amount)}});
+    AnnounceInToast("notification_freegemsgiven", {Counted("AMOUNT", amount)});
 }
 
 void StoreView::WatchAdAndGetRewards() {

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <unicode/coll.h>
 #include <unicode/decimfmt.h>
+#include <unicode/plurrule.h>
 #include <unicode/sortkey.h>
 #include <unicode/ucurr.h>
 
@@ -105,6 +106,13 @@ public:
         return *format;
     }
 
+    const icu::PluralRules& Plurals() {
+        if (!_plurals) {
+            _plurals.reset(Checked([&](UErrorCode& status) { return icu::PluralRules::forLocale(_locale, status); }));
+        }
+        return *_plurals;
+    }
+
     const icu::Collator& Collator() {
         if (!_collator) {
             _collator.reset(
@@ -144,6 +152,7 @@ private:
     std::map<int, Format> _percents;
     std::map<std::string, Format> _prices;
     Format _money;
+    std::unique_ptr<icu::PluralRules> _plurals;
     std::unique_ptr<icu::Collator> _collator;
 };
 
@@ -191,6 +200,10 @@ std::string GetCurrencySymbol(std::string_view isoCode, std::string_view locale)
 
 std::string GetRegionCurrency(std::string_view locale) {
     return Formats::Of(locale).Currency();
+}
+
+std::string PluralCategory(std::int64_t count, std::string_view locale) {
+    return Narrow(Formats::Of(locale).Plurals().select(static_cast<double>(count)));
 }
 
 int CompareNames(std::string_view a, std::string_view b) {

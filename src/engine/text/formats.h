@@ -30,6 +30,9 @@ std::string GetCurrencySymbol(std::string_view isoCode, std::string_view locale 
 /// The ISO code of the currency of the locale's region; "USD" when it has none.
 std::string GetRegionCurrency(std::string_view locale = {});
 
+/// The plural category of a whole count in the locale's language, by its rules: "one", "few", "many", "other"...
+std::string PluralCategory(std::int64_t count, std::string_view locale = {});
+
 /// Alphabetical order for people: below, at or above 0.
 int CompareNames(std::string_view a, std::string_view b);
 inline bool NameLess(std::string_view a, std::string_view b) {

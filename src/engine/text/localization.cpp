@@ -8,6 +8,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/platform/application.h"
+#include "engine/text/formats.h"
 #include "engine/text/strings.h"
 
 namespace pitchmoor {
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::string_view kLanguagesAsset = "terms/languages.json";
 constexpr std::string_view kLanguageKey = "LANGUAGE";
+constexpr std::string_view kPluralKeyword = "plural,";
 
 /// Takes a flat object of texts as it is parsed, because a parsed document no longer shows a key that came twice.
 class TermReader : public nlohmann::json_sax<Json> {
@@ -54,22 +56,105 @@ private:
     bool _opened = false;
 };
 
-}  // namespace
+/// One form of a plural, such as "one {# game}".
+struct PluralForm {
+    std::string_view key;
+    std::string_view text;
+};
 
-std::string FillPlaceholders(std::string_view text, const std::vector<Placeholder>& placeholders) {
-    std::string result;
-    for (std::size_t close; (close = text.find('}')) != text.npos; text.remove_prefix(close + 1)) {
-        const std::size_t open = text.rfind('{', close);
-        const auto found = open == text.npos ? placeholders.end()
-                                             : std::ranges::find(placeholders, text.substr(open + 1, close - open - 1),
-                                                                 &Placeholder::name);
-        if (found == placeholders.end()) {
-            result.append(text.substr(0, close + 1));
-        } else {
-            result.append(text.substr(0, open)).append(found->value);
+struct Plural {
+    std::vector<PluralForm> forms;
+    /// What follows its closing brace.
+    std::string_view rest;
+};
+
+std::string_view SkipSpaces(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+/// Reads ", plural, one {...} other {...}}", as it follows a placeholder's name.
+std::optional<Plural> ReadPlural(std::string_view text) {
+    text = SkipSpaces(text.substr(1));
+    if (!text.starts_with(kPluralKeyword)) return std::nullopt;
+    text.remove_prefix(kPluralKeyword.size());
+    Plural plural;
+    for (text = SkipSpaces(text); !text.empty(); text = SkipSpaces(text)) {
+        if (text.front() == '}') {
+            plural.rest = text.substr(1);
+            return plural;
         }
+        const std::size_t open = text.find('{');
+        const std::string_view key = text.substr(0, open).substr(0, text.find(' '));
+        if (open == text.npos || key.empty() || !IsBlank(text.substr(key.size(), open - key.size()))) break;
+        int depth = 0;
+        std::size_t close = open;
+        for (; close < text.size(); ++close) {
+            if (text[close] == '{') ++depth;
+            if (text[close] == '}' && --depth == 0) break;
+        }
+        if (close == text.size()) break;
+        plural.forms.push_back({key, text.substr(open + 1, close - open - 1)});
+        text.remove_prefix(close + 1);
+    }
+    return std::nullopt;
+}
+
+const PluralForm* ChooseForm(const Plural& plural, const Placeholder& placeholder, std::string_view locale) {
+    const auto form = [&](std::string_view key) {
+        const auto found = std::ranges::find(plural.forms, key, &PluralForm::key);
+        return found == plural.forms.end() ? nullptr : &*found;
+    };
+    if (const auto count = placeholder.count ? placeholder.count : ParseInt64(placeholder.value)) {
+        if (const PluralForm* exact = form(fmt::format("={}", *count))) return exact;
+        if (const PluralForm* category = form(PluralCategory(*count, locale))) return category;
+    }
+    return form("other");
+}
+
+/// `counted` is the placeholder whose plural form this is, for "#".
+std::string Fill(std::string_view text, const std::vector<Placeholder>& placeholders, std::string_view locale,
+                 const Placeholder* counted) {
+    std::string result;
+    for (std::size_t at; (at = text.find_first_of(counted ? "{#" : "{")) != text.npos;) {
+        result.append(text.substr(0, at));
+        text.remove_prefix(at);
+        if (text.front() == '#') {
+            result.append(counted->value);
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::size_t end = text.find_first_of("},", 1);
+        const auto found = end == text.npos
+                               ? placeholders.end()
+                               : std::ranges::find(placeholders, text.substr(1, end - 1), &Placeholder::name);
+        if (found != placeholders.end() && text[end] == '}') {
+            result.append(found->value);
+            text.remove_prefix(end + 1);
+            continue;
+        }
+        if (found != placeholders.end()) {
+            const std::optional<Plural> plural = ReadPlural(text.substr(end));
+            if (const PluralForm* form = plural ? ChooseForm(*plural, *found, locale) : nullptr) {
+                result.append(Fill(form->text, placeholders, locale, &*found));
+                text = plural->rest;
+                continue;
+            }
+        }
+        result.push_back('{');
+        text.remove_prefix(1);
     }
     return result.append(text);
+}
+
+}  // namespace
+
+Placeholder Counted(std::string name, std::int64_t count) {
+    return {std::move(name), FormatCount(count), count};
+}
+
+std::string FillPlaceholders(std::string_view text, const std::vector<Placeholder>& placeholders,
+                             std::string_view locale) {
+    return Fill(text, placeholders, locale, nullptr);
 }
 
 std::vector<Placeholder> EscapeValues(std::vector<Placeholder> placeholders) {
@@ -93,7 +178,8 @@ std::string Localization::Translate(std::string_view term) {
 }
 
 std::string Localization::Translate(std::string_view term, const std::vector<Placeholder>& placeholders) {
-    return FillPlaceholders(Translate(term), placeholders);
+    const Language& language = GetCurrentLanguage();
+    return FillPlaceholders(Translate(term), placeholders, language.locale.empty() ? language.code : language.locale);
 }
 
 std::string Localization::TranslateOr(std::string_view term, std::string_view fallback) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,10 +33,21 @@ struct Language {
 struct Placeholder {
     std::string name;
     std::string value;
+    /// Picks the form of "{NAME, plural, one {# game} other {# games}}"; without it, a value in plain digits does.
+    std::optional<std::int64_t> count = {};
 };
 
+/// A count, written as the device writes numbers: "{GAMES}" shows "1,250", and its plurals agree with it.
+Placeholder Counted(std::string name, std::int64_t count);
+
 /// Fills the placeholders in one pass, so braces inside a value stay as they are, as do unknown placeholders.
-std::string FillPlaceholders(std::string_view text, const std::vector<Placeholder>& placeholders);
+///
+/// "{NAME, plural, =0 {none} one {# game} other {# games}}" shows the form for the placeholder's count: an exact
+/// "=N" first, then its category by the plural rules of `locale` ("one", "few", "many"... as ICU names them), then
+/// "other". In a form, "#" stands for the value. A plural whose placeholder is unknown, or that has no form to show,
+/// stays as it is written.
+std::string FillPlaceholders(std::string_view text, const std::vector<Placeholder>& placeholders,
+                             std::string_view locale = {});
 /// For a text that is shown with its markup: each value shows as it stands, as a name typed by the player must.
 std::vector<Placeholder> EscapeValues(std::vector<Placeholder> placeholders);
 
@@ -48,7 +61,7 @@ public:
 
     /// A term without a text stands for itself and is noted as missing.
     static std::string Translate(std::string_view term);
-    /// `Translate("welcome", {{"CLUB", name}})` replaces "{CLUB}".
+    /// `Translate("welcome", {{"CLUB", name}})` replaces "{CLUB}", and plurals follow the language's rules.
     static std::string Translate(std::string_view term, const std::vector<Placeholder>& placeholders);
     /// The fallback stands in for a term that is missing or blank, which is not reported.
     static std::string TranslateOr(std::string_view term, std::string_view fallback);

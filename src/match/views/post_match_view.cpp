@@ -77,8 +77,7 @@ void PostMatchView::SetData(const ScreenData& data) {
 }
 
 void PostMatchView::ShowPerformance(const MatchSummary& summary) {
-    _minutesPlayedText->SetText(
-        Localization::Translate("match_minutes_played", {{"MINUTES", std::to_string(summary.minutes)}}));
+    _minutesPlayedText->SetText(Localization::Translate("match_minutes_played", {Counted("MINUTES", summary.minutes)}));
     _goalsText->SetText(std::to_string(summary.goals));
     _assistsText->SetText(std::to_string(summary.assists));
     summary.rating ? _rating->SetMatchRating(*summary.rating) : _rating->SetValue("-", kRaised);

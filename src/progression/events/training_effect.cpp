@@ -60,7 +60,7 @@ Caption Describe(const Effect& effect, int value, bool calculateOnRating) {
             return {Sprite("contract") + " " + EscapeMarkup(TrainingEffect::GetClubName(TruncateToInt(amount)))};
         case Injury:
             return {Sprite("injury") + " " +
-                    Localization::Translate("effect_injury_weeks", {{"WEEKS", FormatCount(TruncateToInt(amount))}})};
+                    Localization::Translate("effect_injury_weeks", {Counted("WEEKS", TruncateToInt(amount))})};
         case WatchAd: return {Sprite("ad")};
         case RateGame: return {Sprite("rate")};
         case Captaincy: return {Localization::Translate("become_captain_button_label")};

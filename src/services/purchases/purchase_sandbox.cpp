@@ -33,6 +33,13 @@ Routine PurchaseSandbox::Connect() {
     _ledger = OrderLedger::Load();
 }
 
+void PurchaseSandbox::OnCreate() {
+    // Prices are written in the game's language, so a new language lists them anew.
+    Listen(Localization::OnLanguageChanged, [this] {
+        if (!_listed.empty()) FetchProducts(_listed);
+    });
+}
+
 void PurchaseSandbox::FetchProducts(std::vector<ProductDefinition> definitions) {
     AnswerLater([this, definitions] { ListProducts(definitions); });
 }
@@ -40,6 +47,7 @@ void PurchaseSandbox::FetchProducts(std::vector<ProductDefinition> definitions) 
 void PurchaseSandbox::ListProducts(const std::vector<ProductDefinition>& definitions) {
     if (!IsConnected()) return OnProductsFetchFailed.Raise(kNotConnected);
 
+    _listed = definitions;
     _products.clear();
     for (const ProductDefinition& definition : definitions) {
         PlatformProduct& product = _products.emplace_back();

@@ -54,6 +54,9 @@ public:
     void ConfirmPurchase(const PlatformOrder& order) override;
     void RestoreTransactions(RestoreCallback done) override;
 
+protected:
+    void OnCreate() override;
+
 private:
     void ListProducts(const std::vector<ProductDefinition>& definitions);
     void ListPurchases();
@@ -65,6 +68,8 @@ private:
     SandboxPriceList _priceList;
     /// Loaded by connecting.
     std::optional<OrderLedger> _ledger;
+    /// What was last asked for.
+    std::vector<ProductDefinition> _listed;
     std::vector<PlatformProduct> _products;
     bool _sheetOpen = false;
 };

@@ -1,7 +1,10 @@
 #include "ui/creation/create_player_flow.h"
 
+#include <algorithm>
+
 #include "career/game_manager.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "services/cloud_connection.h"
@@ -49,13 +52,25 @@ CreatePlayerFlow::CreatePlayerFlow(Node& root) : Component(root) {
     for (Widget*& bubble : _stepBubbles) Stack().Size(kBubbleSize).Radius(kRound).Ref(bubble).Into(*bubbles);
 }
 
-std::string CreatePlayerFlow::GetDefaultNationName() {
+const NationDefinitionSO* CreatePlayerFlow::FindDefaultNation(const NationList& nations) {
+    const auto find = [&](auto test) {
+        const auto found = std::ranges::find_if(nations, test);
+        return found == nations.end() ? nullptr : *found;
+    };
+    // A nation's flag is named by its region's code, as in "Flags/br".
+    const std::string region = ToLower(Application::GetRegion());
+    if (const NationDefinitionSO* local = region.empty() ? nullptr : find([&](const NationDefinitionSO* nation) {
+            return nation->GetFlag().ends_with("/" + region);
+        }))
+        return local;
+
     constexpr std::pair<const char*, const char*> kHomes[] = {
         {"Dutch", "Netherlands"}, {"Spanish", "Spain"}, {"Portuguese", "Portugal"}};
+    std::string home = "England";
     for (const auto& [language, nation] : kHomes) {
-        if (StartsWithIgnoreCase(Localization::GetCurrentLanguage().name, language)) return nation;
+        if (StartsWithIgnoreCase(Localization::GetCurrentLanguage().name, language)) home = nation;
     }
-    return "England";
+    return find([&](const NationDefinitionSO* nation) { return EqualsIgnoreCase(nation->GetNationName(), home); });
 }
 
 void CreatePlayerFlow::Continue() {

@@ -47,8 +47,9 @@ public:
 
     explicit CreatePlayerFlow(Node& root);
 
-    /// The home country of the interface language.
-    static std::string GetDefaultNationName();
+    /// The nation that a new player comes from unless he picks another: the device's region, or else the home
+    /// country of the interface language. Null when neither is among them.
+    static const NationDefinitionSO* FindDefaultNation(const NationList& nations);
 
     void Continue();
     void Back();

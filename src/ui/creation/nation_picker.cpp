@@ -45,11 +45,7 @@ const NationDefinitionSO* OfferNations(Dropdown& dropdown, const NationList& nat
     if (nations.empty()) return nullptr;
 
     auto chosen = std::ranges::find(nations, wantedNationId, &NationDefinitionSO::GetNationId);
-    if (chosen == nations.end()) {
-        chosen = std::ranges::find_if(nations, [home = CreatePlayerFlow::GetDefaultNationName()](const auto* nation) {
-            return EqualsIgnoreCase(nation->GetNationName(), home);
-        });
-    }
+    if (chosen == nations.end()) chosen = std::ranges::find(nations, CreatePlayerFlow::FindDefaultNation(nations));
     if (chosen == nations.end()) chosen = nations.begin();
     dropdown.SetValueWithoutNotify(static_cast<int>(chosen - nations.begin()));
     return *chosen;

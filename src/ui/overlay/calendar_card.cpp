@@ -11,7 +11,7 @@ using namespace Theme;
 
 namespace {
 
-constexpr float kHeight = 430;
+constexpr float kHeight = 470;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ SimmingCalendarWeek::SimmingCalendarWeek(Node& node) : Component(node) {
             Row(Column(Label(_currentWeekText, kStrong.OneLine()), Label(_weekendMidweekText, kLabel.OneLine())).Grow(),
                 Icon("swap_horiz", kGem, kSmallIcon).Ref(_transferWindowIcon)),
             Lines(Line(Kit(_opponentKit), Label(_homeAwayText, kHeading.In(kAccent))).Centered(),
-                  Label(_opponentText, small.Bold().In(kText).Lines(2)), Label(_competitionText, small.OneLine()))
+                  Label(_opponentText, small.Bold().In(kText).Lines(2)), Label(_competitionText, small.Lines(3)))
                 .Grow()
                 .AlignY(Align::Center)
                 .Ref(_gamedayObject),

@@ -68,7 +68,7 @@ void ContractPaper::Show(const Club& club, const Contract& contract, const std::
     const int years = contract.GetYearsOnContract();
     _contractYears->SetText(contract.IsMonthToMonthContract()
                                 ? L::Translate("month_to_month_contract")
-                                : fmt::format("{} {}", years, L::Translate(years == 1 ? "year" : "years")));
+                                : L::Translate("contract_years", {Counted("YEARS", years)}));
     _salaryText->SetText(FormatMoney(contract.GetSalary(/*captain=*/false)));
     _goalBonusText->SetText(FormatMoney(contract.GetGoalBonus(/*captain=*/false)));
     _assistBonusText->SetText(FormatMoney(contract.GetAssistBonus(/*captain=*/false)));

@@ -118,8 +118,8 @@ void GOATRankingsPlayerObject::SetPlayer(const std::string& ranking, const GOATR
     _playerFullName->SetPlainText(player.GetFullName());
     ShowFlag(*_flag, nation);
     _nationalityAndAmountOfClubs->SetPlainText(Localization::Translate(
-        player._clubsPlayedFor == 1 ? "goat_nation_and_clubs_one" : "goat_nation_and_clubs",
-        {{"NATION", nation ? LocalName(*nation) : ""}, {"CLUBS", FormatCount(player._clubsPlayedFor)}}));
+        "goat_nation_and_clubs",
+        {{"NATION", nation ? LocalName(*nation) : ""}, Counted("CLUBS", player._clubsPlayedFor)}));
     _goals->SetText(FormatCount(player._goals));
     _assists->SetText(FormatCount(player._assists));
     _goalContributions->SetText(FormatCount(player.GetGoalContributions()));

@@ -28,9 +28,9 @@ namespace {
 constexpr int kRecoveryGemCost = 10;
 
 std::string DescribeTotals(const Statistics& totals) {
-    return Localization::Translate("player_totals", {{"GAMES", FormatCount(totals.GetGamesPlayed())},
-                                                     {"GOALS", FormatCount(totals.GetGoals())},
-                                                     {"ASSISTS", FormatCount(totals.GetAssists())}});
+    return Localization::Translate("player_totals",
+                                   {Counted("GAMES", totals.GetGamesPlayed()), Counted("GOALS", totals.GetGoals()),
+                                    Counted("ASSISTS", totals.GetAssists())});
 }
 
 std::string DescribeFitness(int weeksInjured) {

@@ -32,8 +32,7 @@ void TransferTab::SetData(const ScreenData&) {
 
     const int weeks = clock.GetWeeksTillTransferWindow();
     _openingInXWeeksText->SetShown(weeks > 0);
-    _openingInXWeeksText->SetText(
-        Localization::Translate("transfer_window_opening", {{"WEEKS", std::to_string(weeks)}}));
+    _openingInXWeeksText->SetText(Localization::Translate("transfer_window_opening", {Counted("WEEKS", weeks)}));
 }
 
 }  // namespace pitchmoor

@@ -1,0 +1,279 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "app/game_test.h"
+#include "career/game_manager.h"
+#include "career/misc_settings.h"
+#include "competitions/runtime_clubs.h"
+#include "driver/bot.h"
+#include "engine/core/scene.h"
+#include "engine/io/resources.h"
+#include "engine/text/strings.h"
+#include "ui/player/goat_rankings.h"
+#include "ui/start/main_menu_view.h"
+#include "world/local_names.h"
+#include "world/people/person_database.h"
+#include "world/reference/tournament_database.h"
+
+namespace pitchmoor {
+namespace {
+
+/// Words that the language writes as English does, in capitals: loanwords, and the abbreviations of its own words
+/// that happen to match ("G", "A" for goals and assists; "P" for a Spanish loss, "D" for a Portuguese one, "L" for a
+/// Spanish home game, "W" for Dutch matches). "X" is a times sign, as in "2 x $300".
+const std::map<std::string, std::set<std::string>> kSameInEnglish = {
+    {"nl",
+     {"X", "W", "G", "A", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "OPEN", "SPONSORS", "TRAINING", "WEEK",
+      "WEEKEND"}},
+    {"es", {"X", "G", "A", "L", "P", "PTS", "VS", "CLUB", "CONTROL", "NO", "POPULAR", "TOTAL"}},
+    {"pt", {"X", "G", "A", "D", "PTS", "BRONZE", "MAESTRO", "POPULAR", "TOTAL"}},
+};
+
+/// Lives the same short career in each language, by taps, and notes every text that it shows on the way.
+class LanguageWalkTest : public GameTest {
+protected:
+    struct Shown {
+        std::string screen;
+        std::string text;
+    };
+    /// By the text with each number as "#", so that a figure that differs between runs still matches.
+    using Texts = std::map<std::string, Shown>;
+
+    struct Run {
+        Texts texts;
+        /// Names of clubs, competitions, nations and people, as this run showed them, in capitals and the longest
+        /// first, so that "New York Skyliners" goes before "New".
+        std::set<std::string, decltype([](const std::string& a, const std::string& b) {
+                     return std::pair(b.size(), a) < std::pair(a.size(), b);
+                 })>
+            names;
+        std::set<std::string> cuts;
+        std::set<std::string> screens;
+    };
+
+    Run Walk(const std::string& code) {
+        Quit();
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::create_directories(options.dataFolder);
+        _run = {};
+        // The language that the title screen remembers, as at the next start after one was picked there.
+        Start();
+        game->WaitUntil([&] { return game->CanTap("first_name"); }, 5);
+        const auto& languages = Localization::GetSupportedLanguages();
+        const auto index = std::ranges::find(languages, code, &Language::code) - languages.begin();
+        Preferences::SetInt(MainMenuView::LAST_SELECTED_LANGUAGE_KEY, static_cast<int>(index));
+        Start();
+        CreateByTaps();
+        // The title screen shows once there is a career to continue.
+        Start();
+        Go("language_" + code);
+        ContinueCareer(*game);
+        TourTheMenus();
+        LiveOneSeason();
+        CollectNames();
+        return std::move(_run);
+    }
+
+    /// Shown in this run and in English, unless only names, figures and words that the language spells alike are left.
+    static std::vector<std::string> FindEnglish(const std::string& code, const Run& run, const Run& english) {
+        std::vector<std::string> found;
+        for (const auto& [shape, shown] : run.texts) {
+            if (!english.texts.contains(shape)) continue;
+            std::string rest = ToUpper(shape);
+            for (const std::string& name : run.names) rest = RemoveWord(rest, name);
+            const std::vector<std::string> words = WordsOf(rest);
+            if (std::ranges::all_of(words,
+                                    [&](const std::string& word) { return kSameInEnglish.at(code).contains(word); }))
+                continue;
+            found.push_back(fmt::format("'{}' on {}", shown.text, shown.screen));
+        }
+        return found;
+    }
+
+private:
+    static bool IsLetter(char32_t c) {
+        return (c < 0x80 && std::isalpha(static_cast<int>(c))) || (c >= 0xC0 && c <= 0x24F && c != U'×' && c != U'÷');
+    }
+
+    static std::vector<std::string> WordsOf(const std::string& text) {
+        std::vector<std::string> words(1);
+        for (const char32_t c : ToCodePoints(text)) {
+            if (IsLetter(c)) {
+                words.back() += ToUtf8(c);
+            } else if (!words.back().empty()) {
+                words.emplace_back();
+            }
+        }
+        if (words.back().empty()) words.pop_back();
+        return words;
+    }
+
+    static std::string Shape(std::string_view text) {
+        std::string shape;
+        for (const char c : text) {
+            if (!std::isdigit(static_cast<unsigned char>(c))) {
+                shape += c;
+            } else if (shape.empty() || shape.back() != '#') {
+                shape += '#';
+            }
+        }
+        return shape;
+    }
+
+    /// Both in capitals.
+    static std::string RemoveWord(std::string text, const std::string& word) {
+        const auto joins = [&](std::size_t at) {
+            return at < text.size() && std::isalnum(static_cast<unsigned char>(text[at]));
+        };
+        for (std::size_t at = text.find(word); at != text.npos; at = text.find(word, at)) {
+            if ((at > 0 && joins(at - 1)) || joins(at + word.size())) {
+                ++at;
+            } else {
+                text.erase(at, word.size());
+            }
+        }
+        return text;
+    }
+
+    void Record() {
+        const std::string screen = game->GetScreen();
+        _run.screens.insert(screen);
+        for (const SeenWidget& seen : game->See()) {
+            if (seen.cut) _run.cuts.insert(fmt::format("'{}' ({}) on {}", seen.text, seen.name, screen));
+            if (!IsBlank(seen.text)) _run.texts.try_emplace(Shape(seen.text), Shown{screen, seen.text});
+        }
+    }
+
+    /// Taps it once it can be tapped, past any tutorial or offer, noting what shows before and after.
+    void Go(const std::string& name) {
+        const auto interruption = [&] {
+            for (const char* wayOn : {"tutorial_continue", "offer_later"}) {
+                if (game->CanTap(wayOn)) return wayOn;
+            }
+            return static_cast<const char*>(nullptr);
+        };
+        game->WaitUntil([&] { return game->CanTap(name) || interruption(); }, 5);
+        while (!game->CanTap(name) && interruption()) {
+            Record();
+            game->Tap(interruption());
+            game->WaitUntil([&] { return game->CanTap(name) || interruption(); }, 5);
+        }
+        Record();
+        game->TapWhenReady(name);
+        game->Wait(0.3);
+        Record();
+    }
+
+    void CreateByTaps() {
+        Go("first_name");
+        game->Type("Ada");
+        game->Key("Tab");
+        game->Type("Stone");
+        for (const char* name : {"continue", "continue", "club_1", "continue", "playerstyle_speedster", "continue"}) {
+            Go(name);
+        }
+        game->Wait(2);
+    }
+
+    /// Goes there by taps, and by Back to the hub.
+    void Visit(std::initializer_list<std::string> taps) {
+        for (const std::string& name : taps) Go(name);
+        while (game->CanTap("back")) Go("back");
+    }
+
+    void TourTheMenus() {
+        Visit({"menu_player", "profile"});
+        Visit({"menu_player", "stats"});
+        Visit({"menu_player", "relations"});
+        Visit({"menu_player", "trophies"});
+        Visit({"menu_player", "training"});
+        Visit({"menu_player", "objectives"});
+        Visit({"menu_player", "sponsors"});
+        Visit({"menu_club", "club_overview"});
+        Visit({"menu_club", "league_table"});
+        Visit({"menu_club", "contract"});
+        Visit({"menu_world", "interested_clubs"});
+        Visit({"menu_world", "all_time"});
+        Visit({"menu_world", "club_rankings"});
+        Visit({"menu_world", "national_team"});
+        Visit({"menu_world", "competitions"});
+        Visit({"menu_store", "tab_challenges", "tab_shop"});
+        Go("menu_player");
+    }
+
+    /// Plays two matches, simulates the rest of the season, and retires at its end.
+    void LiveOneSeason() {
+        MiscSettings::Instance->RetirementAge = 17;
+        int summaries = 0;
+        Bot(*game, /*playsMatches=*/true).PlayUntil([&] {
+            Record();
+            summaries += game->GetScreen() == "Postmatch" && game->CanTap("continue");
+            return summaries >= 2;
+        });
+        Bot(*game, /*playsMatches=*/false).PlayUntil([&] {
+            Record();
+            return game->GetScreen() == "Retirement" && game->CanTap("retire");
+        });
+        Go("retire");
+        game->Wait(2);
+        Record();
+    }
+
+    void CollectNames() {
+        const auto add = [&](const std::string& name) {
+            if (!IsBlank(name)) _run.names.insert(ToUpper(Trim(name)));
+        };
+        // People are named from these lists, also those whom no registry keeps, such as a ceremony's nominees.
+        for (const std::string& path : Resources::List("world/names")) {
+            for (const std::string& name : SplitLines(Resources::Read(path))) add(name);
+        }
+        for (const SavedPerson& saved : PersonDatabase::Instance->GetPersons()) {
+            if (const Person* person = saved.Get()) {
+                add(person->GetFirstName());
+                add(person->GetLastName());
+            }
+        }
+        for (const GOATRankingPlayer& legend : Scene::Find<GOATRankings>(Inactive::Include)->GetPlayers()) {
+            add(legend._firstName);
+            add(legend._lastName);
+        }
+        add("Ada");
+        add("Stone");
+        const TournamentDatabaseSO& world = *RuntimeClubs::GetTournamentDatabase();
+        for (const ClubDefinitionSO* club : world.GetClubs()) {
+            add(LocalName(*club));
+            add(club->GetAbbreviation());
+        }
+        for (const TournamentDefinitionSO* tournament : world.GetTournaments()) add(LocalName(*tournament));
+        for (const NationDefinitionSO* nation : world.GetNations()) add(LocalName(*nation));
+        // The game's own name, and the buttons of the languages, which every language spells alike.
+        add("Pitchmoor");
+        for (const Language& language : Localization::GetSupportedLanguages())
+            add(Localization::Translate("language_" + language.code));
+    }
+
+    Run _run;
+};
+
+TEST_F(LanguageWalkTest, TheOtherLanguagesShowNoEnglishAndNoTextIsCutShort) {
+    const Run english = Walk("en");
+    ASSERT_GT(english.texts.size(), 500u);
+    EXPECT_THAT(english.screens, testing::IsSupersetOf({"MAIN_MENU", "CreatePlayer", "PlayerMenu", "PlayerDetails",
+                                                        "Prematch", "Match", "Postmatch", "ClubLeagueTable",
+                                                        "StoreMenu", "Ceremony", "EndSeasonReview", "Retirement"}));
+    for (const std::string& cut : english.cuts) ADD_FAILURE() << "English: cut short: " << cut;
+    for (const std::string code : {"nl", "es", "pt"}) {
+        const Run run = Walk(code);
+        for (const std::string& text : FindEnglish(code, run, english)) ADD_FAILURE() << code << ": English: " << text;
+        for (const std::string& cut : run.cuts) ADD_FAILURE() << code << ": cut short: " << cut;
+    }
+}
+
+}  // namespace
+}  // namespace pitchmoor
