@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -60,6 +61,33 @@ TEST_F(PreferencesTest, ADamagedFileIsRestoredFromItsCopyAndSetAside) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_EQ(Files::Read(Preferences::kFileName), good);
     EXPECT_EQ(Files::Read("preferences.json.damaged"), good.substr(0, good.size() / 2));
+}
+
+TEST_F(PreferencesTest, AMissingFileOrACopyLeftBehindByACrashLosesNothing) {
+    // What a crash left: the damaged file set aside and the new one not yet written, or the file written and its copy
+    // not yet.
+    const std::function<void(const std::string& older)> crashes[] = {
+        [](const std::string&) { Files::Remove(Preferences::kFileName); },
+        [](const std::string& older) { Files::Replace(Preferences::kCopyName, older); }};
+    for (const auto& crash : crashes) {
+        Preferences::DeleteAll();
+        Preferences::SetInt("gems", 50);
+        ASSERT_TRUE(Preferences::Save());
+        const std::string older = *Files::Read(Preferences::kFileName);
+        Preferences::SetInt("gems", 60);
+        ASSERT_TRUE(Preferences::Save());
+        crash(older);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("gems"), 60);
+        Restart();
+
+        const std::string good = *Files::Read(Preferences::kFileName);
+        Files::Replace(Preferences::kFileName, good.substr(0, good.size() / 2));
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("gems"), 60);
+        EXPECT_FALSE(Preferences::WereLost());
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
 }
 
 TEST_F(PreferencesTest, WithoutAGoodCopyTheValuesAreLostAndEveryDamagedFileIsSetAside) {
