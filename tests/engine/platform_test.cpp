@@ -144,6 +144,13 @@ TEST_F(FilesTest, AFolderThatCannotBeWrittenSaysWhy) {
         EXPECT_FALSE(Files::IsWritable());
         EXPECT_EQ(Files::WhyUnwritable(), cause);
     }
+    // A folder that may not be made says so, and not that the write then found no folder.
+    Files::InjectFaults([](Files::Operation operation, std::string_view) {
+        errno = operation == Files::Operation::MakeFolder ? EACCES : ENOENT;
+        return true;
+    });
+    Files::CheckWritable();
+    EXPECT_EQ(Files::WhyUnwritable(), NotPermitted);
     Files::InjectFaults({});
     Files::CheckWritable();
     EXPECT_TRUE(Files::IsWritable());
