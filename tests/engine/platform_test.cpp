@@ -18,6 +18,13 @@ using testing::IsEmpty;
 
 using PreferencesTest = EngineTest;
 
+/// Cuts the preferences file to half, as a write that was broken off would, and gives what it held.
+std::string CutThePreferencesShort() {
+    const std::string good = *Files::Read(Preferences::kFileName);
+    Files::Replace(Preferences::kFileName, good.substr(0, good.size() / 2));
+    return good;
+}
+
 TEST_F(PreferencesTest, AnyBytesSurviveARestart) {
     std::string bytes = "%41";
     for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
@@ -52,8 +59,7 @@ TEST_F(PreferencesTest, OnlyChangesAreWrittenAndAFailedWriteIsMadeUpAtPause) {
 TEST_F(PreferencesTest, ADamagedFileIsRestoredFromItsCopyAndSetAside) {
     Preferences::SetInt("gems", 50);
     ASSERT_TRUE(Preferences::Save());
-    const std::string good = *Files::Read(Preferences::kFileName);
-    Files::Replace(Preferences::kFileName, good.substr(0, good.size() / 2));
+    const std::string good = CutThePreferencesShort();
     Restart();
 
     EXPECT_EQ(Preferences::GetInt("gems"), 50);
@@ -81,8 +87,7 @@ TEST_F(PreferencesTest, AMissingFileOrACopyLeftBehindByACrashLosesNothing) {
         EXPECT_EQ(Preferences::GetInt("gems"), 60);
         Restart();
 
-        const std::string good = *Files::Read(Preferences::kFileName);
-        Files::Replace(Preferences::kFileName, good.substr(0, good.size() / 2));
+        CutThePreferencesShort();
         Restart();
         EXPECT_EQ(Preferences::GetInt("gems"), 60);
         EXPECT_FALSE(Preferences::WereLost());
