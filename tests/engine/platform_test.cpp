@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 using PreferencesTest = EngineTest;
+
+/// Cuts the preferences file to half, as a write that was broken off would, and gives what it held.
+std::string CutThePreferencesShort() {
+    const std::string good = *Files::Read(Preferences::kFileName);
+    Files::Replace(Preferences::kFileName, good.substr(0, good.size() / 2));
+    return good;
+}
 
 TEST_F(PreferencesTest, AnyBytesSurviveARestart) {
     std::string bytes = "%41";
@@ -51,8 +59,7 @@ TEST_F(PreferencesTest, OnlyChangesAreWrittenAndAFailedWriteIsMadeUpAtPause) {
 TEST_F(PreferencesTest, ADamagedFileIsRestoredFromItsCopyAndSetAside) {
     Preferences::SetInt("gems", 50);
     ASSERT_TRUE(Preferences::Save());
-    const std::string good = *Files::Read(Preferences::kFileName);
-    Files::Replace(Preferences::kFileName, good.substr(0, good.size() / 2));
+    const std::string good = CutThePreferencesShort();
     Restart();
 
     EXPECT_EQ(Preferences::GetInt("gems"), 50);
@@ -60,6 +67,32 @@ TEST_F(PreferencesTest, ADamagedFileIsRestoredFromItsCopyAndSetAside) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_EQ(Files::Read(Preferences::kFileName), good);
     EXPECT_EQ(Files::Read("preferences.json.damaged"), good.substr(0, good.size() / 2));
+}
+
+TEST_F(PreferencesTest, AMissingFileOrACopyLeftBehindByACrashLosesNothing) {
+    // What a crash left: the damaged file set aside and the new one not yet written, or the file written and its copy
+    // not yet.
+    const std::function<void(const std::string& older)> crashes[] = {
+        [](const std::string&) { Files::Remove(Preferences::kFileName); },
+        [](const std::string& older) { Files::Replace(Preferences::kCopyName, older); }};
+    for (const auto& crash : crashes) {
+        Preferences::DeleteAll();
+        Preferences::SetInt("gems", 50);
+        ASSERT_TRUE(Preferences::Save());
+        const std::string older = *Files::Read(Preferences::kFileName);
+        Preferences::SetInt("gems", 60);
+        ASSERT_TRUE(Preferences::Save());
+        crash(older);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("gems"), 60);
+        Restart();
+
+        CutThePreferencesShort();
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("gems"), 60);
+        EXPECT_FALSE(Preferences::WereLost());
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
 }
 
 TEST_F(PreferencesTest, WithoutAGoodCopyTheValuesAreLostAndEveryDamagedFileIsSetAside) {
@@ -116,6 +149,13 @@ TEST_F(FilesTest, AFolderThatCannotBeWrittenSaysWhy) {
         EXPECT_FALSE(Files::IsWritable());
         EXPECT_EQ(Files::WhyUnwritable(), cause);
     }
+    // A folder that may not be made says so, and not that the write then found no folder.
+    Files::InjectFaults([](Files::Operation operation, std::string_view) {
+        errno = operation == Files::Operation::MakeFolder ? EACCES : ENOENT;
+        return true;
+    });
+    Files::CheckWritable();
+    EXPECT_EQ(Files::WhyUnwritable(), NotPermitted);
     Files::InjectFaults({});
     Files::CheckWritable();
     EXPECT_TRUE(Files::IsWritable());

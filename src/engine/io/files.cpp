@@ -37,14 +37,19 @@ Files::Unwritable Cause(int error) {
 }  // namespace
 
 Files::Files(std::string folder) : _folder(std::move(folder)) {
-    std::error_code error;
-    std::filesystem::create_directories(_folder, error);
     CheckWritable();
 }
 
 void Files::CheckWritable() {
     Files& files = *Instance;
     try {
+        // A folder that cannot be made says why, and not merely that it is missing when it is written.
+        Attempt(Operation::MakeFolder, {}, [&] {
+            std::error_code error;
+            std::filesystem::create_directories(files._folder, error);
+            errno = error.value();
+            return !error;
+        });
         // A byte, so that a full disk says so.
         constexpr std::string_view kProbe = ".writable";
         Write(kProbe, "\n", /*append=*/true);
@@ -108,7 +113,7 @@ void Files::Remove(std::string_view name) {
 }
 
 void Files::Attempt(Operation operation, std::string_view name, const std::function<bool()>& action) {
-    constexpr const char* kVerbs[] = {"open", "write", "flush", "rename", "remove"};
+    constexpr const char* kVerbs[] = {"open", "write", "flush", "rename", "remove", "make"};
     errno = EIO;
     const bool injected = Instance->_faults && Instance->_faults(operation, name);
     if (!injected && action()) return;

@@ -13,20 +13,20 @@ namespace pitchmoor {
 /// The player's data folder. Names are relative to it, and failures are thrown as `DataError`.
 class Files : public Singleton<Files> {
 public:
-    enum class Operation { Open, Write, Flush, Rename, Remove };
+    enum class Operation { Open, Write, Flush, Rename, Remove, MakeFolder };
     /// Asked before each operation that changes a file; true makes it fail.
     using FaultInjector = std::function<bool(Operation, std::string_view name)>;
 
     /// Why the folder cannot be written.
     enum class Unwritable { No, Full, NotPermitted, Failing };
 
-    /// Creates the folder and checks that it can be written.
+    /// Checks that the folder can be written, making it when it is missing.
     explicit Files(std::string folder);
 
     /// False when the folder could not be written at start, as on a full disk or a read-only folder.
     static bool IsWritable() { return Instance->_unwritable == Unwritable::No; }
     static Unwritable WhyUnwritable() { return Instance->_unwritable; }
-    /// Tries a write in the folder, as at start, and notes the answer.
+    /// Makes the folder when it is missing and tries a write in it, as at start, and notes the answer.
     static void CheckWritable();
 
     static std::string PathOf(std::string_view name);

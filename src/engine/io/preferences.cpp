@@ -29,24 +29,40 @@ Preferences::Preferences() {
 void Preferences::LoadFileOrCopy() {
     std::string damage;
     try {
-        // A file from before the copy was kept gets one at the next save.
-        if (Load(kFileName)) _changed = !Files::Exists(kCopyName);
-        return;
+        if (Load(kFileName)) {
+            // A copy that is missing or behind the file, as after a crash between the two writes, is written anew.
+            _changed = !CopyMatchesFile();
+            return;
+        }
     } catch (const DataError& error) {
         damage = error.what();
         _damagedFiles.push_back(kFileName);
+        _values.clear();
     }
-    _values.clear();
-    _changed = true;
+    // The copy also stands in for a missing file, as after a crash between setting a damaged one aside and writing.
     try {
-        if (Load(kCopyName)) return Log::Warning("Preferences: Read from the last good copy. {}", damage);
+        if (Load(kCopyName)) {
+            _changed = true;
+            return Log::Warning("Preferences: Read from the last good copy. {}",
+                                damage.empty() ? "The file is missing." : damage);
+        }
+        if (damage.empty()) return;
     } catch (const DataError& error) {
         damage += fmt::format(" {}", error.what());
         _damagedFiles.push_back(kCopyName);
         _values.clear();
     }
     Log::Error("Preferences: Starting afresh. {}", damage);
-    _lost = true;
+    _changed = _lost = true;
+}
+
+bool Preferences::CopyMatchesFile() {
+    try {
+        const auto copy = Files::Read(kCopyName);
+        return copy && copy == Files::Read(kFileName);
+    } catch (const DataError&) {
+        return false;
+    }
 }
 
 Preferences::~Preferences() {

@@ -12,7 +12,7 @@ namespace pitchmoor {
 
 /// Small values that belong to the installation and not to a career, in one file of the data folder. It is written at
 /// `Save`, when the application is paused and when the engine ends, and a copy of it beside. When the file is damaged
-/// the values come from the copy. A damaged file is set aside, never overwritten.
+/// or missing the values come from the copy. A damaged file is set aside, never overwritten.
 class Preferences : public Singleton<Preferences> {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
@@ -47,6 +47,7 @@ private:
     /// False when there is no such file; throws `DataError` for a damaged one.
     bool Load(std::string_view name);
     void LoadFileOrCopy();
+    static bool CopyMatchesFile();
     void Write();
     void SetDamagedFilesAside();
 
