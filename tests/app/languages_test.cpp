@@ -77,6 +77,22 @@ TEST_F(LanguagesTest, NoArticleIsFixedBeforeANameWhoseGenderItCannotKnow) {
     }
 }
 
+TEST_F(LanguagesTest, BrazilWritesNoneInThePlural) {
+    Start();
+    // Its rules count 0 with 1, yet "0 jogos" is what a Brazilian reads, as in Portugal.
+    const std::regex counted(R"(\{([A-Z0-9_]+), plural,)");
+    for (const std::string& path : Resources::List("terms/pt")) {
+        for (const auto& [term, text] : ParseAsset(path).get<std::map<std::string, std::string>>()) {
+            std::vector<Placeholder> none;
+            for (std::sregex_iterator found(text.begin(), text.end(), counted), end; found != end; ++found) {
+                none.push_back(Counted((*found)[1], 0));
+            }
+            if (none.empty()) continue;
+            EXPECT_EQ(FillPlaceholders(text, none, "pt_BR"), FillPlaceholders(text, none, "pt_PT")) << term;
+        }
+    }
+}
+
 TEST_F(LanguagesTest, CountriesAreNamedInThePlayersLanguage) {
     options.locale = "nl_NL";
     StartCareer();

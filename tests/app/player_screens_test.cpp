@@ -61,7 +61,7 @@ TEST_F(PlayerScreensTest, TheProfilesCountsAgreeWithTheirNumbersInEveryLanguage)
         {"en", "1 game (1 goal, 0 assists)"},
         {"nl", "1 duel (1 doelpunt, 0 beslissende passes)"},
         {"es", "1 partido (1 gol, 0 asistencias)"},
-        {"pt", "1 jogo (1 gol, 0 assistência)"},  // Brazilian rules count 0 as one
+        {"pt", "1 jogo (1 gol, 0 assistências)"},
     };
     for (const auto& [language, totals] : cases) {
         ASSERT_TRUE(Localization::SetLanguage(language));

@@ -91,8 +91,8 @@ TEST_F(CeremonyTextsTest, TitleAndRowsAreWholeSentencesOfTheLanguage) {
     } cases[] = {
         {"English", "Young Player of the Year winner", "<i>Muralla</i> Lugo (34 years old, 84 rating)"},
         {"Dutch", "Winnaar Talent van het Jaar", "<i>Muralla</i> Lugo (34 jaar, beoordeling 84)"},
-        {"Spanish", "Ganador del premio Mejor Joven del Año", "<i>Muralla</i> Lugo (34 años, media 84)"},
-        {"Portuguese", "Vencedor do prêmio Revelação do Ano", "<i>Muralla</i> Lugo (34 anos, nível 84)"},
+        {"Spanish", "Mejor Joven del Año: ganador", "<i>Muralla</i> Lugo (34 años, media 84)"},
+        {"Portuguese", "Revelação do Ano: vencedor", "<i>Muralla</i> Lugo (34 anos, nível 84)"},
     };
     for (const auto& [language, title, row] : cases) {
         ASSERT_TRUE(Localization::SetLanguage(language));
