@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Only what can be read is worth the time of a fresh game.
+    // The copy that an earlier input left would stand in for this one wherever the game finds it damaged.
     game.emplace();
+    Files::Remove(Preferences::kCopyName);
     Files::Replace(Preferences::kFileName, AsText(data, size));
     game->Reboot();
     game->BrowseStore();
