@@ -46,6 +46,7 @@ constexpr float kLeanDegrees = 25;
 constexpr double kLongestTapSeconds = 0.1;
 constexpr double kShortestTapSeconds = 0.03;
 constexpr int kMostTaps = 3;
+constexpr double kSetOffSeconds = 0.07;
 constexpr float kNearEnoughDegrees = 1.5f;
 
 struct Arrow {
@@ -169,7 +170,7 @@ HighlightOutcome MomentBot::Until(std::optional<Decision> (MomentBot::*decide)()
 }
 
 void MomentBot::Carry(const Decision& decision) {
-    if (decision.stick) Steer(*decision.stick);
+    if (decision.stick) Steer(*decision.stick, /*exactly=*/decision.tap != nullptr);
     if (!decision.tap || IsDone()) return;
     if (decision.turnFirst && !_skill.keys) _driver.Step();
     if (IsDone()) return;
@@ -177,17 +178,25 @@ void MomentBot::Carry(const Decision& decision) {
     _driver.Key(std::string_view(decision.tap) == "pass" ? "Space" : "W");
 }
 
-void MomentBot::Steer(Vec2 direction) {
+void MomentBot::Steer(Vec2 direction, bool exactly) {
     if (!_skill.keys) return _driver.Stick(direction);
     if (SquaredLength(direction) < 1e-4f) return HoldArrows({});
 
     const Vec2 wanted = Normalized(direction);
     const Vec2 now = StickInput();
     if (now == Vec2(0) || std::abs(AngleFrom(now, wanted)) > kLeanDegrees) {
-        HoldArrows(ArrowsToward(wanted));
-        _driver.Step();
+        // Pressed afresh, the keys point the stick their way at once. He sees the figure set off before he leans.
+        const std::vector<std::string> arrows = ArrowsToward(wanted);
+        if (arrows == _heldArrows) {
+            HoldArrows({});
+            _driver.Step();
+        }
+        HoldArrows(arrows);
+        if (!exactly) return;
+        _driver.Wait(kSetOffSeconds);
     }
-    Lean(wanted);
+    // He runs the eight ways of the keys, and aims a kick finer.
+    if (exactly) Lean(wanted);
 }
 
 void MomentBot::HoldArrows(const std::vector<std::string>& arrows) {

@@ -55,8 +55,8 @@ private:
 
     HighlightOutcome Until(std::optional<Decision> (MomentBot::*decide)());
     void Carry(const Decision& decision);
-    /// Holds the stick, or the arrow keys, so that it points this way.
-    void Steer(Vec2 direction);
+    /// Holds the stick, or the arrow keys, so that it points this way, at the keys only roughly unless `exactly`.
+    void Steer(Vec2 direction, bool exactly);
     /// Holds these arrow keys and no others.
     void HoldArrows(const std::vector<std::string>& arrows);
     /// Taps the arrow key that leans the stick towards the direction, until it points there.

@@ -28,6 +28,16 @@ constexpr float kCurveTargetAlignmentThreshold = 0.7f;
 constexpr float kSafeArea = 60;
 constexpr float kLowestY = -30;
 constexpr float kFarthestFromUser = 30;
+/// A ball that lies still beyond where the user can walk is lost, even at his feet: nobody might ever move it, and
+/// nothing else would end the moment.
+constexpr float kStillSpeed = 0.5f;
+constexpr float kSecondsOutOfReach = 2;
+
+float DistanceFromUsersArea(Vec2 point) {
+    const Vec2 nearest{Clamp(point.x, kUserLowestCorner.x, kUserHighestCorner.x),
+                       Clamp(point.y, kUserLowestCorner.y, kUserHighestCorner.y)};
+    return Distance(point, nearest);
+}
 
 constexpr Vec2 kShadowOffset{0.08f, -0.1f};
 
@@ -101,6 +111,7 @@ bool Ball::ShouldTrackTouch(const Node& node) {
 }
 
 void Ball::OnEnable() {
+    _secondsOutOfReach = 0;
     ListenWhileEnabled(_collider.OnCollisionEnter, this, &Ball::OnCollisionEnter);
     ListenWhileEnabled(_collider.OnCollisionExit, [this](Collider& other) {
         if (ShouldTrackTouch(other.GetNode())) SetLastTouched(&other.GetNode());
@@ -115,7 +126,9 @@ void Ball::Update() {
     // long arm, through the side of the net.
     if (const Node* carrier = GetCarrier(); carrier && Distance(GetPosition(), carrier->GetPosition()) > kLongestCarry)
         DetachFromCarrier();
-    if (IsInPlay()) CheckOutOfBounds(user);
+    if (!IsInPlay()) return;
+    CheckOutOfBounds(user);
+    CheckReach();
 }
 
 int Ball::UpdateOrder() const {
@@ -152,6 +165,13 @@ void Ball::CheckOutOfBounds(const Node* user) const {
     for (const bool isLost : lost) {
         if (isLost) IngameEvents::InvokeOnPossessionLost();
     }
+}
+
+void Ball::CheckReach() {
+    const bool outOfReach =
+        !GetCarrier() && Length(_rb.velocity) < kStillSpeed && DistanceFromUsersArea(GetPosition()) > kBallRadius;
+    _secondsOutOfReach = outOfReach ? _secondsOutOfReach + static_cast<float>(Time::DeltaTime()) : 0;
+    if (_secondsOutOfReach > kSecondsOutOfReach) IngameEvents::InvokeOnPossessionLost();
 }
 
 void PlayTouchSound() {

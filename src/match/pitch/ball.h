@@ -55,6 +55,7 @@ private:
     void SetCurveDirection(Vec2 target, Vec2 travel);
     void CurveBallTowardsGoal();
     void CheckOutOfBounds(const Node* user) const;
+    void CheckReach();
 
     Node& _normalParent;
     RigidBody& _rb;
@@ -64,6 +65,7 @@ private:
     Node* _previousTouchedBy = nullptr;
     /// The side of the goal's middle that the kick was aimed at; 0 for no curve.
     int _curveDirection = 0;
+    float _secondsOutOfReach = 0;
 };
 
 /// The soft sound of a foot or body meeting the ball.

@@ -1,5 +1,6 @@
 #include "match/pitch/pitch_view.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/virtual_joystick.h"
 #include "engine/physics/physics_world.h"
 #include "engine/stage/sprite.h"
@@ -64,29 +65,28 @@ Node& AddTeammate(Node& world, int shirtNumber) {
     return node;
 }
 
+/// The stick, the tallest of the controls, stands on the dribbling switch at the bottom of the window.
+constexpr float kControlsHeight = kStickSize + kTouchSize;
+
 /// Keeps the zone below the play at the top of the controls, which sit lower in a taller window, and never above the
-/// lowest line of play.
+/// lowest line of play. Their place is worked out from the window's height as the layout places them, so that a
+/// moment plays the same whether or not anything draws it.
 class BelowTheControls : public Component {
 public:
-    BelowTheControls(Node& node, const CameraView& view, const Widget& controls)
-        : Component(node), _view(view), _controls(controls) {}
+    using Component::Component;
 
 private:
     void OnEnable() override { Follow(); }
     void LateUpdate() override { Follow(); }
     void Follow() {
-        const float origin = _view.ToCanvas({0, 0}).y;
-        const float perUnit = _view.ToCanvas({0, 1}).y - origin;
-        if (perUnit == 0) return;
-        const float controlsTop = (_controls.GetCanvasRect().Min().y - origin) / perUnit;
-        GetNode().SetPosition({0, std::fmin(controlsTop, kPlayBottom) - kPlayBottom});
+        const float canvasPerUnit = Canvas::kWidth / kViewSize.x;
+        const float controlsTop = Canvas::Instance->GetCanvasSize().y - kControlsHeight;
+        const float controlsTopInWorld = kViewSize.y / 2 - (controlsTop - kViewTop) / canvasPerUnit;
+        GetNode().SetPosition({0, std::fmin(controlsTopInWorld, kPlayBottom) - kPlayBottom});
     }
-
-    const CameraView& _view;
-    const Widget& _controls;
 };
 
-void AddOutZones(Node& world, const CameraView& view, const Widget& controls) {
+void AddOutZones(Node& world) {
     constexpr float kBeyond = 0.8f + kBallRadius;
     constexpr float kDepth = 6;
     const Vec2 edge = kViewSize / 2.0f + kBeyond;
@@ -99,7 +99,7 @@ void AddOutZones(Node& world, const CameraView& view, const Widget& controls) {
     for (const Rect& zone : zones) world.AddChild("Out").Add<OutOfBoundsCheck>(zone);
     Node& belowThePlay = world.AddChild("Out");
     belowThePlay.Add<OutOfBoundsCheck>(Rect{-edge.x, kPlayBottom - kBallRadius - kDepth, 2 * edge.x, kDepth});
-    belowThePlay.Add<BelowTheControls>(view, controls);
+    belowThePlay.Add<BelowTheControls>();
 }
 
 Node& AddIndicator(Node& world) {
@@ -155,13 +155,10 @@ void BuildPitchView(Node& root) {
     world.AddChild("Camera").Add<Camera>(kViewSize, kPixelsPerUnit);
 
     VirtualJoystick* stick = nullptr;
-    CameraView* view = nullptr;
-    Mount(root,
-          Element::Of<CameraView>(world, kViewTop).Clipped().BlocksInput().Holding(BuildControls(stick)).Ref(view));
+    Mount(root, Element::Of<CameraView>(world, kViewTop).Clipped().BlocksInput().Holding(BuildControls(stick)));
 
     AddGround(world);
-    // The stick is the tallest of the controls and stands on their line.
-    AddOutZones(world, *view, *stick);
+    AddOutZones(world);
     Goal& goal = world.AddChild("Goal").Add<Goal>();
     Ball& ball = world.AddChild("Ball").Add<Ball>();
     AudioManager::Instance->SetBall(ball.GetNode());
