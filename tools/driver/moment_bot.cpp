@@ -49,12 +49,6 @@ constexpr int kMostTaps = 3;
 constexpr double kSetOffSeconds = 0.07;
 constexpr float kNearEnoughDegrees = 1.5f;
 
-struct Arrow {
-    const char* key;
-    Vec2 direction;
-};
-constexpr Arrow kArrows[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
-
 /// Counter-clockwise from one direction to the other.
 float AngleFrom(Vec2 from, Vec2 to) {
     return std::atan2(Cross(from, to), Dot(from, to)) / kRadiansPerDegree;
@@ -62,7 +56,7 @@ float AngleFrom(Vec2 from, Vec2 to) {
 
 Vec2 DirectionOf(const std::vector<std::string>& arrows) {
     Vec2 sum{0, 0};
-    for (const Arrow& arrow : kArrows) {
+    for (const ArrowKey& arrow : kArrowKeys) {
         if (std::ranges::find(arrows, arrow.key) != arrows.end()) sum += arrow.direction;
     }
     return Normalized(sum);
@@ -71,7 +65,7 @@ Vec2 DirectionOf(const std::vector<std::string>& arrows) {
 /// The one or two arrow keys of the eight ways nearest to a direction.
 std::vector<std::string> ArrowsToward(Vec2 direction) {
     std::vector<std::string> arrows;
-    for (const Arrow& arrow : kArrows) {
+    for (const ArrowKey& arrow : kArrowKeys) {
         if (Dot(arrow.direction, direction) > std::sin(22.5f * kRadiansPerDegree)) arrows.emplace_back(arrow.key);
     }
     return arrows;
@@ -215,15 +209,15 @@ void MomentBot::Lean(Vec2 direction) {
         const float left = AngleFrom(StickInput(), direction);
         if (std::abs(left) < kNearEnoughDegrees || StickInput() == Vec2(0)) return;
         // The key that, held as well, turns the held keys' way towards the wanted side.
-        const auto lean = std::ranges::find_if(kArrows, [&](const Arrow& arrow) {
+        const auto lean = std::ranges::find_if(kArrowKeys, [&](const ArrowKey& arrow) {
             const Vec2 with = Normalized(held + arrow.direction);
             return std::ranges::find(_heldArrows, arrow.key) == _heldArrows.end() && with != Vec2(0) &&
                    Cross(held, with) * left > 0;
         });
-        if (lean == std::end(kArrows)) return;
+        if (lean == std::end(kArrowKeys)) return;
 
         // He watches the stick turn and lets go as it gets there.
-        _driver.HoldKey(lean->key, true);
+        _driver.HoldKey(std::string(lean->key), true);
         const double pressed = Time::RealNow();
         float before = AngleFrom(StickInput(), direction);
         while (!IsDone() && Time::RealNow() - pressed < kLongestTapSeconds) {
@@ -234,7 +228,7 @@ void MomentBot::Lean(Vec2 direction) {
             if (Time::RealNow() - pressed >= kShortestTapSeconds && std::abs(after) <= perFrame / 2) break;
             if (after * left <= 0) break;
         }
-        _driver.HoldKey(lean->key, false);
+        _driver.HoldKey(std::string(lean->key), false);
         _driver.Step();
     }
 }

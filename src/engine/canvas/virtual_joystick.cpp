@@ -16,22 +16,16 @@ constexpr float kTurnDegreesPerSecond = 600;
 /// Keys pressed together as one, as for a diagonal, point the stick at once.
 constexpr double kChordSeconds = 0.06;
 
-struct Arrow {
-    std::string_view key;
-    Vec2 direction;
-};
-constexpr Arrow kArrows[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
-
 int HeldArrows() {
     int held = 0;
-    for (int i = 0; i < 4; ++i) held |= Keyboard::IsHeld(kArrows[i].key) ? 1 << i : 0;
+    for (int i = 0; i < 4; ++i) held |= Keyboard::IsHeld(kArrowKeys[i].key) ? 1 << i : 0;
     return held;
 }
 
 /// Zero when none is held or they cancel out.
 Vec2 DirectionOf(int held) {
     Vec2 sum{0, 0};
-    for (int i = 0; i < 4; ++i) sum += (held >> i & 1) != 0 ? kArrows[i].direction : Vec2(0);
+    for (int i = 0; i < 4; ++i) sum += (held >> i & 1) != 0 ? kArrowKeys[i].direction : Vec2(0);
     return Normalized(sum);
 }
 

@@ -2,10 +2,18 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "engine/canvas/control.h"
 
 namespace pitchmoor {
+
+/// An arrow key, by the name of `InputEvent`, and the way it points the stick.
+struct ArrowKey {
+    std::string_view key;
+    Vec2 direction;
+};
+inline constexpr ArrowKey kArrowKeys[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
 
 /// The on-screen stick. While no finger holds it, the arrow keys move it: a fresh press points it their way at once,
 /// and from then on it turns towards the held keys at a rate. A short tap of another arrow key leans it a few degrees
