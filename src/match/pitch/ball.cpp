@@ -28,9 +28,9 @@ constexpr float kCurveTargetAlignmentThreshold = 0.7f;
 constexpr float kSafeArea = 60;
 constexpr float kLowestY = -30;
 constexpr float kFarthestFromUser = 30;
-/// A ball that lies still beyond where the user can walk is lost, even at his feet: nobody might ever move it, and
-/// nothing else would end the moment.
-constexpr float kStillSpeed = 0.5f;
+/// A ball that stays put beyond where the user can walk is lost, even at his feet: nobody might ever move it on, and
+/// nothing else would end the moment. Nudged to and fro where it lies, it still stays put.
+constexpr float kStaysPutWithin = 0.5f;
 constexpr float kSecondsOutOfReach = 2;
 
 float DistanceFromUsersArea(Vec2 point) {
@@ -112,6 +112,7 @@ bool Ball::ShouldTrackTouch(const Node& node) {
 
 void Ball::OnEnable() {
     _secondsOutOfReach = 0;
+    _outOfReachAt.reset();
     ListenWhileEnabled(_collider.OnCollisionEnter, this, &Ball::OnCollisionEnter);
     ListenWhileEnabled(_collider.OnCollisionExit, [this](Collider& other) {
         if (ShouldTrackTouch(other.GetNode())) SetLastTouched(&other.GetNode());
@@ -168,9 +169,14 @@ void Ball::CheckOutOfBounds(const Node* user) const {
 }
 
 void Ball::CheckReach() {
-    const bool outOfReach =
-        !GetCarrier() && Length(_rb.velocity) < kStillSpeed && DistanceFromUsersArea(GetPosition()) > kBallRadius;
-    _secondsOutOfReach = outOfReach ? _secondsOutOfReach + static_cast<float>(Time::DeltaTime()) : 0;
+    const Vec2 position = GetPosition();
+    const bool outOfReach = !GetCarrier() && DistanceFromUsersArea(position) > kBallRadius;
+    if (!outOfReach || !_outOfReachAt || Distance(*_outOfReachAt, position) > kStaysPutWithin) {
+        _outOfReachAt = outOfReach ? std::optional(position) : std::nullopt;
+        _secondsOutOfReach = 0;
+        return;
+    }
+    _secondsOutOfReach += static_cast<float>(Time::DeltaTime());
     if (_secondsOutOfReach > kSecondsOutOfReach) IngameEvents::InvokeOnPossessionLost();
 }
 

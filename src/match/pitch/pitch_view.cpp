@@ -35,21 +35,20 @@ constexpr float kStickSize = 350;
 constexpr float kShootSize = 256;
 constexpr float kPassSize = 204;
 
-/// Defenders get going gently, which gives the user a moment to look before the first one is on him.
-constexpr OpponentSettings Defender(float speedMultiplier) {
+/// Defenders get going gently, which gives the user a moment to look before the first one is on him. A ball at his
+/// feet as he runs is his, and they wait for him a while before they lunge for it, so that a person who is a little
+/// late to turn still gets his chance; they reach further when they do.
+constexpr OpponentSettings Defender() {
     OpponentSettings settings;
-    settings._maxAcceleration = 12;
-    settings._speedMultiplier = speedMultiplier;
+    settings._maxAcceleration = 18;
+    settings._ballLooseDistance = 1.8f;
+    settings._containPatienceRange = {1.4f, 2.6f};
+    settings._tackleLungeDistance = 1.4f;
+    settings._lungeBallContactDistance = 0.75f;
     return settings;
 }
-
-struct OpponentFigure {
-    int shirtNumber;
-    OpponentSettings settings;
-};
-/// The second always starts in the right half of the play and the first mostly beside the team-mate, who leans right
-/// too: a little slower, the second leaves a chance on the right as good as one on the left.
-constexpr OpponentFigure kOpponents[] = {{4, Defender(1)}, {5, Defender(0.85f)}, {3, Defender(1)}};
+constexpr OpponentSettings kDefender = Defender();
+constexpr int kOpponentNumbers[] = {4, 5, 3};
 
 Node& AddFigure(Node& world, Role role, int shirtNumber) {
     Node& node = world.AddChild();
@@ -170,8 +169,8 @@ void BuildPitchView(Node& root) {
     std::vector<Node*> teammates;
     for (const int number : kTeammateNumbers) teammates.push_back(&AddTeammate(world, number));
     std::vector<Node*> opponents;
-    for (const auto& [number, settings] : kOpponents)
-        opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>(settings).GetNode());
+    for (const int number : kOpponentNumbers)
+        opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>(kDefender).GetNode());
     auto& keeper = AddFigure(world, Role::Goalkeeper, 1).Add<GoalkeeperBehaviour>();
     keeper.GetNode().Get<PitchFigure>()->SetShirtColor(kKeeperShirt);
 
