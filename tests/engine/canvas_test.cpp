@@ -158,11 +158,11 @@ TEST_F(WidgetTest, ArrowKeysPointTheStickAtOnceAndATapLeansItAFewDegreesForGood)
     canvas.Handle({.type = KeyDown, .text = "Up"});
     RunFor(0.2f);
     EXPECT_NEAR(degreesRight(), 0, 1e-3);
-    hold("Right", 0.05f);
+    hold("Right", 0.03f);
     const float lean = degreesRight();
     EXPECT_GT(lean, 3);
     EXPECT_LT(lean, 12);
-    hold("Right", 0.05f);
+    hold("Right", 0.03f);
     EXPECT_NEAR(degreesRight(), 2 * lean, 1.5);
     RunFor(1);
     EXPECT_NEAR(degreesRight(), 2 * lean, 1e-3) << "the lean stays";
