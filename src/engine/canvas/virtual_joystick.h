@@ -16,8 +16,8 @@ struct ArrowKey {
 inline constexpr ArrowKey kArrowKeys[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
 
 /// The on-screen stick. While no finger holds it, the arrow keys move it: a fresh press points it their way at once,
-/// and from then on it turns towards the held keys at a rate. A short tap of another arrow key leans it a few degrees
-/// towards that key's side, and it stays leant; a key held longer turns it all the way, and back when let go.
+/// and from then on it turns towards the held keys at a rate. A short tap of another arrow key leans it about ten
+/// degrees towards that key's side, and it stays leant; a key held longer turns it all the way, and back when let go.
 class VirtualJoystick : public Control {
 public:
     using Control::Control;
