@@ -1,5 +1,6 @@
 #include "career/game_manager.h"
 #include "competitions/match_settings.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/highlight_list.h"
 #include "match/match_engine.h"
@@ -22,6 +23,8 @@ constexpr float kBestRelationLevel = 100;
 constexpr float kBannerSeconds = 2;
 constexpr float kSecondsOnPitchAfterMoment = 2.1f;
 constexpr float kSecondsBeforeClockResumes = 0.5f;
+/// Of play, paused time aside. A moment that has found no end by then is lost, so that the match goes on.
+constexpr double kLongestMomentSeconds = 90;
 
 }  // namespace
 
@@ -81,7 +84,14 @@ bool MatchEngine::GenerateHighlight(std::optional<IngameSituation> situation) {
 }
 
 Routine MatchEngine::AwaitOutcome() {
-    while (!_highlightOutcome) co_await NextFrame();
+    for (double played = 0; !_highlightOutcome; played += Time::DeltaTime()) {
+        if (played > kLongestMomentSeconds) {
+            Log::Warning("A moment found no end and counts as lost.");
+            _highlightOutcome = HighlightOutcome::None;
+            break;
+        }
+        co_await NextFrame();
+    }
 }
 
 Routine MatchEngine::ResolveHighlight() {

@@ -103,6 +103,15 @@ TEST_F(MomentTest, ABallOverALineIsLost) {
     }
 }
 
+TEST_F(MomentTest, AStillBallBeyondWhereTheUserCanWalkIsLostAndOneWithinIsNot) {
+    // Nobody might ever come for the first, and the moment would never end.
+    Begin(OpenPlayCenter);
+    TheBall().PlaceAt({5, 0});
+    EXPECT_EQ(AwaitOutcome(4), std::nullopt);
+    TheBall().PlaceAt({kUserHighestCorner.x + 1, 0});
+    EXPECT_EQ(AwaitOutcome(4), Outcome::None);
+}
+
 class TallWindowMomentTest : public MomentTest {
 protected:
     void SetUp() override {
@@ -112,8 +121,8 @@ protected:
 };
 
 TEST_F(TallWindowMomentTest, PlayGoesOnDownToTheControlsWhichSitLower) {
+    // Nothing lays the screen out, as drawing it would: the rule is the same without.
     Begin(OpenPlayCenter);
-    game->See();  // lays the screen out, as drawing it would
     game->Step();
     Launch({4, kPlayBottom - 1}, {0, -0.5f});
     EXPECT_EQ(AwaitOutcome(0.5), std::nullopt) << "open grass above the controls";

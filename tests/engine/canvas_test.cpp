@@ -144,6 +144,42 @@ TEST_F(WidgetTest, TheStickAndAButtonWorkAtOnce) {
     EXPECT_EQ(stick->GetInput(), Vec2(-1, 0));
 }
 
+TEST_F(WidgetTest, ArrowKeysPointTheStickAtOnceAndATapLeansItAFewDegreesForGood) {
+    VirtualJoystick* stick;
+    Show(Element::Of<VirtualJoystick>().Size(300).Ref(stick));
+    const auto degreesRight = [&] { return -RotationFromUp(stick->GetInput()); };
+    const auto hold = [&](const char* key, float seconds) {
+        canvas.Handle({.type = KeyDown, .text = key});
+        RunFor(seconds);
+        canvas.Handle({.type = KeyUp, .text = key});
+        RunFor(0.05f);
+    };
+
+    canvas.Handle({.type = KeyDown, .text = "Up"});
+    RunFor(0.2f);
+    EXPECT_NEAR(degreesRight(), 0, 1e-3);
+    hold("Right", 0.03f);
+    const float lean = degreesRight();
+    EXPECT_GT(lean, 3);
+    EXPECT_LT(lean, 12);
+    hold("Right", 0.03f);
+    EXPECT_NEAR(degreesRight(), 2 * lean, 1.5);
+    RunFor(1);
+    EXPECT_NEAR(degreesRight(), 2 * lean, 1e-3) << "the lean stays";
+
+    // Held longer, a key turns it all the way, and it turns back when let go.
+    canvas.Handle({.type = KeyDown, .text = "Left"});
+    RunFor(0.5f);
+    EXPECT_NEAR(degreesRight(), -45, 1e-3);
+    canvas.Handle({.type = KeyUp, .text = "Left"});
+    RunFor(0.5f);
+    EXPECT_NEAR(degreesRight(), 0, 1e-3);
+
+    canvas.Handle({.type = KeyUp, .text = "Up"});
+    RunFor(0.1f);
+    EXPECT_FALSE(stick->IsPressed());
+}
+
 TEST_F(WidgetTest, ATextFieldEditsByCodePointWithinItsLimitAndKeepsItsKeys) {
     TextField* field;
     Show(Element::Of<TextField>(TextStyle(), "Name", 5).Ref(field));

@@ -45,7 +45,7 @@ struct Spectator : Component, IMatchPresenter {
     }
 
     bool EndMoment() {
-        if (outcome) engine->SetHighlightOutcome(*outcome);
+        if (outcome && !momentsNeverEnd) engine->SetHighlightOutcome(*outcome);
         return outcome.has_value();
     }
     std::vector<int> MinutesOf(HighlightType type) const {
@@ -59,6 +59,8 @@ struct Spectator : Component, IMatchPresenter {
     std::unique_ptr<MatchEngine> engine;
     /// None: the pitch cannot set up a moment.
     std::optional<HighlightOutcome> outcome = HighlightOutcome::Save;
+    /// The pitch sets a moment up, and nothing in it ever ends it.
+    bool momentsNeverEnd = false;
     std::function<void(int)> onTimer;
     std::function<void(const FeedEntry&)> onEntry;
     std::vector<FeedEntry> feed;
@@ -75,11 +77,11 @@ protected:
     }
 
     void Play(const PlayableFixtureContext& context, float scoringChance = kNoGoals,
-              const MatchEngine::Settings& tuning = {}) {
+              const MatchEngine::Settings& tuning = {}, int mostSeconds = 600) {
         Spawn<MatchSettings>(MatchSettings::Values{._overallScoringChance = scoringChance});
         match->engine = MatchEngine::Create(context, *match, *highlights, tuning);
         const RoutineHandle game = match->StartRoutine(match->engine->GameStart());
-        for (int second = 0; second < 600 && game.IsRunning(); ++second) RunFor(1);
+        for (int second = 0; second < mostSeconds && game.IsRunning(); ++second) RunFor(1);
         ASSERT_EQ(CurrentScreen(), "Postmatch");
         EXPECT_FALSE(match->onPitch);
         Settle();
@@ -123,6 +125,16 @@ TEST_F(MatchEngineTest, ADebutIsFullOfMomentsAndItsResultReachesScheduleAndCaree
         EXPECT_TRUE(other.FixtureIsPlayed());
     }
     EXPECT_GT(Calendar().GetCurrentTimePoint(), context.GetTimePoint());
+}
+
+TEST_F(MatchEngineTest, AMomentThatNeverEndsIsLostInTimeAndTheMatchGoesOn) {
+    const PlayableFixtureContext context = Fixture();
+    match->momentsNeverEnd = true;
+    Play(context, kNoGoals, {}, 3600);
+
+    EXPECT_GE(match->moments.size(), 10);
+    EXPECT_EQ(UsersGoals(context), 0);
+    EXPECT_EQ(Career().GetRecord().GetTotalGames(), 1);
 }
 
 TEST_F(MatchEngineTest, TheFirstMinuteOfABlockCountsNoGoalAndAnUnbuiltMomentCostsNoMinute) {

@@ -39,6 +39,14 @@ public:
             throw DriverError(fmt::format("Expected a number, not '{}'.", word));
         return *number;
     }
+    /// Takes the next word only when it is a number.
+    std::optional<double> NumberIfAny() {
+        const std::string before = _rest;
+        const std::string word = Word();
+        const auto number = ParseDouble(word);
+        if (!number) _rest = before;
+        return number;
+    }
     Vec2 Point() {
         const double x = Number();
         return {x, Number()};
@@ -84,6 +92,10 @@ void State(Driver&, Arguments&, Json& answer) {
     answer["missingTerms"] = Localization::GetMissingTerms();
 }
 
+/// As long as a person takes from seeing to acting.
+constexpr double kDefaultLagSeconds = 0.25;
+constexpr double kLongestLagSeconds = 2;
+
 Json ToJson(const MomentCounts& moments) {
     return {{"goal", moments.goal}, {"assist", moments.assist}, {"save", moments.save}, {"lost", moments.lost}};
 }
@@ -94,16 +106,24 @@ void Moments(Driver& driver, Arguments& arguments, Json& answer) {
     trial.attributes = FloorToInt(arguments.Number());
     trial.opposition = FloorToInt(arguments.Number());
     for (std::string word = arguments.Word(); !word.empty(); word = arguments.Word()) {
+        if (word == "lag") {
+            if (!trial.skill.human) throw DriverError("'lag' goes with 'human'.");
+            trial.skill.lagSeconds = kDefaultLagSeconds;
+            if (const std::optional<double> seconds = arguments.NumberIfAny()) trial.skill.lagSeconds = *seconds;
+            if (trial.skill.lagSeconds < 0 || trial.skill.lagSeconds > kLongestLagSeconds)
+                throw DriverError("A lag lies between 0 and 2 seconds.");
+            continue;
+        }
         bool* flag = word == "penalty"    ? &trial.penalties
                      : word == "advanced" ? &trial.advanced
                      : word == "still"    ? &trial.standsStill
                      : word == "human"    ? &trial.skill.human
-                     : word == "lag"      ? &trial.skill.lag
+                     : word == "keys"     ? &trial.skill.keys
                                           : nullptr;
-        if (!flag) throw DriverError("Expected 'penalty', 'advanced', 'still', 'human' or 'lag'.");
+        if (!flag) throw DriverError("Expected 'penalty', 'advanced', 'still', 'human', 'lag' or 'keys'.");
         *flag = true;
     }
-    if (trial.skill.lag && !trial.skill.human) throw DriverError("'lag' goes with 'human'.");
+    if (trial.skill.keys && !trial.skill.human) throw DriverError("'keys' goes with 'human'.");
 
     const MomentTrial::Result result = trial.Run(driver);
     answer["moments"] = ToJson(result.moments);

@@ -44,7 +44,7 @@ bool IsCut(const Widget& widget) {
 }  // namespace
 
 Driver::Driver(const EngineOptions& options, int width, int height)
-    : _game(options), _display(Display::Offscreen(width, height)) {
+    : _seed(options.seed), _game(options), _display(Display::Offscreen(width, height)) {
     _game.GetCanvas().Resize(_display->GetCanvasSize());
 }
 
@@ -148,11 +148,15 @@ void Driver::Type(const std::string& text) {
 }
 
 void Driver::Key(const std::string& name) {
+    HoldKey(name, true);
+    Step();
+    HoldKey(name, false);
+}
+
+void Driver::HoldKey(const std::string& name, bool held) {
     std::string key = name;
     if (!key.empty()) key.replace(0, 1, ToUpper(key.substr(0, 1)));
-    _game.GetCanvas().Handle({.type = KeyDown, .text = key});
-    Step();
-    _game.GetCanvas().Handle({.type = KeyUp, .text = key});
+    _game.GetCanvas().Handle({.type = held ? KeyDown : KeyUp, .text = key});
 }
 
 void Driver::Send(InputEvent::Type type, Vec2 position, int pointer) {

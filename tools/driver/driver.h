@@ -37,6 +37,9 @@ public:
     explicit Driver(const EngineOptions& options, int width = 540, int height = 960);
     ~Driver();
 
+    /// As given with `--seed`.
+    std::int64_t GetSeed() const { return _seed; }
+
     // Time
     void Step();
     void Wait(double seconds);
@@ -64,6 +67,8 @@ public:
     void Drag(Vec2 from, Vec2 to);
     void Type(const std::string& text);
     void Key(const std::string& name);
+    /// Holds a key down, or lets it go, from the next step on.
+    void HoldKey(const std::string& name, bool held);
     /// Keeps a second finger on the stick whenever it shows; (0, 0) lets go.
     void Stick(Vec2 input) { _stick = input; }
 
@@ -74,6 +79,7 @@ private:
     std::optional<Vec2> Reach(Control& control, bool stay);
     void HoldStick();
 
+    std::int64_t _seed;
     Game _game;
     std::unique_ptr<Display> _display;
     Vec2 _stick{0, 0};

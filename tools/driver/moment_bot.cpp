@@ -1,7 +1,9 @@
 #include "driver/moment_bot.h"
 
 #include <algorithm>
+#include <deque>
 
+#include "engine/canvas/virtual_joystick.h"
 #include "engine/core/scene.h"
 #include "match/pitch/ball.h"
 #include "match/pitch/ingame_events.h"
@@ -20,7 +22,6 @@ constexpr double kLongestMomentSeconds = 60;
 /// A person first takes in what the moment shows, and then thinks about four times a second.
 constexpr double kHumanLookSeconds = 0.7;
 constexpr double kHumanReactionSeconds = 0.25;
-constexpr double kHumanLagSeconds = 0.25;
 /// The game's step.
 constexpr double kFrameSeconds = 1.0 / 120;
 constexpr float kHumanAimErrorDegrees = 5;
@@ -38,6 +39,42 @@ constexpr float kShoutDistance = 4;
 constexpr float kWingX = 6.5f;
 constexpr float kLaneWidth = 1;
 constexpr float kCornerX = 2.9f;
+
+/// At a keyboard: further off than this he presses the keys afresh, nearer he leans the stick with short taps.
+constexpr float kLeanDegrees = 25;
+/// A tap is short, and nearer than this is near enough.
+constexpr double kLongestTapSeconds = 0.1;
+constexpr double kShortestTapSeconds = 0.03;
+constexpr int kMostTaps = 3;
+constexpr double kSetOffSeconds = 0.07;
+constexpr float kNearEnoughDegrees = 1.5f;
+
+/// Counter-clockwise from one direction to the other.
+float AngleFrom(Vec2 from, Vec2 to) {
+    return std::atan2(Cross(from, to), Dot(from, to)) / kRadiansPerDegree;
+}
+
+Vec2 DirectionOf(const std::vector<std::string>& arrows) {
+    Vec2 sum{0, 0};
+    for (const ArrowKey& arrow : kArrowKeys) {
+        if (std::ranges::find(arrows, arrow.key) != arrows.end()) sum += arrow.direction;
+    }
+    return Normalized(sum);
+}
+
+/// The one or two arrow keys of the eight ways nearest to a direction.
+std::vector<std::string> ArrowsToward(Vec2 direction) {
+    std::vector<std::string> arrows;
+    for (const ArrowKey& arrow : kArrowKeys) {
+        if (Dot(arrow.direction, direction) > std::sin(22.5f * kRadiansPerDegree)) arrows.emplace_back(arrow.key);
+    }
+    return arrows;
+}
+
+Vec2 StickInput() {
+    const auto* stick = Scene::Find<VirtualJoystick>();
+    return stick ? stick->GetInput() : Vec2(0);
+}
 
 Vec2 UserPosition() {
     return NewPlayerController::Instance->GetNode().GetPosition();
@@ -99,37 +136,101 @@ HighlightOutcome MomentBot::StandStill() {
 
 HighlightOutcome MomentBot::Until(std::optional<Decision> (MomentBot::*decide)()) {
     const double start = Time::RealNow();
-    const auto isOver = [&] { return _outcome || !IsMomentOn() || Time::RealNow() - start >= kLongestMomentSeconds; };
+    const auto isOver = [&] { return IsDone() || Time::RealNow() - start >= kLongestMomentSeconds; };
     const auto wait = [&](double seconds) { _driver.WaitUntil([this] { return _outcome.has_value(); }, seconds); };
     if (_skill.human) wait(kHumanLookSeconds);
     const double interval = _skill.human ? kHumanReactionSeconds : kReactionSeconds;
-    const bool lags = _skill.human && _skill.lag;
-    std::optional<Decision> pending;
+    const double lag = _skill.human ? _skill.lagSeconds : 0;
+    // What he saw a moment ago is what he does now, while he already looks again.
+    std::deque<std::pair<double, std::optional<Decision>>> pending;
+    double nextLook = Time::RealNow();
     while (!isOver()) {
-        // A cycle lasts its interval, however long a press within it takes, and at least a frame.
-        const double cycle = Time::RealNow();
-        const auto waitUntil = [&](double after) { wait(std::max(kFrameSeconds, cycle + after - Time::RealNow())); };
-        if (!lags) {
-            if (const auto decision = (this->*decide)()) Carry(*decision);
-            waitUntil(interval);
-            continue;
+        if (Time::RealNow() >= nextLook - kFrameSeconds / 2) {
+            pending.emplace_back(Time::RealNow() + lag, (this->*decide)());
+            // Looks keep their rhythm, however long a press takes.
+            nextLook = std::max(nextLook + interval, Time::RealNow());
         }
-        // What he saw a moment ago is what he does now.
-        pending = (this->*decide)();
-        waitUntil(kHumanLagSeconds);
-        if (pending && !isOver()) Carry(*pending);
-        waitUntil(interval);
+        while (!pending.empty() && Time::RealNow() >= pending.front().first - kFrameSeconds / 2 && !isOver()) {
+            if (pending.front().second) Carry(*pending.front().second);
+            pending.pop_front();
+        }
+        const double next = pending.empty() ? nextLook : std::min(nextLook, pending.front().first);
+        if (!isOver()) wait(std::max(kFrameSeconds, next - Time::RealNow()));
     }
     _driver.Stick({0, 0});
+    HoldArrows({});
     if (!_outcome) throw DriverError("A moment on Match does not end.");
     return *_outcome;
 }
 
 void MomentBot::Carry(const Decision& decision) {
-    if (decision.stick) _driver.Stick(*decision.stick);
-    if (!decision.tap || !IsMomentOn()) return;
-    if (decision.turnFirst) _driver.Step();
-    if (!_outcome) _driver.Tap(decision.tap);
+    if (decision.stick) Steer(*decision.stick, /*exactly=*/decision.tap != nullptr);
+    if (!decision.tap || IsDone()) return;
+    if (decision.turnFirst && !_skill.keys) _driver.Step();
+    if (IsDone()) return;
+    if (!_skill.keys) return _driver.Tap(decision.tap);
+    _driver.Key(std::string_view(decision.tap) == "pass" ? "Space" : "W");
+}
+
+void MomentBot::Steer(Vec2 direction, bool exactly) {
+    if (!_skill.keys) return _driver.Stick(direction);
+    if (SquaredLength(direction) < 1e-4f) return HoldArrows({});
+
+    const Vec2 wanted = Normalized(direction);
+    const Vec2 now = StickInput();
+    if (now == Vec2(0) || std::abs(AngleFrom(now, wanted)) > kLeanDegrees) {
+        // Pressed afresh, the keys point the stick their way at once. He sees the figure set off before he leans.
+        const std::vector<std::string> arrows = ArrowsToward(wanted);
+        if (arrows == _heldArrows) {
+            HoldArrows({});
+            _driver.Step();
+        }
+        HoldArrows(arrows);
+        if (!exactly) return;
+        _driver.Wait(kSetOffSeconds);
+    }
+    // He runs the eight ways of the keys, and aims a kick finer.
+    if (exactly) Lean(wanted);
+}
+
+void MomentBot::HoldArrows(const std::vector<std::string>& arrows) {
+    for (const std::string& held : _heldArrows) {
+        if (std::ranges::find(arrows, held) == arrows.end()) _driver.HoldKey(held, false);
+    }
+    for (const std::string& arrow : arrows) {
+        if (std::ranges::find(_heldArrows, arrow) == _heldArrows.end()) _driver.HoldKey(arrow, true);
+    }
+    _heldArrows = arrows;
+}
+
+void MomentBot::Lean(Vec2 direction) {
+    const Vec2 held = DirectionOf(_heldArrows);
+    for (int tap = 0; tap < kMostTaps && !IsDone(); ++tap) {
+        const float left = AngleFrom(StickInput(), direction);
+        if (std::abs(left) < kNearEnoughDegrees || StickInput() == Vec2(0)) return;
+        // The key that, held as well, turns the held keys' way towards the wanted side.
+        const auto lean = std::ranges::find_if(kArrowKeys, [&](const ArrowKey& arrow) {
+            const Vec2 with = Normalized(held + arrow.direction);
+            return std::ranges::find(_heldArrows, arrow.key) == _heldArrows.end() && with != Vec2(0) &&
+                   Cross(held, with) * left > 0;
+        });
+        if (lean == std::end(kArrowKeys)) return;
+
+        // He watches the stick turn and lets go as it gets there.
+        _driver.HoldKey(std::string(lean->key), true);
+        const double pressed = Time::RealNow();
+        float before = AngleFrom(StickInput(), direction);
+        while (!IsDone() && Time::RealNow() - pressed < kLongestTapSeconds) {
+            _driver.Step();
+            const float after = AngleFrom(StickInput(), direction);
+            const float perFrame = std::abs(before - after);
+            before = after;
+            if (Time::RealNow() - pressed >= kShortestTapSeconds && std::abs(after) <= perFrame / 2) break;
+            if (after * left <= 0) break;
+        }
+        _driver.HoldKey(std::string(lean->key), false);
+        _driver.Step();
+    }
 }
 
 std::optional<MomentBot::Decision> MomentBot::Decide() {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "career/match_events.h"
 #include "driver/driver.h"
@@ -22,11 +24,13 @@ struct MomentCounts {
 struct MomentSkill {
     /// Looks before acting when a moment opens, decides less often and aims each kick with an error.
     bool human = false;
-    /// With `human`: carries each decision out only some time after taking it.
-    bool lag = false;
+    /// With `human`: how long after taking a decision he carries it out.
+    double lagSeconds = 0;
+    /// With `human`: plays with the arrow keys, Space and W, as at a keyboard, and never touches the screen.
+    bool keys = false;
 };
 
-/// Plays one moment with the stick and the two buttons, looking at the pitch ten times a second.
+/// Plays one moment with the stick and the two buttons, or with the keys, looking at the pitch ten times a second.
 class MomentBot {
 public:
     /// Listens for the outcome from here on. The generator draws the bot's aiming errors.
@@ -51,6 +55,13 @@ private:
 
     HighlightOutcome Until(std::optional<Decision> (MomentBot::*decide)());
     void Carry(const Decision& decision);
+    /// Holds the stick, or the arrow keys, so that it points this way, at the keys only roughly unless `exactly`.
+    void Steer(Vec2 direction, bool exactly);
+    /// Holds these arrow keys and no others.
+    void HoldArrows(const std::vector<std::string>& arrows);
+    /// Taps the arrow key that leans the stick towards the direction, until it points there.
+    void Lean(Vec2 direction);
+    bool IsDone() const { return _outcome.has_value() || !IsMomentOn(); }
     std::optional<Decision> Decide();
     std::optional<Decision> Idle() { return std::nullopt; }
     Decision Attack();
@@ -63,6 +74,7 @@ private:
     MomentSkill _skill;
     std::mt19937* _aim;
     std::vector<Subscription> _subscriptions;
+    std::vector<std::string> _heldArrows;
     std::optional<HighlightOutcome> _outcome;
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "career/game_manager.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/io/preferences.h"
 #include "engine/stage/sprite.h"
@@ -124,13 +125,17 @@ MomentTrial::Result MomentTrial::Run(Driver& driver) const {
     Prepare();
     auto& watch = Generator().GetNode().AddChild().Add<FrameWatch>();
     auto& moment = Generator().GetNode().AddChild().Add<MomentWatch>();
-    std::mt19937 aim(static_cast<unsigned>(count));
 
     Result result;
     long frames = 0;
     long hiddenFrames = 0;
     std::vector<double> reaches;
     for (int number = 0; number < count; ++number) {
+        // Each moment draws its own chances, from the seed and its number.
+        std::seed_seq chances{static_cast<std::uint32_t>(driver.GetSeed()),
+                              static_cast<std::uint32_t>(driver.GetSeed() >> 32), static_cast<std::uint32_t>(number)};
+        std::mt19937 aim(chances);
+        Random::Seed(static_cast<std::int64_t>(aim()) << 32 | aim());
         const IngameSituation situation = SetUpMoment(number);
         if (moment.controls.empty()) moment.controls = ControlRects(driver);
         moment.Start();

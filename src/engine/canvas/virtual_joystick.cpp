@@ -9,15 +9,75 @@ namespace {
 constexpr float kKnobWidth = 0.43f;
 constexpr float kReach = 0.33f;
 
-float Axis(std::string_view negativeKey, std::string_view positiveKey) {
-    return static_cast<float>(Keyboard::IsHeld(positiveKey)) - static_cast<float>(Keyboard::IsHeld(negativeKey));
+/// A tap shorter than this leans the stick, and it turns slowly meanwhile; held longer, a key turns it quickly.
+constexpr double kTapSeconds = 0.12;
+constexpr float kLeanDegreesPerSecond = 250;
+constexpr float kTurnDegreesPerSecond = 600;
+/// Keys pressed together as one, as for a diagonal, point the stick at once.
+constexpr double kChordSeconds = 0.06;
+
+int HeldArrows() {
+    int held = 0;
+    for (int i = 0; i < 4; ++i) held |= Keyboard::IsHeld(kArrowKeys[i].key) ? 1 << i : 0;
+    return held;
+}
+
+/// Zero when none is held or they cancel out.
+Vec2 DirectionOf(int held) {
+    Vec2 sum{0, 0};
+    for (int i = 0; i < 4; ++i) sum += (held >> i & 1) != 0 ? kArrowKeys[i].direction : Vec2(0);
+    return Normalized(sum);
+}
+
+Vec2 TurnTowards(Vec2 from, Vec2 to, float mostDegrees) {
+    const float degrees = std::atan2(Cross(from, to), Dot(from, to)) / kRadiansPerDegree;
+    return std::abs(degrees) <= mostDegrees ? to : Normalized(Rotate(from, std::copysign(mostDegrees, degrees)));
 }
 
 }  // namespace
 
 Vec2 VirtualJoystick::GetInput() const {
     if (!IsInteractable()) return {0, 0};
-    return _held.value_or(Normalized({Axis("Left", "Right"), Axis("Down", "Up")}));
+    if (_held) return *_held;
+    const int held = HeldArrows();
+    if (held == 0) return {0, 0};
+    return _keys ? _keys->direction : DirectionOf(held);
+}
+
+void VirtualJoystick::Update() {
+    if (_held || !IsInteractable()) return _keys.reset();
+    FollowKeys();
+}
+
+void VirtualJoystick::FollowKeys() {
+    const int held = HeldArrows();
+    const Vec2 toward = DirectionOf(held);
+    const double now = Time::Now();
+    if (held == 0 || (!_keys && toward == Vec2(0))) return _keys.reset();
+    if (!_keys) {
+        _keys =
+            KeyAim{.direction = toward, .target = toward, .held = held, .firstPressedAt = now, .lastPressedAt = now};
+        for (int i = 0; i < 4; ++i) _keys->pressedAt[i] = now;
+        return;
+    }
+
+    KeyAim& keys = *_keys;
+    const int pressed = held & ~keys.held;
+    const int released = keys.held & ~held;
+    if (pressed != 0) {
+        for (int i = 0; i < 4; ++i) keys.pressedAt[i] = (pressed >> i & 1) != 0 ? now : keys.pressedAt[i];
+        keys.lastPressedAt = now;
+        keys.target = toward != Vec2(0) ? toward : keys.direction;
+        if (now - keys.firstPressedAt <= kChordSeconds && toward != Vec2(0)) keys.direction = toward;
+    } else if (released != 0) {
+        bool tapped = false;
+        for (int i = 0; i < 4; ++i)
+            tapped = tapped || ((released >> i & 1) != 0 && now - keys.pressedAt[i] < kTapSeconds);
+        keys.target = tapped || toward == Vec2(0) ? keys.direction : toward;
+    }
+    keys.held = held;
+    const float rate = now - keys.lastPressedAt < kTapSeconds ? kLeanDegreesPerSecond : kTurnDegreesPerSecond;
+    keys.direction = TurnTowards(keys.direction, keys.target, rate * static_cast<float>(Time::DeltaTime()));
 }
 
 Vec2 VirtualJoystick::GetTouchPoint(Vec2 input) const {

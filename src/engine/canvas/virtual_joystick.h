@@ -1,12 +1,23 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "engine/canvas/control.h"
 
 namespace pitchmoor {
 
-/// The on-screen stick. While no finger holds it, the arrow keys move it.
+/// An arrow key, by the name of `InputEvent`, and the way it points the stick.
+struct ArrowKey {
+    std::string_view key;
+    Vec2 direction;
+};
+inline constexpr ArrowKey kArrowKeys[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
+
+/// The on-screen stick. While no finger holds it, the arrow keys move it: a fresh press points it their way at once,
+/// and from then on it turns towards the held keys at a rate. A short tap of another arrow key leans it about ten
+/// degrees towards that key's side, and it stays leant; a key held longer turns it all the way, and back when let go.
 class VirtualJoystick : public Control {
 public:
     using Control::Control;
@@ -24,14 +35,32 @@ protected:
     bool AcceptsDrag(Vec2) const override { return true; }
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd() override { _held.reset(); }
-    void OnDisable() override { _held.reset(); }
+    void OnDisable() override {
+        _held.reset();
+        _keys.reset();
+    }
+    void Update() override;
     void DrawContent(Painter& painter) override;
 
 private:
+    /// Where the arrow keys point it, once they have been held for a frame.
+    struct KeyAim {
+        Vec2 direction;
+        Vec2 target;
+        /// A mask of the four keys.
+        int held;
+        double firstPressedAt;
+        double lastPressedAt;
+        std::array<double, 4> pressedAt;
+    };
+
+    void FollowKeys();
+
     /// How far the knob's centre can go, with the sign that turns the canvas's y up.
     Vec2 GetReach() const;
 
     std::optional<Vec2> _held;
+    std::optional<KeyAim> _keys;
 };
 
 }  // namespace pitchmoor

@@ -28,6 +28,16 @@ constexpr float kCurveTargetAlignmentThreshold = 0.7f;
 constexpr float kSafeArea = 60;
 constexpr float kLowestY = -30;
 constexpr float kFarthestFromUser = 30;
+/// A ball that stays put beyond where the user can walk is lost, even at his feet: nobody might ever move it on, and
+/// nothing else would end the moment. Nudged to and fro where it lies, it still stays put.
+constexpr float kStaysPutWithin = 0.5f;
+constexpr float kSecondsOutOfReach = 2;
+
+float DistanceFromUsersArea(Vec2 point) {
+    const Vec2 nearest{Clamp(point.x, kUserLowestCorner.x, kUserHighestCorner.x),
+                       Clamp(point.y, kUserLowestCorner.y, kUserHighestCorner.y)};
+    return Distance(point, nearest);
+}
 
 constexpr Vec2 kShadowOffset{0.08f, -0.1f};
 
@@ -101,6 +111,8 @@ bool Ball::ShouldTrackTouch(const Node& node) {
 }
 
 void Ball::OnEnable() {
+    _secondsOutOfReach = 0;
+    _outOfReachAt.reset();
     ListenWhileEnabled(_collider.OnCollisionEnter, this, &Ball::OnCollisionEnter);
     ListenWhileEnabled(_collider.OnCollisionExit, [this](Collider& other) {
         if (ShouldTrackTouch(other.GetNode())) SetLastTouched(&other.GetNode());
@@ -115,7 +127,9 @@ void Ball::Update() {
     // long arm, through the side of the net.
     if (const Node* carrier = GetCarrier(); carrier && Distance(GetPosition(), carrier->GetPosition()) > kLongestCarry)
         DetachFromCarrier();
-    if (IsInPlay()) CheckOutOfBounds(user);
+    if (!IsInPlay()) return;
+    CheckOutOfBounds(user);
+    CheckReach();
 }
 
 int Ball::UpdateOrder() const {
@@ -152,6 +166,18 @@ void Ball::CheckOutOfBounds(const Node* user) const {
     for (const bool isLost : lost) {
         if (isLost) IngameEvents::InvokeOnPossessionLost();
     }
+}
+
+void Ball::CheckReach() {
+    const Vec2 position = GetPosition();
+    const bool outOfReach = !GetCarrier() && DistanceFromUsersArea(position) > kBallRadius;
+    if (!outOfReach || !_outOfReachAt || Distance(*_outOfReachAt, position) > kStaysPutWithin) {
+        _outOfReachAt = outOfReach ? std::optional(position) : std::nullopt;
+        _secondsOutOfReach = 0;
+        return;
+    }
+    _secondsOutOfReach += static_cast<float>(Time::DeltaTime());
+    if (_secondsOutOfReach > kSecondsOutOfReach) IngameEvents::InvokeOnPossessionLost();
 }
 
 void PlayTouchSound() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/singleton.h"
 #include "engine/physics/collider.h"
 
@@ -55,6 +57,7 @@ private:
     void SetCurveDirection(Vec2 target, Vec2 travel);
     void CurveBallTowardsGoal();
     void CheckOutOfBounds(const Node* user) const;
+    void CheckReach();
 
     Node& _normalParent;
     RigidBody& _rb;
@@ -64,6 +67,9 @@ private:
     Node* _previousTouchedBy = nullptr;
     /// The side of the goal's middle that the kick was aimed at; 0 for no curve.
     int _curveDirection = 0;
+    /// Where it first lay beyond the user's reach, while it stays put there.
+    std::optional<Vec2> _outOfReachAt;
+    float _secondsOutOfReach = 0;
 };
 
 /// The soft sound of a foot or body meeting the ball.

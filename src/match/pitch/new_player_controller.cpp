@@ -30,9 +30,6 @@ constexpr float kTackledSeconds = 0.25f;
 constexpr Collider::Shape kControlZone{.radius = 1.3f, .offset = {0, 0.3f}, .isTrigger = true};
 /// Beside his feet: it gathers in a ball that would slip past, and leaves one straight ahead to his body.
 constexpr Collider::Shape kTurningBox{.size = {2.6f, 0.6f}, .isTrigger = true};
-/// Where he can walk: the view, up to the goal line. From there he reaches any ball that is not out.
-constexpr Vec2 kLowestCorner{-8.6f, -15.6f};
-constexpr Vec2 kHighestCorner{8.6f, kGoalLine - kBodyRadius};
 
 bool IsAdvanced() {
     return DribblingModeToggle::CurrentMode() == DribblingMode::Advanced;
@@ -148,8 +145,8 @@ void NewPlayerController::Walk() {
     const Vec2 input = _movingStick.GetInput();
     _playerSpeed = _maxTouches < 2 ? 0 : UserAttributes::Speed();
     const Vec2 to = GetNode().localPosition + input * Time::DeltaTime() * _playerSpeed;
-    GetNode().localPosition = {Clamp(to.x, kLowestCorner.x, kHighestCorner.x),
-                               Clamp(to.y, kLowestCorner.y, kHighestCorner.y)};
+    GetNode().localPosition = {Clamp(to.x, kUserLowestCorner.x, kUserHighestCorner.x),
+                               Clamp(to.y, kUserLowestCorner.y, kUserHighestCorner.y)};
     if (SquaredLength(input) > 0.001f) GetNode().SetUp(input);
 }
 

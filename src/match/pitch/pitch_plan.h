@@ -31,6 +31,10 @@ constexpr float kBodyRadius = 0.48f;
 constexpr float kKeeperRadius = 0.72f;
 constexpr float kBallRadius = 0.24f;
 
+/// Where the user can walk: the view, up to the goal line.
+constexpr Vec2 kUserLowestCorner{-8.6f, -15.6f};
+constexpr Vec2 kUserHighestCorner{8.6f, kGoalLine - kBodyRadius};
+
 constexpr const char* kBallTag = "Ball";
 constexpr const char* kGoalTag = "Goal";
 

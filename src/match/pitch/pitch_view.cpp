@@ -1,5 +1,6 @@
 #include "match/pitch/pitch_view.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/virtual_joystick.h"
 #include "engine/physics/physics_world.h"
 #include "engine/stage/sprite.h"
@@ -34,21 +35,20 @@ constexpr float kStickSize = 350;
 constexpr float kShootSize = 256;
 constexpr float kPassSize = 204;
 
-/// Defenders get going gently, which gives the user a moment to look before the first one is on him.
-constexpr OpponentSettings Defender(float speedMultiplier) {
+/// Defenders get going gently, which gives the user a moment to look before the first one is on him. A ball at his
+/// feet as he runs is his, and they wait for him a while before they lunge for it, so that a person who is a little
+/// late to turn still gets his chance; they reach further when they do.
+constexpr OpponentSettings Defender() {
     OpponentSettings settings;
-    settings._maxAcceleration = 12;
-    settings._speedMultiplier = speedMultiplier;
+    settings._maxAcceleration = 18;
+    settings._ballLooseDistance = 1.8f;
+    settings._containPatienceRange = {1.4f, 2.6f};
+    settings._tackleLungeDistance = 1.4f;
+    settings._lungeBallContactDistance = 0.75f;
     return settings;
 }
-
-struct OpponentFigure {
-    int shirtNumber;
-    OpponentSettings settings;
-};
-/// The second always starts in the right half of the play and the first mostly beside the team-mate, who leans right
-/// too: a little slower, the second leaves a chance on the right as good as one on the left.
-constexpr OpponentFigure kOpponents[] = {{4, Defender(1)}, {5, Defender(0.85f)}, {3, Defender(1)}};
+constexpr OpponentSettings kDefender = Defender();
+constexpr int kOpponentNumbers[] = {4, 5, 3};
 
 Node& AddFigure(Node& world, Role role, int shirtNumber) {
     Node& node = world.AddChild();
@@ -64,29 +64,28 @@ Node& AddTeammate(Node& world, int shirtNumber) {
     return node;
 }
 
+/// The stick, the tallest of the controls, stands on the dribbling switch at the bottom of the window.
+constexpr float kControlsHeight = kStickSize + kTouchSize;
+
 /// Keeps the zone below the play at the top of the controls, which sit lower in a taller window, and never above the
-/// lowest line of play.
+/// lowest line of play. Their place is worked out from the window's height as the layout places them, so that a
+/// moment plays the same whether or not anything draws it.
 class BelowTheControls : public Component {
 public:
-    BelowTheControls(Node& node, const CameraView& view, const Widget& controls)
-        : Component(node), _view(view), _controls(controls) {}
+    using Component::Component;
 
 private:
     void OnEnable() override { Follow(); }
     void LateUpdate() override { Follow(); }
     void Follow() {
-        const float origin = _view.ToCanvas({0, 0}).y;
-        const float perUnit = _view.ToCanvas({0, 1}).y - origin;
-        if (perUnit == 0) return;
-        const float controlsTop = (_controls.GetCanvasRect().Min().y - origin) / perUnit;
-        GetNode().SetPosition({0, std::fmin(controlsTop, kPlayBottom) - kPlayBottom});
+        const float canvasPerUnit = Canvas::kWidth / kViewSize.x;
+        const float controlsTop = Canvas::Instance->GetCanvasSize().y - kControlsHeight;
+        const float controlsTopInWorld = kViewSize.y / 2 - (controlsTop - kViewTop) / canvasPerUnit;
+        GetNode().SetPosition({0, std::fmin(controlsTopInWorld, kPlayBottom) - kPlayBottom});
     }
-
-    const CameraView& _view;
-    const Widget& _controls;
 };
 
-void AddOutZones(Node& world, const CameraView& view, const Widget& controls) {
+void AddOutZones(Node& world) {
     constexpr float kBeyond = 0.8f + kBallRadius;
     constexpr float kDepth = 6;
     const Vec2 edge = kViewSize / 2.0f + kBeyond;
@@ -99,7 +98,7 @@ void AddOutZones(Node& world, const CameraView& view, const Widget& controls) {
     for (const Rect& zone : zones) world.AddChild("Out").Add<OutOfBoundsCheck>(zone);
     Node& belowThePlay = world.AddChild("Out");
     belowThePlay.Add<OutOfBoundsCheck>(Rect{-edge.x, kPlayBottom - kBallRadius - kDepth, 2 * edge.x, kDepth});
-    belowThePlay.Add<BelowTheControls>(view, controls);
+    belowThePlay.Add<BelowTheControls>();
 }
 
 Node& AddIndicator(Node& world) {
@@ -155,13 +154,10 @@ void BuildPitchView(Node& root) {
     world.AddChild("Camera").Add<Camera>(kViewSize, kPixelsPerUnit);
 
     VirtualJoystick* stick = nullptr;
-    CameraView* view = nullptr;
-    Mount(root,
-          Element::Of<CameraView>(world, kViewTop).Clipped().BlocksInput().Holding(BuildControls(stick)).Ref(view));
+    Mount(root, Element::Of<CameraView>(world, kViewTop).Clipped().BlocksInput().Holding(BuildControls(stick)));
 
     AddGround(world);
-    // The stick is the tallest of the controls and stands on their line.
-    AddOutZones(world, *view, *stick);
+    AddOutZones(world);
     Goal& goal = world.AddChild("Goal").Add<Goal>();
     Ball& ball = world.AddChild("Ball").Add<Ball>();
     AudioManager::Instance->SetBall(ball.GetNode());
@@ -173,8 +169,8 @@ void BuildPitchView(Node& root) {
     std::vector<Node*> teammates;
     for (const int number : kTeammateNumbers) teammates.push_back(&AddTeammate(world, number));
     std::vector<Node*> opponents;
-    for (const auto& [number, settings] : kOpponents)
-        opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>(settings).GetNode());
+    for (const int number : kOpponentNumbers)
+        opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>(kDefender).GetNode());
     auto& keeper = AddFigure(world, Role::Goalkeeper, 1).Add<GoalkeeperBehaviour>();
     keeper.GetNode().Get<PitchFigure>()->SetShirtColor(kKeeperShirt);
 
