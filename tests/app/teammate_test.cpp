@@ -72,6 +72,20 @@ TEST_P(TeammateTest, OnlyTheInstallationsGenerationRuns) {
     EXPECT_EQ(Defence::Instance->GetDefenders().size(), 2);
 }
 
+TEST_P(TeammateTest, EachGenerationsDefendersPlayWithTheirOwnSettings) {
+    const MomentTrial trial;
+    trial.Prepare();
+    trial.SetUpMoment(0);
+    std::vector<const OpponentBehaviour*> newer;
+    for (const OpponentBehaviour* opponent : Scene::FindAll<OpponentBehaviour>(Inactive::Include))
+        if (!dynamic_cast<const LegacyOpponentBehaviour*>(opponent)) newer.push_back(opponent);
+    ASSERT_FALSE(newer.empty());
+    // The newer defender waits for a late hand; the older user and team-mate were tuned against one who did not.
+    for (const LegacyOpponentBehaviour* older : Scene::FindAll<LegacyOpponentBehaviour>(Inactive::Include))
+        EXPECT_LT(older->GetSettings()._containPatienceRange.x, newer[0]->GetSettings()._containPatienceRange.x);
+    EXPECT_EQ(Scene::FindAll<LegacyOpponentBehaviour>(Inactive::Include).empty(), !GetParam());
+}
+
 TEST_P(TeammateTest, HeTakesAPassAndScoresForAnAssist) {
     int assists = 0;
     const Subscription counting = IngameEvents::OnAssistGiven.Subscribe([&](HighlightOutcome) { ++assists; });
