@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/game_test.h"
 #include "career/game_manager.h"
@@ -130,6 +133,34 @@ TEST_F(TallWindowMomentTest, PlayGoesOnDownToTheControlsWhichSitLower) {
     EXPECT_EQ(AwaitOutcome(0.5), Outcome::None);
     EXPECT_LT(TheBall().GetPosition().y, kPlayBottom - 5);
 }
+
+class WindowSizeMomentTest : public MomentTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        std::tie(windowSize.x, windowSize.y) = GetParam();
+        MomentTest::SetUp();
+    }
+
+    static std::vector<Vec2> OutZones() {
+        std::vector<Vec2> zones;
+        for (const auto& child : TheBall().GetNode().GetParent()->GetChildren())
+            if (child->GetName() == "Out") zones.push_back(child->GetPosition());
+        return zones;
+    }
+};
+
+TEST_P(WindowSizeMomentTest, TheLinesOfPlayLieAlikeWhetherOrNotTheScreenIsDrawn) {
+    Begin(OpenPlayCenter);
+    game->Step();
+    const std::vector<Vec2> undrawn = OutZones();
+    game->See();
+    game->Step();
+    EXPECT_EQ(OutZones(), undrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(NineBySixteenAndTaller, WindowSizeMomentTest,
+                         testing::Values(std::pair(540, 960), std::pair(540, 1000), std::pair(540, 1170),
+                                         std::pair(450, 1000)));
 
 TEST_F(MomentTest, AHardKickBesideTheMiddleBendsBackAndASoftOneDoesNot) {
     for (const auto& [speed, bends] : {std::pair(50.0f, true), std::pair(25.0f, false)}) {

@@ -135,7 +135,10 @@ MomentTrial::Result MomentTrial::Run(Driver& driver) const {
         std::seed_seq chances{static_cast<std::uint32_t>(driver.GetSeed()),
                               static_cast<std::uint32_t>(driver.GetSeed() >> 32), static_cast<std::uint32_t>(number)};
         std::mt19937 aim(chances);
-        Random::Seed(static_cast<std::int64_t>(aim()) << 32 | aim());
+        // Drawn one after the other, so that every compiler seeds alike.
+        const std::uint32_t high = aim();
+        const std::uint32_t low = aim();
+        Random::Seed(static_cast<std::int64_t>(high) << 32 | low);
         const IngameSituation situation = SetUpMoment(number);
         if (moment.controls.empty()) moment.controls = ControlRects(driver);
         moment.Start();
