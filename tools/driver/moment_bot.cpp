@@ -18,7 +18,8 @@ using namespace Pitch;
 namespace {
 
 constexpr double kReactionSeconds = 0.1;
-constexpr double kLongestMomentSeconds = 60;
+/// Longer than the match waits for a moment, so that only one that the game itself never ends stops the bot.
+constexpr double kLongestMomentSeconds = 120;
 /// A person first takes in what the moment shows, and then thinks about four times a second.
 constexpr double kHumanLookSeconds = 0.7;
 constexpr double kHumanReactionSeconds = 0.25;
