@@ -6,6 +6,7 @@
 #include "engine/canvas/virtual_joystick.h"
 #include "engine/core/scene.h"
 #include "match/pitch/ball.h"
+#include "match/pitch/dribbling_mode_toggle.h"
 #include "match/pitch/ingame_events.h"
 #include "match/pitch/new_player_controller.h"
 #include "match/pitch/pitch_figure.h"
@@ -274,7 +275,11 @@ MomentBot::Decision MomentBot::Attack() {
     const float side = std::abs(own.x) > kWingX ? Sign(own.x) : -Sign(Cross(forward, defender - own));
     const float danger =
         Dot(forward, defender - own) > 0 ? 1 - Clamp01(Distance(defender, own) / kAvoidanceDistance) : 0;
-    return {Normalized(forward + kSwerve * danger * Rotate(forward, 90 * side))};
+    const Vec2 run = Normalized(forward + kSwerve * danger * Rotate(forward, 90 * side));
+    // Dribbling the advanced way he runs through the ball, and never away from a ball that lies loose in front of him.
+    const bool loose = DribblingModeToggle::CurrentMode() == DribblingMode::Advanced && !Ball::Instance->GetCarrier();
+    if (loose && Dot(run, ball - own) < 0) return {Normalized(ball - own)};
+    return {run};
 }
 
 MomentBot::Decision MomentBot::Support() {
