@@ -180,6 +180,39 @@ TEST_F(WidgetTest, ArrowKeysPointTheStickAtOnceAndATapLeansItAFewDegreesForGood)
     EXPECT_FALSE(stick->IsPressed());
 }
 
+TEST_F(WidgetTest, AnAimThatStaysLeansFromWhereItIsAtTheFirstPress) {
+    VirtualJoystick* stick;
+    Show(Element::Of<VirtualJoystick>().Size(300).Ref(stick));
+    const auto degreesRight = [&] { return -RotationFromUp(stick->GetInput()); };
+    stick->LeanKeysFrom(Vec2(0, 1));
+
+    canvas.Handle({.type = KeyDown, .text = "Right"});
+    EXPECT_NEAR(degreesRight(), 0, 1e-3) << "not square to the side at once";
+    RunFor(0.05f);
+    const float lean = degreesRight();
+    EXPECT_GT(lean, 3);
+    EXPECT_LT(lean, 20);
+    canvas.Handle({.type = KeyUp, .text = "Right"});
+    RunFor(0.05f);
+    EXPECT_FALSE(stick->IsPressed());
+
+    // Two keys at once lean too, rather than jumping to the diagonal.
+    stick->LeanKeysFrom(Vec2(0, 1));
+    canvas.Handle({.type = KeyDown, .text = "Up"});
+    canvas.Handle({.type = KeyDown, .text = "Left"});
+    RunFor(0.05f);
+    EXPECT_LT(-degreesRight(), 20);
+
+    // Without it a fresh press points the stick at once.
+    stick->LeanKeysFrom(std::nullopt);
+    canvas.Handle({.type = KeyUp, .text = "Up"});
+    canvas.Handle({.type = KeyUp, .text = "Left"});
+    RunFor(0.05f);
+    canvas.Handle({.type = KeyDown, .text = "Right"});
+    RunFor(0.02f);
+    EXPECT_NEAR(degreesRight(), 90, 1e-3);
+}
+
 TEST_F(WidgetTest, ATextFieldEditsByCodePointWithinItsLimitAndKeepsItsKeys) {
     TextField* field;
     Show(Element::Of<TextField>(TextStyle(), "Name", 5).Ref(field));

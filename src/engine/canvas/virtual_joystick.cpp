@@ -41,7 +41,8 @@ Vec2 VirtualJoystick::GetInput() const {
     if (_held) return *_held;
     const int held = HeldArrows();
     if (held == 0) return {0, 0};
-    return _keys ? _keys->direction : DirectionOf(held);
+    if (_keys) return _keys->direction;
+    return _leanFrom.value_or(DirectionOf(held));
 }
 
 void VirtualJoystick::Update() {
@@ -55,8 +56,11 @@ void VirtualJoystick::FollowKeys() {
     const double now = Time::Now();
     if (held == 0 || (!_keys && toward == Vec2(0))) return _keys.reset();
     if (!_keys) {
-        _keys =
-            KeyAim{.direction = toward, .target = toward, .held = held, .firstPressedAt = now, .lastPressedAt = now};
+        _keys = KeyAim{.direction = _leanFrom.value_or(toward),
+                       .target = toward,
+                       .held = held,
+                       .firstPressedAt = now,
+                       .lastPressedAt = now};
         for (int i = 0; i < 4; ++i) _keys->pressedAt[i] = now;
         return;
     }
@@ -68,7 +72,7 @@ void VirtualJoystick::FollowKeys() {
         for (int i = 0; i < 4; ++i) keys.pressedAt[i] = (pressed >> i & 1) != 0 ? now : keys.pressedAt[i];
         keys.lastPressedAt = now;
         keys.target = toward != Vec2(0) ? toward : keys.direction;
-        if (now - keys.firstPressedAt <= kChordSeconds && toward != Vec2(0)) keys.direction = toward;
+        if (!_leanFrom && now - keys.firstPressedAt <= kChordSeconds && toward != Vec2(0)) keys.direction = toward;
     } else if (released != 0) {
         bool tapped = false;
         for (int i = 0; i < 4; ++i)

@@ -16,8 +16,8 @@ struct ArrowKey {
 inline constexpr ArrowKey kArrowKeys[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
 
 /// The on-screen stick. While no finger holds it, the arrow keys move it: a fresh press points it their way at once,
-/// and from then on it turns towards the held keys at a rate. A short tap of another arrow key leans it about ten
-/// degrees towards that key's side, and it stays leant; a key held longer turns it all the way, and back when let go.
+/// and from then on it turns towards the held keys at a rate. A short tap of another arrow key leans it a few degrees
+/// towards that key's side, and it stays leant; a key held longer turns it all the way, and back when let go.
 class VirtualJoystick : public Control {
 public:
     using Control::Control;
@@ -29,6 +29,9 @@ public:
     bool IsPressed() const { return _held || GetInput() != Vec2(0); }
     /// Where on the canvas a finger gives this input.
     Vec2 GetTouchPoint(Vec2 input) const;
+    /// While set, a fresh press of the keys leans the stick from this way, as a tap of another key would, rather than
+    /// pointing it: for an aim that stays where it is when the keys are let go.
+    void LeanKeysFrom(std::optional<Vec2> direction) { _leanFrom = direction; }
 
 protected:
     void OnPress(const Pointer& pointer) override { OnDrag(pointer); }
@@ -61,6 +64,7 @@ private:
 
     std::optional<Vec2> _held;
     std::optional<KeyAim> _keys;
+    std::optional<Vec2> _leanFrom;
 };
 
 }  // namespace pitchmoor

@@ -39,7 +39,7 @@ bool IsAdvanced() {
 
 }  // namespace
 
-NewPlayerController::NewPlayerController(Node& node, const VirtualJoystick& movingStick)
+NewPlayerController::NewPlayerController(Node& node, VirtualJoystick& movingStick)
     : Component(node),
       _movingStick(movingStick),
       _ownCollider(node.Get<PitchFigure>()->GetBody()),

@@ -13,7 +13,7 @@ class VirtualJoystick;
 class NewPlayerController : public Component, public Singleton<NewPlayerController> {
 public:
     /// The node has its `PitchFigure` already.
-    NewPlayerController(Node& node, const VirtualJoystick& movingStick);
+    NewPlayerController(Node& node, VirtualJoystick& movingStick);
 
     // The moment's rules
     /// 0 for no limit.
@@ -66,7 +66,7 @@ private:
     void ShakeCamera() const;
     void TakePenalty();
 
-    const VirtualJoystick& _movingStick;
+    VirtualJoystick& _movingStick;
     Collider& _ownCollider;
     Collider& _dribbleInfluence;
     Collider& _turningCheck;

@@ -73,6 +73,7 @@ void NewPlayerController::Kick(Vec2 target, float speed, float minVolume, float 
 void NewPlayerController::SetPenaltyMode(bool enabled, Vec2 ballPosition) {
     _penalty = enabled ? Penalty::Aiming : Penalty::None;
     _penaltyBallPosition = ballPosition;
+    _movingStick.LeanKeysFrom(std::nullopt);
     if (!enabled) return ShakeCamera();
 
     if (const Vec2 toGoal = Normalized(kGoal - GetNode().GetPosition()); toGoal != Vec2(0)) {
@@ -90,6 +91,8 @@ void NewPlayerController::UpdatePenalty() {
 
     const Vec2 input = _movingStick.GetInput();
     if (_penalty == Penalty::Aiming && SquaredLength(input) > 0.001f) _penaltyAimDirection = Normalized(input);
+    // At the keys the aim leans from where it is: a press of one key alone would turn it square to the goal.
+    _movingStick.LeanKeysFrom(_penalty == Penalty::Aiming ? std::optional(_penaltyAimDirection) : std::nullopt);
     Node& self = GetNode();
     self.SetUp(_penaltyAimDirection);
     if (_penalty == Penalty::Aiming) return;
