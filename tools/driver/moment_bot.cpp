@@ -51,11 +51,6 @@ constexpr int kMostTaps = 3;
 constexpr double kSetOffSeconds = 0.07;
 constexpr float kNearEnoughDegrees = 1.5f;
 
-/// Counter-clockwise from one direction to the other.
-float AngleFrom(Vec2 from, Vec2 to) {
-    return std::atan2(Cross(from, to), Dot(from, to)) / kRadiansPerDegree;
-}
-
 Vec2 DirectionOf(const std::vector<std::string>& arrows) {
     Vec2 sum{0, 0};
     for (const ArrowKey& arrow : kArrowKeys) {
@@ -180,7 +175,7 @@ void MomentBot::Steer(Vec2 direction, bool exactly) {
 
     const Vec2 wanted = Normalized(direction);
     const Vec2 now = StickInput();
-    if (now == Vec2(0) || std::abs(AngleFrom(now, wanted)) > kLeanDegrees) {
+    if (now == Vec2(0) || std::abs(AngleBetween(now, wanted)) > kLeanDegrees) {
         // Pressed afresh, the keys point the stick their way at once. He sees the figure set off before he leans.
         const std::vector<std::string> arrows = ArrowsToward(wanted);
         if (arrows == _heldArrows) {
@@ -208,7 +203,7 @@ void MomentBot::HoldArrows(const std::vector<std::string>& arrows) {
 void MomentBot::Lean(Vec2 direction) {
     const Vec2 held = DirectionOf(_heldArrows);
     for (int tap = 0; tap < kMostTaps && !IsDone(); ++tap) {
-        const float left = AngleFrom(StickInput(), direction);
+        const float left = AngleBetween(StickInput(), direction);
         if (std::abs(left) < kNearEnoughDegrees || StickInput() == Vec2(0)) return;
         // The key that, held as well, turns the held keys' way towards the wanted side.
         const auto lean = std::ranges::find_if(kArrowKeys, [&](const ArrowKey& arrow) {
@@ -221,10 +216,10 @@ void MomentBot::Lean(Vec2 direction) {
         // He watches the stick turn and lets go as it gets there.
         _driver.HoldKey(std::string(lean->key), true);
         const double pressed = Time::RealNow();
-        float before = AngleFrom(StickInput(), direction);
+        float before = AngleBetween(StickInput(), direction);
         while (!IsDone() && Time::RealNow() - pressed < kLongestTapSeconds) {
             _driver.Step();
-            const float after = AngleFrom(StickInput(), direction);
+            const float after = AngleBetween(StickInput(), direction);
             const float perFrame = std::abs(before - after);
             before = after;
             if (Time::RealNow() - pressed >= kShortestTapSeconds && std::abs(after) <= perFrame / 2) break;

@@ -30,7 +30,7 @@ Vec2 DirectionOf(int held) {
 }
 
 Vec2 TurnTowards(Vec2 from, Vec2 to, float mostDegrees) {
-    const float degrees = std::atan2(Cross(from, to), Dot(from, to)) / kRadiansPerDegree;
+    const float degrees = AngleBetween(from, to);
     return std::abs(degrees) <= mostDegrees ? to : Normalized(Rotate(from, std::copysign(mostDegrees, degrees)));
 }
 

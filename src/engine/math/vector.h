@@ -48,6 +48,10 @@ inline Vec2 Rotate(Vec2 v, float degrees) {
     const float cosine = std::cos(degrees * kRadiansPerDegree);
     return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine};
 }
+/// Degrees from one direction to the other, counter-clockwise positive.
+inline float AngleBetween(Vec2 from, Vec2 to) {
+    return std::atan2(Cross(from, to), Dot(from, to)) / kRadiansPerDegree;
+}
 /// The rotation that turns (0, 1) into this direction.
 inline float RotationFromUp(Vec2 direction) {
     return std::atan2(-direction.x, direction.y) / kRadiansPerDegree;
