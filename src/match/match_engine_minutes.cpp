@@ -86,7 +86,7 @@ bool MatchEngine::GenerateHighlight(std::optional<IngameSituation> situation) {
 Routine MatchEngine::AwaitOutcome() {
     for (double played = 0; !_highlightOutcome; played += Time::DeltaTime()) {
         if (played > kLongestMomentSeconds) {
-            Log::Warning("A moment found no end and counts as lost.");
+            Log::Warning("MatchEngine: A moment found no end and counts as lost.");
             _highlightOutcome = HighlightOutcome::None;
             break;
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "app/game_test.h"
@@ -72,18 +73,21 @@ TEST_P(TeammateTest, OnlyTheInstallationsGenerationRuns) {
     EXPECT_EQ(Defence::Instance->GetDefenders().size(), 2);
 }
 
-TEST_P(TeammateTest, EachGenerationsDefendersPlayWithTheirOwnSettings) {
+TEST_P(TeammateTest, AnOlderDefenderPlaysWithTheSettingsOfTheNewerOnHisFigure) {
     const MomentTrial trial;
     trial.Prepare();
     trial.SetUpMoment(0);
-    std::vector<const OpponentBehaviour*> newer;
-    for (const OpponentBehaviour* opponent : Scene::FindAll<OpponentBehaviour>(Inactive::Include))
-        if (!dynamic_cast<const LegacyOpponentBehaviour*>(opponent)) newer.push_back(opponent);
-    ASSERT_FALSE(newer.empty());
-    // The newer defender waits for a late hand; the older user and team-mate were tuned against one who did not.
-    for (const LegacyOpponentBehaviour* older : Scene::FindAll<LegacyOpponentBehaviour>(Inactive::Include))
-        EXPECT_LT(older->GetSettings()._containPatienceRange.x, newer[0]->GetSettings()._containPatienceRange.x);
-    EXPECT_EQ(Scene::FindAll<LegacyOpponentBehaviour>(Inactive::Include).empty(), !GetParam());
+    const auto older = Scene::FindAll<LegacyOpponentBehaviour>(Inactive::Include);
+    EXPECT_EQ(older.empty(), !GetParam());
+    for (const LegacyOpponentBehaviour* twin : older) {
+        const auto sameFigure = twin->GetNode().GetAllInChildren<OpponentBehaviour>(Inactive::Include);
+        const auto newer = std::ranges::find_if(sameFigure, [](const OpponentBehaviour* one) {
+            return !dynamic_cast<const LegacyOpponentBehaviour*>(one);
+        });
+        ASSERT_NE(newer, sameFigure.end());
+        EXPECT_EQ(twin->GetSettings(), (*newer)->GetSettings());
+        EXPECT_NE(twin->GetSettings(), OpponentSettings{});
+    }
 }
 
 TEST_P(TeammateTest, HeTakesAPassAndScoresForAnAssist) {

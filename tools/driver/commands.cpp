@@ -94,7 +94,6 @@ void State(Driver&, Arguments&, Json& answer) {
 
 /// As long as a person takes from seeing to acting.
 constexpr double kDefaultLagSeconds = 0.25;
-constexpr double kLongestLagSeconds = 2;
 
 Json ToJson(const MomentCounts& moments) {
     return {{"goal", moments.goal}, {"assist", moments.assist}, {"save", moments.save}, {"lost", moments.lost}};
@@ -110,8 +109,7 @@ void Moments(Driver& driver, Arguments& arguments, Json& answer) {
             if (!trial.skill.human) throw DriverError("'lag' goes with 'human'.");
             trial.skill.lagSeconds = kDefaultLagSeconds;
             if (const std::optional<double> seconds = arguments.NumberIfAny()) trial.skill.lagSeconds = *seconds;
-            if (trial.skill.lagSeconds < 0 || trial.skill.lagSeconds > kLongestLagSeconds)
-                throw DriverError("A lag lies between 0 and 2 seconds.");
+            if (!(trial.skill.lagSeconds >= 0)) throw DriverError("A lag cannot be less than 0 seconds.");
             continue;
         }
         bool* flag = word == "penalty"    ? &trial.penalties

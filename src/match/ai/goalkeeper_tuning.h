@@ -10,9 +10,7 @@ constexpr float kLineY = Pitch::kGoalLine - 0.5f;
 /// He follows the ball across no further than this. Any further, and a shot from out wide found the far corner open.
 constexpr float kLineTrackingReach = Pitch::kPostX - 3;
 constexpr float kDiveReach = Pitch::kPostX - 0.35f;
-/// For a penalty he goes by posts inside the real ones, since a shot for the corner crosses his line short of it.
-constexpr float kPenaltyPostX = Pitch::kPostX - 0.2f;
-constexpr float kPenaltyDiveReach = kPenaltyPostX - 0.4f;
+constexpr float kPenaltyDiveReach = Pitch::kPostX - 0.4f;
 constexpr float kBallBehindMargin = 0.35f;
 constexpr float kArrivalDistance = 0.05f;
 

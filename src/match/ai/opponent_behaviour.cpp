@@ -66,9 +66,8 @@ Vec2 BallVelocity() {
 
 }  // namespace
 
-OpponentBehaviour::OpponentBehaviour(Node& node, const OpponentSettings& settings,
-                                     std::optional<OpponentSettings> olderSettings)
-    : Component(node), _settings(settings), _olderSettings(olderSettings), _ingameStats(*node.Get<IngameStats>()) {}
+OpponentBehaviour::OpponentBehaviour(Node& node, const OpponentSettings& settings)
+    : Component(node), _settings(settings), _ingameStats(*node.Get<IngameStats>()) {}
 
 const Node* OpponentBehaviour::GetBallCarrier() const {
     return Defence::Instance->GetBallCarrier(_settings._ballLooseDistance);

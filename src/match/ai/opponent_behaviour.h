@@ -12,13 +12,10 @@ class IngameStats;
 /// One defender. He plays the role that the `Defence` gives him, and clears the ball when he gets to it.
 class OpponentBehaviour : public Component {
 public:
-    /// The node has its `PitchFigure` and `IngameStats` already. The older generation's twin plays with
-    /// `olderSettings`, or with `settings` when there are none.
-    explicit OpponentBehaviour(Node& node, const OpponentSettings& settings = {},
-                               std::optional<OpponentSettings> olderSettings = {});
+    /// The node has its `PitchFigure` and `IngameStats` already.
+    explicit OpponentBehaviour(Node& node, const OpponentSettings& settings = {});
 
     const OpponentSettings& GetSettings() const { return _settings; }
-    const OpponentSettings& GetOlderSettings() const { return _olderSettings ? *_olderSettings : _settings; }
     PressingMode GetPressingMode() const { return _pressingMode; }
 
     // For the plan
@@ -77,7 +74,6 @@ private:
     Vec2 GetClearDirection() const;
 
     OpponentSettings _settings;
-    std::optional<OpponentSettings> _olderSettings;
     const IngameStats& _ingameStats;
     PressingMode _pressingMode = PressingMode::Contain;
     Vec2 _currentVelocity{0, 0};

@@ -38,6 +38,8 @@ struct OpponentSettings {
     float _postLungeStunDuration = 0.38f;
     float _tackledStunBaseDuration = 0.3f;
     Vec2 _tackledStunExtraRange{0.15f, 0.4f};
+
+    bool operator==(const OpponentSettings&) const = default;
 };
 
 }  // namespace pitchmoor

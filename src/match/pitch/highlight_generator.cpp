@@ -249,6 +249,7 @@ void HighlightGenerator::SetPlayerAndBallStartingPosition(IngameSituation situat
             break;
     }
     _cast.player.GetNode().SetPosition(user);
+    // He faces the ball he is given. Left as the last moment ended, he could open one turned away from it.
     _cast.player.GetNode().SetUp(ball - user);
     _cast.ball.SetState(Ball::State::InPlay);
     _cast.ball.PlaceAt(ball);

@@ -125,7 +125,8 @@ void NewPlayerController::LetGo(float seconds) {
 }
 
 void NewPlayerController::LoseBall() {
-    if (_isControllingBall) LetGo(kTackledSeconds);
+    // Dribbling the advanced way, the ball is never held at his feet to be pulled back, and he keeps his control.
+    if (_isControllingBall && !IsAdvanced()) LetGo(kTackledSeconds);
 }
 
 void NewPlayerController::Release() {

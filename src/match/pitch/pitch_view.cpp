@@ -49,24 +49,7 @@ constexpr OpponentSettings Defender() {
 }
 constexpr OpponentSettings kDefender = Defender();
 
-/// The older generation's user and team-mate were tuned against defenders who only got going gently.
-constexpr OpponentSettings OlderDefender(float speedMultiplier) {
-    OpponentSettings settings;
-    settings._speedMultiplier = speedMultiplier;
-    settings._maxAcceleration = 12;
-    return settings;
-}
-
-struct OpponentFigure {
-    int shirtNumber;
-    OpponentSettings settings;
-    OpponentSettings olderSettings;
-};
-/// The second always starts in the right half of the play and the first mostly beside the team-mate, who leans right
-/// too. Against the older generation, a little slower, the second leaves a chance on the right as good as one on the
-/// left; against the newer, who waits for the user, he need not.
-constexpr OpponentFigure kOpponents[] = {
-    {4, kDefender, OlderDefender(1)}, {5, kDefender, OlderDefender(0.85f)}, {3, kDefender, OlderDefender(1)}};
+constexpr int kOpponentNumbers[] = {4, 5, 3};
 
 Node& AddFigure(Node& world, Role role, int shirtNumber) {
     Node& node = world.AddChild();
@@ -187,9 +170,8 @@ void BuildPitchView(Node& root) {
     std::vector<Node*> teammates;
     for (const int number : kTeammateNumbers) teammates.push_back(&AddTeammate(world, number));
     std::vector<Node*> opponents;
-    for (const auto& [number, settings, olderSettings] : kOpponents)
-        opponents.push_back(
-            &AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>(settings, olderSettings).GetNode());
+    for (const int number : kOpponentNumbers)
+        opponents.push_back(&AddFigure(world, Role::Opponent, number).Add<OpponentBehaviour>(kDefender).GetNode());
     auto& keeper = AddFigure(world, Role::Goalkeeper, 1).Add<GoalkeeperBehaviour>();
     keeper.GetNode().Get<PitchFigure>()->SetShirtColor(kKeeperShirt);
 

@@ -7,9 +7,9 @@ namespace pitchmoor {
 /// The older defender. Defending is the same in both generations.
 class LegacyOpponentBehaviour : public OpponentBehaviour {
 public:
-    /// Puts one on the node, with the settings that the newer keeps for him.
+    /// Puts one on the node, with all the settings of the newer.
     static LegacyOpponentBehaviour& Attach(Node& node, const OpponentBehaviour& source) {
-        return node.Add<LegacyOpponentBehaviour>(source.GetOlderSettings());
+        return node.Add<LegacyOpponentBehaviour>(source.GetSettings());
     }
 
     using OpponentBehaviour::OpponentBehaviour;
