@@ -11,7 +11,7 @@ constexpr float kReach = 0.33f;
 
 /// A tap shorter than this leans the stick, and it turns slowly meanwhile; held longer, a key turns it quickly.
 constexpr double kTapSeconds = 0.12;
-constexpr float kLeanDegreesPerSecond = 250;
+constexpr float kLeanDegreesPerSecond = 240;
 constexpr float kTurnDegreesPerSecond = 600;
 /// Keys pressed together as one, as for a diagonal, point the stick at once.
 constexpr double kChordSeconds = 0.06;
