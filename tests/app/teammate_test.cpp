@@ -90,6 +90,17 @@ TEST_P(TeammateTest, AnOlderDefenderPlaysWithTheSettingsOfTheNewerOnHisFigure) {
     }
 }
 
+TEST_P(TeammateTest, AnOlderTeammateControlsTheBallWithTheCollidersOfTheNewer) {
+    const MomentTrial trial;
+    trial.Prepare();
+    trial.SetUpMoment(0);
+    const TeammateBehaviour& newer = *Figure().Get<TeammateBehaviour>();
+    ASSERT_NE(newer.GetDribbleInfluence(), nullptr);
+    EXPECT_EQ(&Teammate().GetTurningCheck(), &newer.GetTurningCheck());
+    EXPECT_EQ(Teammate().GetDribbleInfluence(), newer.GetDribbleInfluence());
+    EXPECT_EQ(Figure().GetAllInChildren<Collider>(Inactive::Include).size(), 3);
+}
+
 TEST_P(TeammateTest, HeTakesAPassAndScoresForAnAssist) {
     int assists = 0;
     const Subscription counting = IngameEvents::OnAssistGiven.Subscribe([&](HighlightOutcome) { ++assists; });

@@ -28,13 +28,17 @@ void LookAtBallBehaviour::Update() {
     TurnTowards(GetNode(), Ball::Instance->GetPosition() - GetNode().GetPosition(), Time::DeltaTime() * _turnSpeed);
 }
 
-TeammateBase::TeammateBase(Node& node, const std::optional<Collider::Shape>& dribbleInfluence)
+TeammateBase::TeammateBase(Node& node, Colliders colliders)
     : Component(node),
       _ingameStats(*node.Get<IngameStats>()),
       _lookAtBallBehaviour(*node.Get<LookAtBallBehaviour>()),
       _ownCollider(node.Get<PitchFigure>()->GetBody()),
-      _turningCheck(node.Add<Collider>(kTurningBox)),
-      _dribbleInfluence(dribbleInfluence ? &node.Add<Collider>(*dribbleInfluence) : nullptr) {}
+      _turningCheck(colliders.turningCheck),
+      _dribbleInfluence(colliders.dribbleInfluence) {}
+
+Collider& TeammateBase::AddTurningCheck(Node& node) {
+    return node.Add<Collider>(kTurningBox);
+}
 
 void TeammateBase::RefreshWorld(bool force) {
     if (!force && Time::Now() < _nextWorldRefreshTime) return;

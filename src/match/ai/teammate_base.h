@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "match/ai/teammate_decision.h"
@@ -38,9 +37,20 @@ public:
     /// Looks at once with `force`, and otherwise four times a second.
     void RefreshWorld(bool force) override;
 
+    Collider& GetTurningCheck() const { return _turningCheck; }
+    Collider* GetDribbleInfluence() const { return _dribbleInfluence; }
+
 protected:
-    /// The node has its `PitchFigure`, `IngameStats` and `LookAtBallBehaviour` already.
-    TeammateBase(Node& node, const std::optional<Collider::Shape>& dribbleInfluence);
+    /// The colliders on his feet. An older team-mate is handed the newer's.
+    struct Colliders {
+        Collider& turningCheck;
+        Collider* dribbleInfluence;
+    };
+
+    /// The node has its `PitchFigure`, `IngameStats` and `LookAtBallBehaviour` already, and the colliders.
+    TeammateBase(Node& node, Colliders colliders);
+    /// The box across his feet that turns a ball running into it.
+    static Collider& AddTurningCheck(Node& node);
 
     int UpdateOrder() const override { return Pitch::kTeammateOrder; }
 

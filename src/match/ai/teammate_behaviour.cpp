@@ -17,7 +17,7 @@ using namespace TeammateDecisionUtility;
 
 namespace {
 
-/// Small and at his feet, so that he does not trap every shot that flies past him.
+/// Small and at his feet, so that he does not trap every shot that flies past him. An older team-mate is handed it.
 constexpr Collider::Shape kInfluenceZone{.radius = 0.3f, .offset = {0, 0.75f}, .isTrigger = true};
 
 constexpr float kDribbleSpeedFactor = 1.15f;
@@ -33,7 +33,7 @@ constexpr Vec2 kShotPowerRange{0.9f, 1.45f};
 }  // namespace
 
 TeammateBehaviour::TeammateBehaviour(Node& node, const TeammateSettings& settings)
-    : TeammateBase(node, kInfluenceZone), _settings(settings) {}
+    : TeammateBase(node, {AddTurningCheck(node), &node.Add<Collider>(kInfluenceZone)}), _settings(settings) {}
 
 void TeammateBehaviour::ApplyTackleStun(float duration) {
     Stun(duration);

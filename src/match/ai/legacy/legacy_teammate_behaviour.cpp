@@ -25,14 +25,27 @@ bool IsInLane(Vec2 point, Vec2 from, Vec2 to, float radius) {
     return along > 0 && along < Distance(from, to) && Distance(point, from + direction * along) <= radius;
 }
 
+Collider* FindInfluenceZone(const Node& node) {
+    const Collider& body = node.Get<PitchFigure>()->GetBody();
+    const std::vector<Collider*> colliders = node.GetAllInChildren<Collider>(Inactive::Include);
+    const auto zone = std::ranges::find_if(
+        colliders, [&](const Collider* collider) { return collider != &body && collider->GetShape().radius > 0; });
+    return zone == colliders.end() ? nullptr : *zone;
+}
+
 }  // namespace
 
 LegacyTeammateBehaviour& LegacyTeammateBehaviour::Attach(Node& node, const TeammateBehaviour& source) {
-    return node.Add<LegacyTeammateBehaviour>(LegacyTeammateSettings{source.GetSettings()});
+    LegacyTeammateSettings settings{source.GetSettings()};
+    settings._turningCheck = &source.GetTurningCheck();
+    settings._dribbleInfluence = source.GetDribbleInfluence();
+    return node.Add<LegacyTeammateBehaviour>(settings);
 }
 
 LegacyTeammateBehaviour::LegacyTeammateBehaviour(Node& node, const LegacyTeammateSettings& settings)
-    : TeammateBase(node, settings._dribbleInfluence), _settings(settings) {}
+    : TeammateBase(node, {settings._turningCheck ? *settings._turningCheck : AddTurningCheck(node),
+                          settings._dribbleInfluence ? settings._dribbleInfluence : FindInfluenceZone(node)}),
+      _settings(settings) {}
 
 void LegacyTeammateBehaviour::ApplyTackleStun(float duration) {
     Stun(duration);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/physics/collider.h"
 #include "match/ai/teammate_settings.h"
 
@@ -9,8 +7,11 @@ namespace pitchmoor {
 
 /// How an older team-mate plays. Distances are in world units, times in seconds.
 struct LegacyTeammateSettings : SharedTeammateSettings {
-    /// He has the ball only while it touches this zone. It lies all round him, because he turns on the spot.
-    std::optional<Collider::Shape> _dribbleInfluence = Collider::Shape{.radius = 1, .isTrigger = true};
+    /// The newer team-mate's, handed over. He has the ball only while it touches the zone. Without one, the first
+    /// circle on his figure other than his body serves, and without that he has the ball only at the instant it hits
+    /// him.
+    Collider* _turningCheck = nullptr;
+    Collider* _dribbleInfluence = nullptr;
     /// Shown while he is offside, if there is one.
     Node* _offsideMarker = nullptr;
 
