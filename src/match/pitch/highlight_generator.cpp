@@ -238,13 +238,9 @@ void HighlightGenerator::SetPlayerAndBallStartingPosition(IngameSituation situat
     Vec2 user = kUserStart;
     Vec2 ball = kBallStart;
     const Rect view = Camera::Instance->GetView();
-    const auto onWing = [&](float x) {
-        user = {x, kWingStartY};
-        ball = {x, kWingStartY + kBallStart.y - kUserStart.y};
-    };
     switch (situation) {
-        case IngameSituation::OpenPlayLeft: onWing(view.x + Random::Range(1.0f, 3.0f)); break;
-        case IngameSituation::OpenPlayRight: onWing(view.Max().x - Random::Range(1.0f, 3.0f)); break;
+        case IngameSituation::OpenPlayLeft: user.x = ball.x = view.x + Random::Range(1.0f, 3.0f); break;
+        case IngameSituation::OpenPlayRight: user.x = ball.x = view.Max().x - Random::Range(1.0f, 3.0f); break;
         case IngameSituation::OpenPlayCenter: break;
         case IngameSituation::Penalty:
             AudioManager::Instance->PlayWhistle();

@@ -20,14 +20,11 @@ constexpr Vec2 kPenaltySpot{0, 2};
 
 /// The lowest line of play: below it the stick and the buttons cover the pitch, and a ball that gets there is lost.
 constexpr float kPlayBottom = -7;
-/// A chance from the middle: a little to the left of it, because the defenders' places lean to the right and straight
-/// in front of them it would be the hardest; and a little further back than one on a wing, because a run straight at
-/// goal forgives a late hand most. Clear of the stick and the buttons, with room for his name below him in a 9:16
-/// window, and low enough that a turn on the spot keeps the ball in play.
-constexpr Vec2 kUserStart{-2.2f, -5.4f};
-constexpr Vec2 kBallStart{-2.2f, -4.0f};
-/// How far up a wing he starts; the ball lies as far ahead of him as in the middle.
-constexpr float kWingStartY = -5;
+/// Clear of the stick and the buttons, with room for his name below him, and a little to the left of the middle: the
+/// defenders' places lean to the right, and straight in front of them a chance from the middle would be the hardest.
+/// A chance on a wing starts at the same heights.
+constexpr Vec2 kUserStart{-1.75f, -5};
+constexpr Vec2 kBallStart{-1.75f, -3.6f};
 constexpr Vec2 kKeeperStart{0, 9.5f};
 
 constexpr float kBodyRadius = 0.48f;
