@@ -77,6 +77,8 @@ TEST_F(MomentTest, TheFirstMomentIsTheUserAloneAndWaitsForItsTutorial) {
     EXPECT_EQ(Time::Scale(), 1);
     Begin(OpenPlayLeft, 1, 2);
     EXPECT_NEAR(TheBall().GetPosition().x, -7, 1);
+    EXPECT_EQ(User().GetNode().GetPosition(), Vec2(TheBall().GetPosition().x, kUserStart.y));
+    EXPECT_EQ(TheBall().GetPosition().y, kBallStart.y);
     EXPECT_EQ(PitchFigure::FindActive(Role::Opponent).size(), 2);
     EXPECT_EQ(Figure(Role::Teammate).Get<PitchFigure>()->GetPlayerID(), GetClubTeammates(OwnClub())[0]->GetPersonID());
 }

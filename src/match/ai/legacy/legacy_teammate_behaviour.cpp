@@ -36,7 +36,7 @@ Collider* FindInfluenceZone(const Node& node) {
 }  // namespace
 
 LegacyTeammateBehaviour& LegacyTeammateBehaviour::Attach(Node& node, const TeammateBehaviour& source) {
-    LegacyTeammateSettings settings{source.GetSettings()};
+    LegacyTeammateSettings settings(source.GetSettings());
     settings._turningCheck = &source.GetTurningCheck();
     settings._dribbleInfluence = source.GetDribbleInfluence();
     return node.Add<LegacyTeammateBehaviour>(settings);

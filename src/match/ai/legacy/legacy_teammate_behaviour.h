@@ -14,7 +14,7 @@ enum class PossessionMode { Hold, Shoot };
 /// of rules every frame.
 class LegacyTeammateBehaviour : public TeammateBase {
 public:
-    /// Puts one on the node, with the settings that the two generations share.
+    /// Puts one on the node, with the settings that the two generations share and the newer's turning box and zone.
     static LegacyTeammateBehaviour& Attach(Node& node, const TeammateBehaviour& source);
 
     LegacyTeammateBehaviour(Node& node, const LegacyTeammateSettings& settings);

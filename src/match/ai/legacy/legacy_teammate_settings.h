@@ -7,10 +7,18 @@ namespace pitchmoor {
 
 /// How an older team-mate plays. Distances are in world units, times in seconds.
 struct LegacyTeammateSettings : SharedTeammateSettings {
-    /// The newer team-mate's, handed over. He has the ball only while it touches the zone. Without one, the first
-    /// circle on his figure other than his body serves, and without that he has the ball only at the instant it hits
-    /// him.
+    /// His own: one made without a newer team-mate's stands still and passes harder.
+    LegacyTeammateSettings() {
+        _speedMultiplier = 0;
+        _passSpeedMultiplier = 1.2f;
+    }
+    /// What the newer team-mate hands over.
+    explicit LegacyTeammateSettings(const SharedTeammateSettings& shared) : SharedTeammateSettings(shared) {}
+
+    /// The newer team-mate's colliders, handed over; without a box he is given one of his own.
     Collider* _turningCheck = nullptr;
+    /// He has the ball only while it touches this zone. Without one, the first circle on his figure other than his
+    /// body serves, and without that he has the ball only at the instant it hits him.
     Collider* _dribbleInfluence = nullptr;
     /// Shown while he is offside, if there is one.
     Node* _offsideMarker = nullptr;
