@@ -28,8 +28,9 @@ bool IsInLane(Vec2 point, Vec2 from, Vec2 to, float radius) {
 Collider* FindInfluenceZone(const Node& node) {
     const Collider& body = node.Get<PitchFigure>()->GetBody();
     const std::vector<Collider*> colliders = node.GetAllInChildren<Collider>(Inactive::Include);
-    const auto zone = std::ranges::find_if(
-        colliders, [&](const Collider* collider) { return collider != &body && collider->GetShape().radius > 0; });
+    const auto zone = std::ranges::find_if(colliders, [&](const Collider* collider) {
+        return &collider->GetNode() == &node && collider != &body && collider->GetShape().radius > 0;
+    });
     return zone == colliders.end() ? nullptr : *zone;
 }
 
