@@ -52,11 +52,9 @@ constexpr double kSetOffSeconds = 0.07;
 constexpr float kNearEnoughDegrees = 1.5f;
 
 Vec2 DirectionOf(const std::vector<std::string>& arrows) {
-    Vec2 sum{0, 0};
-    for (const ArrowKey& arrow : kArrowKeys) {
-        if (std::ranges::find(arrows, arrow.key) != arrows.end()) sum += arrow.direction;
-    }
-    return Normalized(sum);
+    ArrowMask keys = 0;
+    for (const std::string& arrow : arrows) keys |= ArrowBit(arrow);
+    return pitchmoor::DirectionOf(keys);
 }
 
 /// The one or two arrow keys of the eight ways nearest to a direction.

@@ -16,17 +16,10 @@ constexpr float kTurnDegreesPerSecond = 600;
 /// Keys pressed together as one, as for a diagonal, point the stick at once.
 constexpr double kChordSeconds = 0.06;
 
-int HeldArrows() {
-    int held = 0;
-    for (int i = 0; i < 4; ++i) held |= Keyboard::IsHeld(kArrowKeys[i].key) ? 1 << i : 0;
+ArrowMask HeldArrows() {
+    ArrowMask held = 0;
+    for (const ArrowKey& arrow : kArrowKeys) held |= Keyboard::IsHeld(arrow.key) ? ArrowBit(arrow.key) : 0;
     return held;
-}
-
-/// Zero when none is held or they cancel out.
-Vec2 DirectionOf(int held) {
-    Vec2 sum{0, 0};
-    for (int i = 0; i < 4; ++i) sum += (held >> i & 1) != 0 ? kArrowKeys[i].direction : Vec2(0);
-    return Normalized(sum);
 }
 
 Vec2 TurnTowards(Vec2 from, Vec2 to, float mostDegrees) {
@@ -35,6 +28,19 @@ Vec2 TurnTowards(Vec2 from, Vec2 to, float mostDegrees) {
 }
 
 }  // namespace
+
+ArrowMask ArrowBit(std::string_view key) {
+    for (int i = 0; i < 4; ++i) {
+        if (kArrowKeys[i].key == key) return 1 << i;
+    }
+    return 0;
+}
+
+Vec2 DirectionOf(ArrowMask keys) {
+    Vec2 sum{0, 0};
+    for (int i = 0; i < 4; ++i) sum += (keys >> i & 1) != 0 ? kArrowKeys[i].direction : Vec2(0);
+    return Normalized(sum);
+}
 
 Vec2 VirtualJoystick::GetInput() const {
     if (!IsInteractable()) return {0, 0};

@@ -15,6 +15,13 @@ struct ArrowKey {
 };
 inline constexpr ArrowKey kArrowKeys[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
 
+/// A set of arrow keys: bit i stands for `kArrowKeys[i]`.
+using ArrowMask = int;
+/// The bit of the arrow key with this name; 0 for any other key.
+ArrowMask ArrowBit(std::string_view key);
+/// The way these keys point when held together: unit length, or zero when none is held or they cancel out.
+Vec2 DirectionOf(ArrowMask keys);
+
 /// The on-screen stick. While no finger holds it, the arrow keys move it: a fresh press points it their way at once,
 /// and from then on it turns towards the held keys at a rate. A short tap of another arrow key leans it a few degrees
 /// towards that key's side, and it stays leant; a key held longer turns it all the way, and back when let go.
