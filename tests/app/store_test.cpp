@@ -95,6 +95,19 @@ TEST_F(StoreTest, TheDailyGiftComesBackAtMidnightAndTheDailyDealADayAfterItWasBo
     EXPECT_EQ(Gems(), 50 + 2 * (5 + 160));
 }
 
+TEST_F(StoreTest, TheOffersComeBackOnceAClockThatWasAYearAheadIsPutRight) {
+    options.virtualClock->start += 365 * 24h;
+    OpenStore();
+    options.virtualClock->start -= 365 * 24h;
+    ComeBack();
+    Do({"menu_store"});
+    for (const char* offer :
+         {"offer_starter_pack", "offer_daily_gift", "offer_advert_gift", "offer_daily_deal", "offer_captains_bundle"}) {
+        EXPECT_TRUE(game->CanTap(offer)) << offer;
+    }
+    EXPECT_TRUE(game->Shows("ENDS IN 3D 00H"));
+}
+
 TEST_F(StoreTest, AnAdvertPaysWhenWatchedAndNotWhenClosedEarly) {
     OpenStore();
     Do({"offer_advert_gift", "advert_close"});
