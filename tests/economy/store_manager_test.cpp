@@ -153,6 +153,23 @@ TEST_F(StoreManagerTest, TheRestoreIsRepeatedUntilOneSucceeds) {
     }
 }
 
+TEST_F(StoreManagerTest, ARestoreCountsTheOrdersItsFetchGrantedAndTheOwnedProducts) {
+    std::vector<StoreRestoreResult> answers;
+    const Subscription answer =
+        store.RestoreCompleted.Subscribe([&](const StoreRestoreResult& result) { answers.push_back(result); });
+    // An order bought before the restore's fetch is not one that the restore brought back.
+    Deliver("earlier", {"b10"});
+    backend.OwnedProductsUpdated.Raise({"kit", "unsold"});
+    Deliver("T", {"b9", "deal"});
+    Deliver("refused", {"?"});
+    backend.RestoreCompleted.Raise(true, "");
+    backend.OwnedProductsUpdated.Raise({});
+    backend.RestoreCompleted.Raise(true, "");
+    backend.RestoreCompleted.Raise(false, "offline");
+    EXPECT_THAT(answers, ElementsAre(testing::FieldsAre(true, 3, ""), testing::FieldsAre(true, 0, ""),
+                                     testing::FieldsAre(false, 0, "offline")));
+}
+
 TEST_F(StoreManagerTest, ANonConsumableIsOwnedOnceReportedOrGranted) {
     const auto expectOwned = [this](bool owned) {
         EXPECT_EQ(View("kit").State, owned ? Owned : Available);
