@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,13 @@ protected:
     /// Taps each as soon as it can be tapped.
     void Taps(std::initializer_list<std::string_view> names) {
         for (const std::string_view name : names) game->TapWhenReady(name);
+    }
+
+    /// The notice that slides in from the top; empty when none shows.
+    std::string Notice() {
+        const std::vector<SeenWidget> seen = game->See();
+        const auto toast = std::ranges::find(seen, "toast", &SeenWidget::name);
+        return toast == seen.end() ? "" : toast->text;
     }
 
     void Quit() {

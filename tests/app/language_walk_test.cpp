@@ -204,7 +204,18 @@ private:
         Visit({"menu_world", "national_team"});
         Visit({"menu_world", "competitions"});
         Visit({"menu_store", "tab_challenges", "tab_shop"});
+        RestorePurchases();
         Go("menu_player");
+    }
+
+    /// Notes the store's answer, which follows the notice that it is looking.
+    void RestorePurchases() {
+        Visit({"menu_store", "restore_purchases"});
+        const std::string looking = Localization::Translate("store/restoring");
+        EXPECT_EQ(Notice(), looking);
+        EXPECT_TRUE(game->WaitUntil([&] { return Notice() != looking; }, 10));
+        EXPECT_NE(Notice(), "");
+        Record();
     }
 
     /// Plays two matches, simulates the rest of the season, and retires at its end.

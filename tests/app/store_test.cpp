@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "app/game_test.h"
@@ -8,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/io/files.h"
 #include "engine/text/formats.h"
+#include "services/purchases/order_ledger.h"
 #include "shell/frame.h"
 #include "support/recorded_events.h"
 
@@ -42,6 +45,15 @@ protected:
         ContinueCareer(*game);
         game->Wait(0.5);
     }
+    /// Taps Restore purchases once no notice shows, and gives the one that follows the notice that it is looking.
+    std::string Restore() {
+        constexpr std::string_view kLooking = "Looking for your earlier purchases";
+        game->WaitUntil([&] { return Notice().empty(); }, 10);
+        Taps({"restore_purchases"});
+        EXPECT_EQ(Notice(), kLooking);
+        game->WaitUntil([&] { return Notice() != kLooking; }, 10);
+        return Notice();
+    }
     static Balance& Wallet() { return GameManager::Instance->GetBalance(); }
     static int Gems() { return Wallet().GetBalance(BalanceType::Gem); }
     static int Money() { return Wallet().GetBalance(BalanceType::Money); }
@@ -62,6 +74,33 @@ TEST_F(StoreTest, APackIsPaidWhenBoughtAndNotWhenCancelled) {
     Do({"offer_starter_pack", "purchase_buy", "restore_purchases"});
     EXPECT_EQ(Gems(), 800);
     EXPECT_FALSE(game->CanTap("offer_starter_pack"));
+}
+
+TEST_F(StoreTest, ARestoreSaysWhatCameBack) {
+    OpenStore();
+    EXPECT_EQ(Restore(), "No earlier purchases to restore");
+
+    // A pack that was paid for while the device could not note what it owed stays due until a restore.
+    Files::InjectFaults([](Files::Operation, std::string_view name) { return name.starts_with("preferences"); });
+    Do({"buy_gems_250", "purchase_buy"});
+    Files::InjectFaults({});
+    // Each write that failed was logged.
+    errors.clear();
+    EXPECT_EQ(Gems(), 50);
+    EXPECT_EQ(Restore(), "1 purchase restored");
+    EXPECT_EQ(Gems(), 300);
+    EXPECT_EQ(Restore(), "No earlier purchases to restore");
+
+    // A ledger that cannot be read keeps the purchase service away.
+    Quit();
+    const std::string ledger = options.dataFolder + "/" + std::string(OrderLedger::kFileName);
+    std::filesystem::remove(ledger);
+    std::filesystem::create_directory(ledger);
+    Start();
+    ContinueCareer(*game);
+    Taps({"menu_store"});
+    EXPECT_EQ(Restore(), "The store could not be reached. Try again later.");
+    EXPECT_EQ(Gems(), 300);
 }
 
 TEST_F(StoreTest, PricesFollowALanguageChosenOnTheTitleScreen) {
@@ -93,6 +132,19 @@ TEST_F(StoreTest, TheDailyGiftComesBackAtMidnightAndTheDailyDealADayAfterItWasBo
     Pass(12h);
     Do({"offer_daily_deal", "purchase_buy"});
     EXPECT_EQ(Gems(), 50 + 2 * (5 + 160));
+}
+
+TEST_F(StoreTest, TheOffersComeBackOnceAClockThatWasAYearAheadIsPutRight) {
+    options.virtualClock->start += 365 * 24h;
+    OpenStore();
+    options.virtualClock->start -= 365 * 24h;
+    ComeBack();
+    Do({"menu_store"});
+    for (const char* offer :
+         {"offer_starter_pack", "offer_daily_gift", "offer_advert_gift", "offer_daily_deal", "offer_captains_bundle"}) {
+        EXPECT_TRUE(game->CanTap(offer)) << offer;
+    }
+    EXPECT_TRUE(game->Shows("ENDS IN 3D 00H"));
 }
 
 TEST_F(StoreTest, AnAdvertPaysWhenWatchedAndNotWhenClosedEarly) {

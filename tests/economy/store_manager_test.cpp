@@ -4,6 +4,7 @@
 
 #include "economy/store/entitlement_service.h"
 #include "economy/store/store_layout_provider.h"
+#include "economy/store/store_timers.h"
 #include "engine/io/preferences.h"
 #include "support/engine_test.h"
 
@@ -152,6 +153,23 @@ TEST_F(StoreManagerTest, TheRestoreIsRepeatedUntilOneSucceeds) {
     }
 }
 
+TEST_F(StoreManagerTest, ARestoreCountsTheOrdersItsFetchGrantedAndTheOwnedProducts) {
+    std::vector<StoreRestoreResult> answers;
+    const Subscription answer =
+        store.RestoreCompleted.Subscribe([&](const StoreRestoreResult& result) { answers.push_back(result); });
+    // An order bought before the restore's fetch is not one that the restore brought back.
+    Deliver("earlier", {"b10"});
+    backend.OwnedProductsUpdated.Raise({"kit", "unsold"});
+    Deliver("T", {"b9", "deal"});
+    Deliver("refused", {"?"});
+    backend.RestoreCompleted.Raise(true, "");
+    backend.OwnedProductsUpdated.Raise({});
+    backend.RestoreCompleted.Raise(true, "");
+    backend.RestoreCompleted.Raise(false, "offline");
+    EXPECT_THAT(answers, ElementsAre(testing::FieldsAre(true, 3, ""), testing::FieldsAre(true, 0, ""),
+                                     testing::FieldsAre(false, 0, "offline")));
+}
+
 TEST_F(StoreManagerTest, ANonConsumableIsOwnedOnceReportedOrGranted) {
     const auto expectOwned = [this](bool owned) {
         EXPECT_EQ(View("kit").State, owned ? Owned : Available);
@@ -219,6 +237,38 @@ TEST_F(StoreManagerTest, OffersShowOnlyInsideTheirWindows) {
         EXPECT_NE(store.GetItem(id).has_value(), shownFromThen) << id;
         Clock::Skip(1s);
         EXPECT_EQ(store.GetItem(id).has_value(), shownFromThen) << id;
+    }
+}
+
+TEST_F(StoreManagerTest, AnOffersWindowIsNeverLongerThanItsLengthWhateverTheClockDid) {
+    // How far the clock moved after the offer was first seen, and the time that it then has left.
+    const std::pair<std::chrono::seconds, std::chrono::seconds> cases[] = {
+        {0s, 30min}, {10min, 20min}, {-1s, 30min}, {-3h, 30min}, {-400 * 24h, 30min}};
+    for (const auto& [moved, left] : cases) {
+        SCOPED_TRACE(moved.count());
+        Preferences::DeleteAll();
+        store.NotifyStoreVisited();
+        Clock::Skip(moved);
+        EXPECT_EQ(View("starter").RemainingTime, left);
+        Clock::Skip(left - 1s);
+        EXPECT_EQ(View("starter").RemainingTime, 1s);
+        Clock::Skip(1s);
+        EXPECT_FALSE(store.GetItem("starter"));
+        Clock::Skip(-moved - left);
+    }
+}
+
+TEST_F(StoreManagerTest, OffersShowWhileTheClockReadsEarlierThanTheInstall) {
+    // How far the install time lies ahead of the clock, and whether an offer for every day and one from the third show.
+    const std::tuple<std::chrono::seconds, bool, bool> cases[] = {
+        {365 * 24h, true, false}, {1s, true, false}, {0s, true, false}, {-72h + 1s, true, false}, {-72h, true, true}};
+    for (const auto& [ahead, always, fromTheThirdDay] : cases) {
+        SCOPED_TRACE(ahead.count());
+        const std::string installedAt = std::to_string(Clock::UnixNow() + ahead.count());
+        Preferences::SetString(StoreTimers::InstallTimeKey, installedAt);
+        for (const char* id : {"deal", "hourly", "starter"}) EXPECT_EQ(store.GetItem(id).has_value(), always) << id;
+        EXPECT_EQ(store.GetItem("days_3_to_7").has_value(), fromTheThirdDay);
+        EXPECT_EQ(Preferences::GetString(StoreTimers::InstallTimeKey), installedAt);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "economy/store/iap_manager.h"
 
+#include <utility>
+
+#include "career/announcements.h"
 #include "economy/store/entitlement_service.h"
 #include "economy/store/iap_purchase_backend.h"
 #include "economy/store/reward_granter.h"
@@ -33,6 +36,7 @@ void IAPManager::OnCreate() {
     if (!_catalog) return Log::Error("IAPManager requires an authored StoreCatalog.");
     _store = std::make_unique<Store>(*_catalog, _defaultLayout);
     Service = &_store->manager;
+    Listen(_store->manager.RestoreCompleted, this, &IAPManager::AnswerRestore);
     StartRoutine(Initialize());
 }
 
@@ -46,7 +50,22 @@ void IAPManager::OnDestroy() {
 }
 
 void IAPManager::RestorePurchases() {
-    if (Service) Service->RestorePurchases();
+    if (!Service) return;
+    AnnounceInToast("store/restoring");
+    _restoreAsked = true;
+    Service->RestorePurchases();
+}
+
+void IAPManager::AnswerRestore(const StoreRestoreResult& result) {
+    if (!std::exchange(_restoreAsked, false)) return;
+    if (!result.Success) {
+        Log::Warning("Purchases could not be restored. {}", result.Error);
+        AnnounceInToast("store/restore_failed");
+    } else if (result.Restored == 0) {
+        AnnounceInToast("store/restored_none");
+    } else {
+        AnnounceInToast("store/restored", {Counted("COUNT", result.Restored)});
+    }
 }
 
 }  // namespace pitchmoor

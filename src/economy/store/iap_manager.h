@@ -24,6 +24,7 @@ public:
 
     /// Null when the catalog could not be loaded.
     const StoreCatalog* GetCatalog() const { return _catalog.get(); }
+    /// Tells the player that it is looking, and then what came of it.
     void RestorePurchases();
 
 private:
@@ -33,10 +34,13 @@ private:
     void OnDestroy() override;
 
     Routine Initialize();
+    void AnswerRestore(const StoreRestoreResult& result);
 
     std::unique_ptr<const StoreCatalog> _catalog;
     std::string _defaultLayout;
     std::unique_ptr<Store> _store;
+    /// The store also restores at its start, which the player did not ask for.
+    bool _restoreAsked = false;
 };
 
 }  // namespace pitchmoor

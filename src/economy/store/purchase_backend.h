@@ -39,12 +39,13 @@ class IPurchaseBackend {
 public:
     Signal<> Connected;
     Signal<const std::vector<StoreProductInfo>&> ProductsUpdated;
-    /// The SKUs of all the non-consumables that were bought.
+    /// The SKUs of all the non-consumables that were bought: the first news of every fetch of the orders.
     Signal<const std::set<std::string>&> OwnedProductsUpdated;
     /// Raised again, at later starts too, until the order is confirmed.
     Signal<const StorePendingPurchase&> PurchasePending;
     Signal<const std::string& /*transactionId*/> PurchaseConfirmed;
     Signal<const StorePurchaseFailure&> PurchaseFailed;
+    /// A successful restore ends the fetch of the orders that it made, after their pending ones.
     Signal<bool /*success*/, const std::string& /*error*/> RestoreCompleted;
 
     virtual ~IPurchaseBackend() = default;

@@ -43,9 +43,7 @@ void StoreManager::Subscribe() {
     _subscriptions.push_back(_backend.OwnedProductsUpdated.Subscribe(this, &StoreManager::HandleOwnedProducts));
     _subscriptions.push_back(_backend.PurchasePending.Subscribe(this, &StoreManager::HandlePendingPurchase));
     _subscriptions.push_back(_backend.PurchaseFailed.Subscribe(this, &StoreManager::HandlePurchaseFailed));
-    _subscriptions.push_back(_backend.RestoreCompleted.Subscribe([this](bool success, const std::string& /*error*/) {
-        if (success) _entitlements.MarkPostUpdateRestoreCompleted();
-    }));
+    _subscriptions.push_back(_backend.RestoreCompleted.Subscribe(this, &StoreManager::HandleRestoreCompleted));
     _subscriptions.push_back(_entitlements.Changed.Subscribe(this, &StoreManager::RaiseAllItemsChanged));
 }
 
@@ -58,7 +56,19 @@ void StoreManager::HandleProductsUpdated(const std::vector<StoreProductInfo>& pr
 }
 
 void StoreManager::HandleOwnedProducts(const std::set<std::string>& skus) {
+    _grantedInFetch = 0;
     if (std::exchange(_ownedSkus, skus) != skus) RaiseAllItemsChanged();
+}
+
+void StoreManager::HandleRestoreCompleted(bool success, const std::string& error) {
+    StoreRestoreResult result{.Success = success, .Error = error};
+    if (success) {
+        _entitlements.MarkPostUpdateRestoreCompleted();
+        // The restore's fetch of the orders has just granted its pending ones.
+        result.Restored = _grantedInFetch;
+        for (const std::string& sku : _ownedSkus) result.Restored += FindItemWithSku(sku) ? 1 : 0;
+    }
+    RestoreCompleted.Raise(result);
 }
 
 void StoreManager::RaiseAllItemsChanged() {
@@ -116,6 +126,7 @@ void StoreManager::HandlePendingPurchase(const StorePendingPurchase& purchase) {
 
     for (const StoreItemDefinition* item : items) {
         _purchasingItemIds.erase(item->Id());
+        ++_grantedInFetch;
         PublishSuccess(*item, transactionId, GetPlacement(item->Id()));
     }
 }

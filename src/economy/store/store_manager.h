@@ -54,6 +54,7 @@ private:
     void HandleOwnedProducts(const std::set<std::string>& skus);
     void HandlePendingPurchase(const StorePendingPurchase& purchase);
     void HandlePurchaseFailed(const StorePurchaseFailure& failure);
+    void HandleRestoreCompleted(bool success, const std::string& error);
     void RaiseAllItemsChanged();
     bool ClaimFreeGift(const StoreItemDefinition& item, const std::string& placement);
     bool GrantAndRecord(const std::string& transactionId, const StoreItems& items);
@@ -82,6 +83,8 @@ private:
     /// By SKU.
     std::map<std::string, StoreProductInfo> _products;
     std::set<std::string> _ownedSkus;
+    /// The items granted since the fetch of the orders under way began.
+    int _grantedInFetch = 0;
     std::set<std::string> _purchasingItemIds;
     /// Where each item was last bought from.
     std::map<std::string, std::string> _purchasePlacements;

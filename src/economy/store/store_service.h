@@ -27,6 +27,16 @@ struct StorePurchaseResult {
     std::optional<std::string> CurrencyCode;
 };
 
+/// How a restore of earlier purchases ended.
+struct StoreRestoreResult {
+    /// False when the store could not be reached.
+    bool Success = false;
+    /// The purchases that it brought back: the items of the pending orders that it granted, and the non-consumables
+    /// that are owned.
+    int Restored = 0;
+    std::string Error;
+};
+
 /// The store, as screens, cards and pop-ups see it. Views are built afresh at every call, and events may be raised
 /// inside `TryBuy`.
 class IStoreService {
@@ -37,6 +47,8 @@ public:
     Signal<> LayoutChanged;
     Signal<const StorePurchaseResult&> PurchaseSucceeded;
     Signal<const StorePurchaseResult&> PurchaseFailed;
+    /// After each restore, whether asked for or made by the store at its start.
+    Signal<const StoreRestoreResult&> RestoreCompleted;
 
     virtual ~IStoreService() = default;
 

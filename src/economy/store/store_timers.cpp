@@ -26,11 +26,12 @@ void WriteTime(const std::string& key, std::int64_t time) {
     Preferences::SetString(key, std::to_string(time));
 }
 
-/// When a gift was claimed or a deal bought; 0 for never. A time that lies ahead of the clock, which was set back or
-/// was ahead at the claim, counts from now, so that a wait is never longer than its cooldown and then runs down.
-std::int64_t ReadClaimTime(const std::string& key, std::int64_t now) {
-    const std::int64_t claimedAt = ReadTime(key);
-    if (claimedAt <= now) return claimedAt;
+/// When a gift was claimed, a deal bought or an offer's window began; 0 for never. A time that lies ahead of the clock,
+/// which was set back or was ahead then, counts from now and is kept so, so that a wait or a window is never longer
+/// than its length and then runs down.
+std::int64_t ReadPastTime(const std::string& key, std::int64_t now) {
+    const std::int64_t time = ReadTime(key);
+    if (time <= now) return time;
     WriteTime(key, now);
     Preferences::Save();
     return now;
@@ -40,7 +41,7 @@ std::int64_t ReadClaimTime(const std::string& key, std::int64_t now) {
 std::optional<std::int64_t> GiftCooldownEnd(const StoreItemDefinition& item) {
     if (!item.IsFreeGift()) return std::nullopt;
     const std::int64_t now = Clock::UnixNow();
-    const std::int64_t claimedAt = ReadClaimTime(StoreTimers::GiftClaimKeyPrefix + item.Id(), now);
+    const std::int64_t claimedAt = ReadPastTime(StoreTimers::GiftClaimKeyPrefix + item.Id(), now);
     if (claimedAt <= 0) return std::nullopt;
     const std::int64_t end = StoreTimers::GetGiftReadyAt(item, claimedAt);
     return now < end ? std::optional(end) : std::nullopt;
@@ -50,7 +51,7 @@ std::optional<std::int64_t> DailyDealCooldownEnd(const StoreItemDefinition& item
     const StoreDailyDealSection* deal = item.DailyDeal();
     if (!deal || deal->CooldownHours <= 0) return std::nullopt;
     const std::int64_t now = Clock::UnixNow();
-    const std::int64_t claimedAt = ReadClaimTime(StoreTimers::DailyDealClaimKeyPrefix + item.Id(), now);
+    const std::int64_t claimedAt = ReadPastTime(StoreTimers::DailyDealClaimKeyPrefix + item.Id(), now);
     if (claimedAt <= 0) return std::nullopt;
     const std::int64_t end = claimedAt + HoursToSeconds(deal->CooldownHours);
     return now < end ? std::optional(end) : std::nullopt;
@@ -81,15 +82,15 @@ std::int64_t StoreTimers::GetInstallTime() {
 
 double StoreTimers::GetDaysSinceInstall() {
     const std::int64_t installedAt = GetInstallTime();
-    return std::floor(static_cast<double>(Clock::UnixNow() - installedAt) / kSecondsPerDay);
+    return std::max(0.0, std::floor(static_cast<double>(Clock::UnixNow() - installedAt) / kSecondsPerDay));
 }
 
 std::int64_t StoreTimers::GetOfferStart(const std::string& itemId) {
-    return ReadTime(OfferStartKeyPrefix + itemId);
+    return ReadPastTime(OfferStartKeyPrefix + itemId, Clock::UnixNow());
 }
 
 std::int64_t StoreTimers::GetOrCreateOfferStart(const std::string& itemId, std::int64_t now) {
-    if (const std::int64_t start = GetOfferStart(itemId); start > 0) return start;
+    if (const std::int64_t start = ReadPastTime(OfferStartKeyPrefix + itemId, now); start > 0) return start;
     WriteTime(OfferStartKeyPrefix + itemId, now);
     Preferences::Save();
     return now;

@@ -20,9 +20,10 @@ struct StoreTimers {
     static void EnsureInstallTime();
     /// Now, when none is stored.
     static std::int64_t GetInstallTime();
+    /// 0, not less, while the clock reads earlier than the install time.
     static double GetDaysSinceInstall();
 
-    /// 0 until the offer's window has begun.
+    /// 0 until the offer's window has begun. As with the claim times, a start ahead of the clock is moved to now.
     static std::int64_t GetOfferStart(const std::string& itemId);
     static std::int64_t GetOrCreateOfferStart(const std::string& itemId, std::int64_t now);
     /// Whether the item is inside its offer window and its timer.

@@ -32,9 +32,7 @@ IStoreChallenges* FindChallenges() {
 }
 
 void RestorePurchases() {
-    if (!IAPManager::Service) return;
-    AnnounceInToast("store/restoring");
-    IAPManager::Instance->RestorePurchases();
+    if (IAPManager::Instance) IAPManager::Instance->RestorePurchases();
 }
 
 }  // namespace
