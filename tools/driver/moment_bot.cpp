@@ -11,6 +11,7 @@
 #include "match/pitch/new_player_controller.h"
 #include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
+#include "match/pitch/user_attributes.h"
 
 namespace pitchmoor {
 
@@ -19,11 +20,15 @@ using namespace Pitch;
 namespace {
 
 constexpr double kReactionSeconds = 0.1;
-/// Longer than the match waits for a moment, so that only one that the game itself never ends stops the bot.
-constexpr double kLongestMomentSeconds = 120;
-/// A person first takes in what the moment shows, and then thinks about four times a second.
+/// Of real time: longer than the match waits for a moment, so that only one that the game itself never ends stops
+/// the bot.
+constexpr double kGiveUpSeconds = 120;
+/// A person first takes in what the moment shows, and then thinks about four times a second, but not to a beat: were he
+/// to, his thoughts would fall in step with the kicks that he carries out a delay after them, and how soon he saw what
+/// a kick did would jump as the delay passed one beat.
 constexpr double kHumanLookSeconds = 0.7;
-constexpr double kHumanReactionSeconds = 0.25;
+constexpr double kHumanQuickestThoughtSeconds = 0.1;
+constexpr double kHumanSlowestThoughtSeconds = 0.4;
 /// The game's step.
 constexpr double kFrameSeconds = 1.0 / 120;
 constexpr float kHumanAimErrorDegrees = 5;
@@ -42,26 +47,21 @@ constexpr float kWingX = 6.5f;
 constexpr float kLaneWidth = 1;
 constexpr float kCornerX = 2.9f;
 
-/// At a keyboard: further off than this he presses the keys afresh, nearer he leans the stick with short taps.
-constexpr float kLeanDegrees = 25;
-/// A tap is short, and nearer than this is near enough.
-constexpr double kLongestTapSeconds = 0.1;
-constexpr double kShortestTapSeconds = 0.03;
+/// At a keyboard a person's taps last 50 to 130 ms, 80 on average, and he sees where the stick points only a fifth of
+/// a second after he has acted.
+constexpr double kShortestTapSeconds = 0.05;
+constexpr double kCommonestTapSeconds = 0.06;
+constexpr double kLongestTapSeconds = 0.13;
+constexpr double kSightSeconds = 0.2;
 constexpr int kMostTaps = 3;
-constexpr double kSetOffSeconds = 0.07;
+/// Before he has seen what a tap does, he taps while the stick is further off than this.
 constexpr float kNearEnoughDegrees = 1.5f;
 
-Vec2 DirectionOf(const std::vector<std::string>& arrows) {
-    ArrowMask keys = 0;
-    for (const std::string& arrow : arrows) keys |= ArrowBit(arrow);
-    return pitchmoor::DirectionOf(keys);
-}
-
 /// The one or two arrow keys of the eight ways nearest to a direction.
-std::vector<std::string> ArrowsToward(Vec2 direction) {
-    std::vector<std::string> arrows;
+ArrowMask ArrowsToward(Vec2 direction) {
+    ArrowMask arrows = 0;
     for (const ArrowKey& arrow : kArrowKeys) {
-        if (Dot(arrow.direction, direction) > std::sin(22.5f * kRadiansPerDegree)) arrows.emplace_back(arrow.key);
+        if (Dot(arrow.direction, direction) > std::sin(22.5f * kRadiansPerDegree)) arrows |= ArrowBit(arrow.key);
     }
     return arrows;
 }
@@ -94,9 +94,8 @@ float Clearance(Vec2 from, Vec2 to) {
     return clearance;
 }
 
-/// The one away from the keeper, unless only the other can be seen.
-Vec2 PickCorner() {
-    const Vec2 ball = Ball::Instance->GetPosition();
+/// The one away from the keeper, unless only the other can be seen from the ball.
+Vec2 PickCorner(Vec2 ball) {
     const Vec2 open{-Sign(Nearest(Role::Goalkeeper, ball).x) * kCornerX, kGoalLine};
     const Vec2 other{-open.x, open.y};
     return Clearance(ball, open) <= kLaneWidth && Clearance(ball, other) > kLaneWidth ? other : open;
@@ -109,7 +108,13 @@ void MomentCounts::Count(HighlightOutcome outcome) {
     ++(outcome == Goal ? goal : outcome == Assist ? assist : outcome == Save ? save : lost);
 }
 
-MomentBot::MomentBot(Driver& driver, MomentSkill skill, std::mt19937* aim) : _driver(driver), _skill(skill), _aim(aim) {
+void KeyFeel::Saw(float leanDegrees) {
+    _leanDegrees += std::abs(leanDegrees);
+    ++_taps;
+}
+
+MomentBot::MomentBot(Driver& driver, MomentSkill skill, std::mt19937* chances, KeyFeel* feel)
+    : _driver(driver), _skill(skill), _chances(chances), _feel(feel ? *feel : _ownFeel) {
     for (auto* event : {&IngameEvents::OnGoalScored, &IngameEvents::OnAssistGiven, &IngameEvents::OnGoalkeeperSave,
                         &IngameEvents::OnPossessionLost}) {
         _subscriptions.push_back(
@@ -129,33 +134,60 @@ HighlightOutcome MomentBot::StandStill() {
     return Until(&MomentBot::Idle);
 }
 
-HighlightOutcome MomentBot::Until(std::optional<Decision> (MomentBot::*decide)()) {
+HighlightOutcome MomentBot::Until(std::optional<Decision> (MomentBot::*decide)(const Outlook&)) {
     const double start = Time::RealNow();
-    const auto isOver = [&] { return IsDone() || Time::RealNow() - start >= kLongestMomentSeconds; };
-    const auto wait = [&](double seconds) { _driver.WaitUntil([this] { return _outcome.has_value(); }, seconds); };
-    if (_skill.human) wait(kHumanLookSeconds);
-    const double interval = _skill.human ? kHumanReactionSeconds : kReactionSeconds;
+    const auto isOver = [&] { return IsDone() || Time::RealNow() - start >= kGiveUpSeconds; };
+    if (_skill.human) Wait(kHumanLookSeconds);
     const double lag = _skill.human ? _skill.lagSeconds : 0;
-    // What he saw a moment ago is what he does now, while he already looks again.
-    std::deque<std::pair<double, std::optional<Decision>>> pending;
+    // What he saw a moment ago is what he does now, while he already looks again, knowing what he has decided.
+    Pending pending;
     double nextLook = Time::RealNow();
     while (!isOver()) {
         if (Time::RealNow() >= nextLook - kFrameSeconds / 2) {
-            pending.emplace_back(Time::RealNow() + lag, (this->*decide)());
+            if (Time::RealNow() - _keysChangedAt >= kSightSeconds - kFrameSeconds / 2) _seenStick = StickInput();
+            pending.emplace_back(Time::RealNow() + lag, (this->*decide)(Expect(pending)));
             // Looks keep their rhythm, however long a press takes.
-            nextLook = std::max(nextLook + interval, Time::RealNow());
+            nextLook = std::max(nextLook + ThinkingSeconds(), Time::RealNow());
         }
         while (!pending.empty() && Time::RealNow() >= pending.front().first - kFrameSeconds / 2 && !isOver()) {
             if (pending.front().second) Carry(*pending.front().second);
             pending.pop_front();
         }
         const double next = pending.empty() ? nextLook : std::min(nextLook, pending.front().first);
-        if (!isOver()) wait(std::max(kFrameSeconds, next - Time::RealNow()));
+        if (!isOver()) Wait(std::max(kFrameSeconds, next - Time::RealNow()));
     }
     _driver.Stick({0, 0});
-    HoldArrows({});
+    HoldArrows(0);
     if (!_outcome) throw DriverError("A moment on Match does not end.");
     return *_outcome;
+}
+
+MomentBot::Outlook MomentBot::Expect(const Pending& pending) const {
+    const NewPlayerController& user = *NewPlayerController::Instance;
+    const Ball& ball = *Ball::Instance;
+    Outlook outlook{.position = UserPosition(),
+                    .ball = ball.GetPosition(),
+                    .teammateHasBall = PitchFigure::Is(ball.GetCarrier(), Role::Teammate),
+                    .touches = user.GetTouches()};
+    // He runs as he has decided, with the ball at his feet while he has it, until the last of his decisions is done.
+    const bool dribbles = user.CanKick(/*isPass=*/false);
+    const float speed = user.GetTouches() < 2 ? 0 : UserAttributes::Speed();
+    Vec2 run = StickInput();
+    double from = Time::RealNow();
+    for (const auto& [due, decision] : pending) {
+        if (!decision) continue;
+        const Vec2 step = run * speed * static_cast<float>(std::fmax(due - from, 0));
+        outlook.position += step;
+        if (dribbles && outlook.hasBall) outlook.ball += step;
+        from = std::fmax(from, due);
+        if (decision->stick) run = ClampLength(*decision->stick, 1);
+        if (!decision->kickTo) continue;
+        outlook.hasBall = false;
+        outlook.ball = *decision->kickTo;
+        outlook.teammateHasBall = std::string_view(decision->tap) == "pass";
+        --outlook.touches;
+    }
+    return outlook;
 }
 
 void MomentBot::Carry(const Decision& decision) {
@@ -167,88 +199,116 @@ void MomentBot::Carry(const Decision& decision) {
     _driver.Key(std::string_view(decision.tap) == "pass" ? "Space" : "W");
 }
 
+void MomentBot::Wait(double seconds) {
+    _driver.WaitUntil([this] { return _outcome.has_value(); }, seconds);
+}
+
 void MomentBot::Steer(Vec2 direction, bool exactly) {
     if (!_skill.keys) return _driver.Stick(direction);
-    if (SquaredLength(direction) < 1e-4f) return HoldArrows({});
+    if (SquaredLength(direction) < 1e-4f) return HoldArrows(0);
 
+    // Pressed afresh, the keys point the stick their way. He presses them so unless the stick points nearer than that
+    // already, by more than one of his taps leans it: as he last saw it, or, not having seen it since he pressed the
+    // keys he holds, their way.
     const Vec2 wanted = Normalized(direction);
-    const Vec2 now = StickInput();
-    if (now == Vec2(0) || std::abs(AngleBetween(now, wanted)) > kLeanDegrees) {
-        // Pressed afresh, the keys point the stick their way at once. He sees the figure set off before he leans.
-        const std::vector<std::string> arrows = ArrowsToward(wanted);
-        if (arrows == _heldArrows) {
-            HoldArrows({});
+    const ArrowMask arrows = ArrowsToward(wanted);
+    const Vec2 stick = _seenStick.value_or(DirectionOf(_heldArrows));
+    const float off = stick == Vec2(0) ? 180 : std::abs(AngleBetween(stick, wanted));
+    if (off > std::abs(AngleBetween(DirectionOf(arrows), wanted)) + _feel.TapLeanDegrees()) {
+        // A new way to run is a fresh press, all keys let go for a frame first.
+        if (_heldArrows != 0) {
+            HoldArrows(0);
             _driver.Step();
         }
         HoldArrows(arrows);
-        if (!exactly) return;
-        _driver.Wait(kSetOffSeconds);
     }
-    // He runs the eight ways of the keys, and aims a kick finer.
-    if (exactly) Lean(wanted);
+    // He runs the eight ways of the keys, and aims a kick finer, once he sees where the stick points.
+    if (!exactly) return;
+    if (!_seenStick) LookAtStick();
+    Lean(wanted);
 }
 
-void MomentBot::HoldArrows(const std::vector<std::string>& arrows) {
-    for (const std::string& held : _heldArrows) {
-        if (std::ranges::find(arrows, held) == arrows.end()) _driver.HoldKey(held, false);
-    }
-    for (const std::string& arrow : arrows) {
-        if (std::ranges::find(_heldArrows, arrow) == _heldArrows.end()) _driver.HoldKey(arrow, true);
+void MomentBot::HoldArrows(ArrowMask arrows) {
+    if (arrows == _heldArrows) return;
+    for (const ArrowKey& arrow : kArrowKeys) {
+        const ArrowMask bit = ArrowBit(arrow.key);
+        if ((arrows & bit) != (_heldArrows & bit)) _driver.HoldKey(std::string(arrow.key), (arrows & bit) != 0);
     }
     _heldArrows = arrows;
+    _seenStick.reset();
+    _keysChangedAt = Time::RealNow();
+}
+
+void MomentBot::LookAtStick() {
+    Wait(std::fmax(_keysChangedAt + kSightSeconds - Time::RealNow(), 0));
+    _seenStick = StickInput();
 }
 
 void MomentBot::Lean(Vec2 direction) {
     const Vec2 held = DirectionOf(_heldArrows);
     for (int tap = 0; tap < kMostTaps && !IsDone(); ++tap) {
-        const float left = AngleBetween(StickInput(), direction);
-        if (std::abs(left) < kNearEnoughDegrees || StickInput() == Vec2(0)) return;
+        // He taps while a tap, as far as he has seen one lean it, brings the stick nearer.
+        const Vec2 before = *_seenStick;
+        const float left = AngleBetween(before, direction);
+        const float nearEnough = _feel.TapLeanDegrees() > 0 ? _feel.TapLeanDegrees() / 2 : kNearEnoughDegrees;
+        if (std::abs(left) <= nearEnough || before == Vec2(0)) return;
         // The key that, held as well, turns the held keys' way towards the wanted side.
         const auto lean = std::ranges::find_if(kArrowKeys, [&](const ArrowKey& arrow) {
             const Vec2 with = Normalized(held + arrow.direction);
-            return std::ranges::find(_heldArrows, arrow.key) == _heldArrows.end() && with != Vec2(0) &&
-                   Cross(held, with) * left > 0;
+            return (_heldArrows & ArrowBit(arrow.key)) == 0 && with != Vec2(0) && Cross(held, with) * left > 0;
         });
         if (lean == std::end(kArrowKeys)) return;
 
-        // He watches the stick turn and lets go as it gets there.
-        _driver.HoldKey(std::string(lean->key), true);
-        const double pressed = Time::RealNow();
-        float before = AngleBetween(StickInput(), direction);
-        while (!IsDone() && Time::RealNow() - pressed < kLongestTapSeconds) {
-            _driver.Step();
-            const float after = AngleBetween(StickInput(), direction);
-            const float perFrame = std::abs(before - after);
-            before = after;
-            if (Time::RealNow() - pressed >= kShortestTapSeconds && std::abs(after) <= perFrame / 2) break;
-            if (after * left <= 0) break;
-        }
-        _driver.HoldKey(std::string(lean->key), false);
-        _driver.Step();
+        const std::string key(lean->key);
+        _driver.HoldKey(key, true);
+        _driver.Wait(TapSeconds());
+        _driver.HoldKey(key, false);
+        _keysChangedAt = Time::RealNow();
+        // He sees what it did only a little later, and remembers it.
+        LookAtStick();
+        if (*_seenStick != Vec2(0)) _feel.Saw(AngleBetween(before, *_seenStick));
     }
 }
 
-std::optional<MomentBot::Decision> MomentBot::Decide() {
+double MomentBot::ThinkingSeconds() {
+    if (!_skill.human) return kReactionSeconds;
+    if (!_chances) return (kHumanQuickestThoughtSeconds + kHumanSlowestThoughtSeconds) / 2;
+    return std::uniform_real_distribution<double>(kHumanQuickestThoughtSeconds, kHumanSlowestThoughtSeconds)(*_chances);
+}
+
+double MomentBot::TapSeconds() {
+    constexpr double kSpread = kLongestTapSeconds - kShortestTapSeconds;
+    if (!_chances) return (kShortestTapSeconds + kCommonestTapSeconds + kLongestTapSeconds) / 3;
+    // From a triangle that rises steeply to the commonest length and falls slowly to the longest.
+    const double u = std::uniform_real_distribution<double>(0, 1)(*_chances);
+    const double rising = (kCommonestTapSeconds - kShortestTapSeconds) / kSpread;
+    return u < rising ? kShortestTapSeconds + std::sqrt(u * kSpread * (kCommonestTapSeconds - kShortestTapSeconds))
+                      : kLongestTapSeconds - std::sqrt((1 - u) * kSpread * (kLongestTapSeconds - kCommonestTapSeconds));
+}
+
+std::optional<MomentBot::Decision> MomentBot::Decide(const Outlook& outlook) {
     const NewPlayerController& user = *NewPlayerController::Instance;
-    if (user.IsAimingPenalty()) return ShootAtCorner();
-    if (user.GetTouches() == 0) return std::nullopt;
-    return user.CanKick(/*isPass=*/false) ? Attack() : Support();
+    if (outlook.touches <= 0) return std::nullopt;
+    // Once he has decided a kick, he plans as one whose ball has gone.
+    if (!outlook.hasBall) return Support(outlook);
+    if (user.IsAimingPenalty()) return ShootAtCorner(outlook);
+    return user.CanKick(/*isPass=*/false) ? Attack(outlook) : Support(outlook);
 }
 
 Vec2 MomentBot::Aim(Vec2 direction) {
-    if (!_skill.human || !_aim) return direction;
-    return Rotate(direction, std::normal_distribution<float>(0, kHumanAimErrorDegrees)(*_aim));
+    if (!_skill.human || !_chances) return direction;
+    return Rotate(direction, std::normal_distribution<float>(0, kHumanAimErrorDegrees)(*_chances));
 }
 
-MomentBot::Decision MomentBot::Attack() {
-    const Vec2 own = UserPosition();
-    const Vec2 ball = Ball::Instance->GetPosition();
+MomentBot::Decision MomentBot::Attack(const Outlook& outlook) {
+    const Vec2 own = outlook.position;
+    const Vec2 ball = outlook.ball;
     const Vec2 defender = Nearest(Role::Opponent, own);
     const bool pressed = Distance(defender, own) < kPressureDistance;
     const float distance = Distance(own, kGoal);
-    const bool canSeeGoal = Clearance(ball, PickCorner()) > kLaneWidth;
+    const bool canSeeGoal = Clearance(ball, PickCorner(ball)) > kLaneWidth;
     if (distance < kTapInDistance || (canSeeGoal && distance < (pressed ? kLongShotDistance : kShootingDistance)))
-        return ShootAtCorner();
+        return ShootAtCorner(outlook);
 
     const Vec2 teammate = Nearest(Role::Teammate, own);
     const bool teammateIsFree = Distance(Nearest(Role::Opponent, teammate), teammate) > kPressureDistance;
@@ -259,8 +319,8 @@ MomentBot::Decision MomentBot::Attack() {
     if (wantsToPass && Clearance(ball, teammate) > kLaneWidth &&
         NewPlayerController::Instance->CanKick(/*isPass=*/true)) {
         // A person turns to the one he passes to, and not quite exactly.
-        if (_skill.human) return {Aim(Normalized(teammate - own)), "pass", /*turnFirst=*/true};
-        return {std::nullopt, "pass"};
+        if (_skill.human) return {Aim(Normalized(teammate - own)), "pass", /*turnFirst=*/true, teammate};
+        return {std::nullopt, "pass", false, teammate};
     }
 
     // Towards the goal, bending round a defender who is in the way, but not over the touchline.
@@ -275,19 +335,19 @@ MomentBot::Decision MomentBot::Attack() {
     return {run};
 }
 
-MomentBot::Decision MomentBot::Support() {
-    const Ball& ball = *Ball::Instance;
-    if (!PitchFigure::Is(ball.GetCarrier(), Role::Teammate)) return {Normalized(ball.GetPosition() - UserPosition())};
+MomentBot::Decision MomentBot::Support(const Outlook& outlook) {
+    if (!outlook.teammateHasBall) return {Normalized(outlook.ball - outlook.position)};
 
-    const bool shout = Distance(ball.GetPosition(), kGoal) < kShoutDistance;
-    return {ClampLength(kPenaltySpot - UserPosition(), 1), shout ? "shoot" : nullptr};
+    const bool shout = Distance(outlook.ball, kGoal) < kShoutDistance;
+    return {ClampLength(kPenaltySpot - outlook.position, 1), shout ? "shoot" : nullptr};
 }
 
-MomentBot::Decision MomentBot::ShootAtCorner() {
-    const Vec2 ball = Ball::Instance->GetPosition();
+MomentBot::Decision MomentBot::ShootAtCorner(const Outlook& outlook) {
+    const Vec2 ball = outlook.ball;
+    const Vec2 corner = PickCorner(ball);
     // A shot goes to a far point measured from the goal, so he faces a little wide of where it should go.
-    const Vec2 direction = Aim(Normalized(PickCorner() - ball));
-    return {Normalized(direction * (kFar + Distance(ball, kGoal)) + ball - kGoal), "shoot", /*turnFirst=*/true};
+    const Vec2 direction = Aim(Normalized(corner - ball));
+    return {Normalized(direction * (kFar + Distance(ball, kGoal)) + ball - kGoal), "shoot", /*turnFirst=*/true, corner};
 }
 
 }  // namespace pitchmoor

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <deque>
+#include <limits>
 #include <optional>
 #include <random>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "career/match_events.h"
 #include "driver/driver.h"
+#include "engine/canvas/virtual_joystick.h"
 
 namespace pitchmoor {
 
@@ -30,11 +33,26 @@ struct MomentSkill {
     bool keys = false;
 };
 
-/// Plays one moment with the stick and the two buttons, or with the keys, looking at the pitch ten times a second.
+/// What a person at the keys has learnt of them over the moments he has played: how far a tap of an arrow key leans
+/// the stick, as he saw it.
+class KeyFeel {
+public:
+    void Saw(float leanDegrees);
+    /// 0 until he has seen a tap.
+    float TapLeanDegrees() const { return _taps > 0 ? _leanDegrees / static_cast<float>(_taps) : 0; }
+
+private:
+    float _leanDegrees = 0;
+    int _taps = 0;
+};
+
+/// Plays one moment with the stick and the two buttons, or with the keys, looking at the pitch ten times a second, or
+/// as often as a person does.
 class MomentBot {
 public:
-    /// Listens for the outcome from here on. The generator draws the bot's aiming errors.
-    MomentBot(Driver& driver, MomentSkill skill = {}, std::mt19937* aim = nullptr);
+    /// Listens for the outcome from here on. The generator draws the bot's aiming errors and the lengths of its taps;
+    /// the feel, when given, is what it knows of the keys from earlier moments, and it learns on into it.
+    MomentBot(Driver& driver, MomentSkill skill = {}, std::mt19937* chances = nullptr, KeyFeel* feel = nullptr);
 
     /// The pitch shows.
     static bool IsMomentOn();
@@ -51,30 +69,56 @@ private:
         const char* tap = nullptr;
         /// Holds the stick for a frame before pressing, so that he faces the way he aims.
         bool turnFirst = false;
+        /// For a kick of his own: where he means the ball to go.
+        std::optional<Vec2> kickTo;
     };
+    /// The pitch as he expects it once the decisions that he has taken and not yet carried out are done.
+    struct Outlook {
+        Vec2 position;
+        Vec2 ball;
+        /// False once he has decided to kick it.
+        bool hasBall = true;
+        bool teammateHasBall = false;
+        int touches = 0;
+    };
+    using Pending = std::deque<std::pair<double, std::optional<Decision>>>;
 
-    HighlightOutcome Until(std::optional<Decision> (MomentBot::*decide)());
+    HighlightOutcome Until(std::optional<Decision> (MomentBot::*decide)(const Outlook&));
+    Outlook Expect(const Pending& pending) const;
     void Carry(const Decision& decision);
+    /// Waits, but no longer than the moment lasts.
+    void Wait(double seconds);
     /// Holds the stick, or the arrow keys, so that it points this way, at the keys only roughly unless `exactly`.
     void Steer(Vec2 direction, bool exactly);
     /// Holds these arrow keys and no others.
-    void HoldArrows(const std::vector<std::string>& arrows);
-    /// Taps the arrow key that leans the stick towards the direction, until it points there.
+    void HoldArrows(ArrowMask arrows);
+    /// Waits until he can see what his last press of the arrow keys did, and looks at the stick.
+    void LookAtStick();
+    /// Taps the arrow key that leans the stick towards the direction, while a tap brings it nearer.
     void Lean(Vec2 direction);
+    /// Until he looks again.
+    double ThinkingSeconds();
+    /// How long a tap of his lasts: never quite the same.
+    double TapSeconds();
     bool IsDone() const { return _outcome.has_value() || !IsMomentOn(); }
-    std::optional<Decision> Decide();
-    std::optional<Decision> Idle() { return std::nullopt; }
-    Decision Attack();
-    Decision Support();
-    Decision ShootAtCorner();
+    std::optional<Decision> Decide(const Outlook& outlook);
+    std::optional<Decision> Idle(const Outlook&) { return std::nullopt; }
+    Decision Attack(const Outlook& outlook);
+    Decision Support(const Outlook& outlook);
+    Decision ShootAtCorner(const Outlook& outlook);
     /// Turns a kick's direction by a person's error.
     Vec2 Aim(Vec2 direction);
 
     Driver& _driver;
     MomentSkill _skill;
-    std::mt19937* _aim;
+    std::mt19937* _chances;
+    KeyFeel _ownFeel;
+    KeyFeel& _feel;
     std::vector<Subscription> _subscriptions;
-    std::vector<std::string> _heldArrows;
+    ArrowMask _heldArrows = 0;
+    /// Where the stick pointed when he last saw it, unless he has pressed the arrow keys afresh since.
+    std::optional<Vec2> _seenStick;
+    double _keysChangedAt = -std::numeric_limits<double>::infinity();
     std::optional<HighlightOutcome> _outcome;
 };
 

@@ -130,22 +130,24 @@ MomentTrial::Result MomentTrial::Run(Driver& driver) const {
     long frames = 0;
     long hiddenFrames = 0;
     std::vector<double> reaches;
+    // At the keys he learns from one moment to the next.
+    KeyFeel feel;
     for (int number = 0; number < count; ++number) {
         // Each moment draws its own chances, from the seed and its number.
         std::seed_seq chances{static_cast<std::uint32_t>(driver.GetSeed()),
                               static_cast<std::uint32_t>(driver.GetSeed() >> 32), static_cast<std::uint32_t>(number)};
-        std::mt19937 aim(chances);
+        std::mt19937 bot(chances);
         // Drawn one after the other, so that every compiler seeds alike.
-        const std::uint32_t high = aim();
-        const std::uint32_t low = aim();
+        const std::uint32_t high = bot();
+        const std::uint32_t low = bot();
         Random::Seed(static_cast<std::int64_t>(high) << 32 | low);
         const IngameSituation situation = SetUpMoment(number);
         if (moment.controls.empty()) moment.controls = ControlRects(driver);
         moment.Start();
         if (moment.startedHidden) ++result.hiddenStarts;
         const double start = Time::RealNow();
-        MomentBot bot(driver, skill, &aim);
-        const HighlightOutcome outcome = standsStill ? bot.StandStill() : bot.Play();
+        MomentBot player(driver, skill, &bot, &feel);
+        const HighlightOutcome outcome = standsStill ? player.StandStill() : player.Play();
         moment.Stop();
         result.moments.Count(outcome);
         result.situations[static_cast<std::size_t>(situation)].Count(outcome);
