@@ -156,12 +156,16 @@ private:
     std::unique_ptr<icu::Collator> _collator;
 };
 
-Formats::Formats(std::string deviceLocale) : _deviceLocale(std::move(deviceLocale)) {}
+Formats::Formats(std::string deviceLocale) : _deviceLocale(std::move(deviceLocale)), _numberLocale(_deviceLocale) {}
 
 Formats::~Formats() = default;
 
+void Formats::WriteNumbersIn(std::string locale) {
+    Instance->_numberLocale = std::move(locale);
+}
+
 Formats::Culture& Formats::Of(std::string_view locale) {
-    if (locale.empty()) locale = Instance->_deviceLocale;
+    if (locale.empty()) locale = Instance->_numberLocale;
     auto& cultures = Instance->_cultures;
     if (const auto found = cultures.find(locale); found != cultures.end()) return *found->second;
     return *cultures.emplace(locale, std::make_unique<Culture>(std::string(locale))).first->second;
@@ -207,11 +211,11 @@ std::string PluralCategory(std::int64_t count, std::string_view locale) {
 }
 
 int CompareNames(std::string_view a, std::string_view b) {
-    return Checked([&](UErrorCode& status) { return Formats::Of({}).Collator().compareUTF8(a, b, status); });
+    return Checked([&](UErrorCode& status) { return Formats::OfDevice().Collator().compareUTF8(a, b, status); });
 }
 
 std::string NameSortKey(std::string_view name) {
-    const icu::Collator& collator = Formats::Of({}).Collator();
+    const icu::Collator& collator = Formats::OfDevice().Collator();
     const auto text = icu::UnicodeString::fromUTF8(name);
     std::string key(collator.getSortKey(text, nullptr, 0), '\0');
     collator.getSortKey(text, reinterpret_cast<std::uint8_t*>(key.data()), static_cast<std::int32_t>(key.size()));

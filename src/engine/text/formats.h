@@ -8,8 +8,9 @@
 
 #include "engine/core/singleton.h"
 
-/// Numbers, money and the order of names. Where a locale ("en_US") may be given, none means the device's. Halves are
-/// rounded away from zero.
+/// Numbers, money and the order of names. Where a locale ("en_US") may be given, none means the one that numbers are
+/// written in: the chosen language's, or the device's until a language is chosen. Names sort by the device's locale.
+/// Halves are rounded away from zero.
 namespace pitchmoor {
 
 /// "$1,250": whole units of the locale's own currency, or of dollars when it has none.
@@ -49,10 +50,14 @@ public:
     explicit Formats(std::string deviceLocale);
     ~Formats();
 
+    /// From now on, a number that names no locale is written as this one writes it.
+    static void WriteNumbersIn(std::string locale);
     static Culture& Of(std::string_view locale);
+    static Culture& OfDevice() { return Of(Instance->_deviceLocale); }
 
 private:
     std::string _deviceLocale;
+    std::string _numberLocale;
     std::map<std::string, std::unique_ptr<Culture>, std::less<>> _cultures;
 };
 
