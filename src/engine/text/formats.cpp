@@ -85,12 +85,12 @@ public:
         return *format;
     }
 
-    const icu::NumberFormat& Percent(int digits) {
-        Format& format = _percents[digits];
+    const icu::NumberFormat& Percent(int minDigits, int maxDigits) {
+        Format& format = _percents[{minDigits, maxDigits}];
         if (!format) {
             format = Make(UNUM_PERCENT);
             format->setMultiplier(1);
-            SetDigits(*format, digits);
+            SetDigits(*format, minDigits, maxDigits);
         }
         return *format;
     }
@@ -124,10 +124,11 @@ public:
 private:
     using Format = std::unique_ptr<icu::DecimalFormat>;
 
-    static void SetDigits(icu::DecimalFormat& format, int digits) {
-        format.setMaximumFractionDigits(digits);
-        format.setMinimumFractionDigits(digits);
+    static void SetDigits(icu::DecimalFormat& format, int minDigits, int maxDigits) {
+        format.setMaximumFractionDigits(maxDigits);
+        format.setMinimumFractionDigits(minDigits);
     }
+    static void SetDigits(icu::DecimalFormat& format, int digits) { SetDigits(format, digits, digits); }
 
     Format Make(UNumberFormatStyle style) const {
         // With Latin digits the format is always a decimal one.
@@ -149,7 +150,7 @@ private:
     std::string _currency;
     std::map<std::string, std::string> _symbols;
     std::map<int, Format> _numbers;
-    std::map<int, Format> _percents;
+    std::map<std::pair<int, int>, Format> _percents;
     std::map<std::string, Format> _prices;
     Format _money;
     std::unique_ptr<icu::PluralRules> _plurals;
@@ -188,7 +189,13 @@ std::string FormatDecimal(double value, int digits, std::string_view locale) {
 
 std::string FormatPercent(double percent, int digits, std::string_view locale) {
     icu::UnicodeString text;
-    return Narrow(Formats::Of(locale).Percent(std::max(digits, 0)).format(percent, text));
+    const int exactly = std::max(digits, 0);
+    return Narrow(Formats::Of(locale).Percent(exactly, exactly).format(percent, text));
+}
+
+std::string FormatShortPercent(double percent, int maxDigits, std::string_view locale) {
+    icu::UnicodeString text;
+    return Narrow(Formats::Of(locale).Percent(0, std::max(maxDigits, 0)).format(percent, text));
 }
 
 std::string FormatCurrency(std::int64_t minorUnits, std::string_view isoCode, std::string_view locale) {

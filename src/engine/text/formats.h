@@ -21,6 +21,8 @@ std::string FormatCount(std::int64_t count, std::string_view locale = {});
 std::string FormatDecimal(double value, int digits, std::string_view locale = {});
 /// "12.5%" for 12.5, with exactly that many decimals; some locales put a space before the sign.
 std::string FormatPercent(double percent, int digits, std::string_view locale = {});
+/// "12.5%" for 12.5 and "12%" for 12: only the decimals that it needs, up to that many.
+std::string FormatShortPercent(double percent, int maxDigits, std::string_view locale = {});
 
 /// "€4.99" for 499 and "EUR": the locale's pattern and number of decimals, with the symbol of `GetCurrencySymbol`.
 /// The minor unit is a hundredth, whatever the currency.
