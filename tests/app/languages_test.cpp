@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_test.h"
+#include "career/game_manager.h"
 #include "engine/io/json_fields.h"
 #include "engine/io/resources.h"
 
@@ -110,6 +111,16 @@ TEST_F(LanguagesTest, TheDeviceDecidesUntilOneIsPickedOnTheTitleScreen) {
     Taps({"language_es"});
     Start();
     EXPECT_EQ(Localization::Translate("hub_advance"), "Avanzar");
+}
+
+TEST_F(LanguagesTest, ALanguagePickedOnTheTitleScreenRewritesTheGemsAsItWritesNumbers) {
+    StartCareer();
+    GameManager::Instance->GetBalance().AddToGemBalance(1200);
+    Start();
+    game->WaitUntil([&] { return game->CanTap("language_nl"); }, 5);
+    EXPECT_EQ(game->TextOf("gems"), "1,250");
+    Taps({"language_nl"});
+    EXPECT_EQ(game->TextOf("gems"), "1.250");
 }
 
 }  // namespace
