@@ -34,8 +34,8 @@ namespace {
 /// Spanish home game, "W" for Dutch matches). "X" is a times sign, as in "2 x $300".
 const std::map<std::string, std::set<std::string>> kSameInEnglish = {
     {"nl",
-     {"X", "W", "G", "A", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "OPEN", "SPONSORS", "TRAINING", "WEEK",
-      "WEEKEND"}},
+     {"X", "W", "G", "A", "ASSIST", "ASSISTS", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "OPEN", "SPONSORS",
+      "TRAINING", "WEEK", "WEEKEND"}},
     {"es", {"X", "G", "A", "L", "P", "PTS", "VS", "CLUB", "CONTROL", "NO", "POPULAR", "TOTAL"}},
     {"pt", {"X", "G", "A", "D", "PTS", "BRONZE", "MAESTRO", "POPULAR", "TOTAL"}},
 };
@@ -116,7 +116,8 @@ protected:
         const std::regex foreign(fmt::format(R"(\d{}\d{{3}}(?!\d)|\d{}\d{{1,2}}(?!\d)|{})", decimal, group, ungrouped));
         std::vector<std::string> found;
         for (const auto& [shape, shown] : run.texts) {
-            if (std::regex_search(shown.text, foreign)) found.push_back(fmt::format("'{}' on {}", shown.text, shown.screen));
+            if (std::regex_search(shown.text, foreign))
+                found.push_back(fmt::format("'{}' on {}", shown.text, shown.screen));
         }
         return found;
     }

@@ -78,6 +78,18 @@ TEST_F(LanguagesTest, NoArticleIsFixedBeforeANameWhoseGenderItCannotKnow) {
     }
 }
 
+TEST_F(LanguagesTest, DutchHasOneWordForAGoalAndOneForAnAssist) {
+    Start();
+    // "Doelpunt" and "assist", and not "goal", "opgelegd" or "beslissende pass" beside them.
+    const std::regex other("goal|opgelegd|beslissende pass", std::regex::icase);
+    const std::regex placeholder(R"(\{[A-Z0-9_]+)");
+    for (const std::string& path : Resources::List("terms/nl")) {
+        for (const auto& [term, text] : ParseAsset(path).get<std::map<std::string, std::string>>()) {
+            EXPECT_FALSE(std::regex_search(std::regex_replace(text, placeholder, "{"), other)) << term << ": " << text;
+        }
+    }
+}
+
 TEST_F(LanguagesTest, BrazilWritesNoneInThePlural) {
     Start();
     // Its rules count 0 with 1, yet "0 jogos" is what a Brazilian reads, as in Portugal.
