@@ -40,6 +40,9 @@ const std::map<std::string, std::set<std::string>> kSameInEnglish = {
     {"pt", {"X", "G", "A", "D", "PTS", "BRONZE", "MAESTRO", "POPULAR", "TOTAL"}},
 };
 
+constexpr int kRichMoney = 50'500'000;
+constexpr int kRichGems = 12'000;
+
 /// Lives the same short career in each language, by taps, and notes every text that it shows on the way.
 class LanguageWalkTest : public GameTest {
 protected:
@@ -79,7 +82,13 @@ protected:
         Start();
         Go("language_" + code);
         ContinueCareer(*game);
+        // A rich player's bar leaves the titles beside it the least room.
+        Balance& wallet = GameManager::Instance->GetBalance();
+        wallet.AddToSalaryBalance(kRichMoney);
+        wallet.AddToGemBalance(kRichGems);
         TourTheMenus();
+        wallet.AddToSalaryBalance(-kRichMoney);
+        wallet.AddToGemBalance(-kRichGems);
         LiveOneSeason();
         CollectNames();
         return std::move(_run);
