@@ -29,7 +29,7 @@ Frame::Frame(Node& node) : Component(node) {
     Mount(
         node,
         Column(Row(BackButton(_backButton, _backSlot).Hidden(),
-                   Stack(Label(_title, kHeading.OneLine()).MinHeight(kTouchSize).Hidden(), Stack().Ref(_corner)).Grow(),
+                   Stack(Label(_title, kHeading.Lines(2)).MinHeight(kTouchSize).Hidden(), Stack().Ref(_corner)).Grow(),
                    Stack().Padding({kSmallGap, 0, 0, 0}).Ref(_currencySlot))
                    .Padding({kMargin, kSmallGap}),
                Stack().Grow().Ref(_screens), Stack().Ref(_menuSlot), Stack().Overlay().Ref(_overlays))

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 
 #include <fmt/core.h>
@@ -12,9 +13,13 @@
 #include "career/misc_settings.h"
 #include "competitions/runtime_clubs.h"
 #include "driver/bot.h"
+#include "economy/views/energy_store_display.h"
 #include "engine/core/scene.h"
 #include "engine/io/resources.h"
+#include "engine/text/formats.h"
 #include "engine/text/strings.h"
+#include "shell/frame.h"
+#include "shell/kit.h"
 #include "ui/player/goat_rankings.h"
 #include "ui/start/main_menu_view.h"
 #include "world/local_names.h"
@@ -29,11 +34,14 @@ namespace {
 /// Spanish home game, "W" for Dutch matches). "X" is a times sign, as in "2 x $300".
 const std::map<std::string, std::set<std::string>> kSameInEnglish = {
     {"nl",
-     {"X", "W", "G", "A", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "OPEN", "SPONSORS", "TRAINING", "WEEK",
-      "WEEKEND"}},
+     {"X", "W", "G", "A", "ASSIST", "ASSISTS", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "OPEN", "SPONSORS",
+      "TRAINING", "WEEK", "WEEKEND"}},
     {"es", {"X", "G", "A", "L", "P", "PTS", "VS", "CLUB", "CONTROL", "NO", "POPULAR", "TOTAL"}},
     {"pt", {"X", "G", "A", "D", "PTS", "BRONZE", "MAESTRO", "POPULAR", "TOTAL"}},
 };
+
+constexpr int kRichMoney = 50'500'000;
+constexpr int kRichGems = 12'000;
 
 /// Lives the same short career in each language, by taps, and notes every text that it shows on the way.
 class LanguageWalkTest : public GameTest {
@@ -74,7 +82,13 @@ protected:
         Start();
         Go("language_" + code);
         ContinueCareer(*game);
+        // A rich player's bar leaves the titles beside it the least room.
+        Balance& wallet = GameManager::Instance->GetBalance();
+        wallet.AddToSalaryBalance(kRichMoney);
+        wallet.AddToGemBalance(kRichGems);
         TourTheMenus();
+        wallet.AddToSalaryBalance(-kRichMoney);
+        wallet.AddToGemBalance(-kRichGems);
         LiveOneSeason();
         CollectNames();
         return std::move(_run);
@@ -92,6 +106,27 @@ protected:
                                     [&](const std::string& word) { return kSameInEnglish.at(code).contains(word); }))
                 continue;
             found.push_back(fmt::format("'{}' on {}", shown.text, shown.screen));
+        }
+        return found;
+    }
+
+    /// Numbers that the language does not write so: "1,050" or "5.7" in Dutch, or "1200" where it writes "1.200".
+    static std::vector<std::string> FindForeignNumbers(const std::string& code, const Run& run) {
+        const std::string locale = Localization::FindLanguage(code)->locale;
+        const std::string sample = FormatDecimal(1234567.5, 1, locale);
+        const auto between = [&](std::string_view before, std::string_view after) {
+            const std::size_t from = sample.find(before) + before.size();
+            return std::regex_replace(sample.substr(from, sample.find(after, from) - from),
+                                      std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+        };
+        const std::string group = between("1", "234");
+        const std::string decimal = between("567", "5");
+        const std::string ungrouped = FormatCount(1000, locale).size() > 4 ? R"(\d{4,})" : R"(\d{5,})";
+        const std::regex foreign(fmt::format(R"(\d{}\d{{3}}(?!\d)|\d{}\d{{1,2}}(?!\d)|{})", decimal, group, ungrouped));
+        std::vector<std::string> found;
+        for (const auto& [shape, shown] : run.texts) {
+            if (std::regex_search(shown.text, foreign))
+                found.push_back(fmt::format("'{}' on {}", shown.text, shown.screen));
         }
         return found;
     }
@@ -204,8 +239,27 @@ private:
         Visit({"menu_world", "national_team"});
         Visit({"menu_world", "competitions"});
         Visit({"menu_store", "tab_challenges", "tab_shop"});
+        SeeTheEnergyShop();
         RestorePurchases();
         Go("menu_player");
+    }
+
+    /// The shop sells energy only where it is not unlimited, as it is in the shipped game: here it sells each kind.
+    void SeeTheEnergyShop() {
+        using enum EnergyIAPType;
+        const std::vector<EnergyIAP> products = {{.Type = Refill, .RefillAmount = 10, .GemPrice = 1200},
+                                                 {.Type = Unlimited, .UnlimitedTimeInHours = 24, .GemPrice = 2500},
+                                                 {.Type = Unlimited, .UnlimitedEnergyForever = true, .GemPrice = 12000},
+                                                 {.Type = AdForEnergy, .RefillAmount = 5}};
+        EnergyStoreDisplay* shop = nullptr;
+        Node& sheet = Modal(Layer::FullScreen, Embed<EnergyStoreDisplay>(products).Ref(shop))
+                          .Into(Frame::Instance->GetOverlays());
+        sheet.SetActive(true);
+        shop->SetEnergyIAPs();
+        game->Wait(0.3);
+        Record();
+        sheet.Destroy();
+        game->Wait(0.3);
     }
 
     /// Notes the store's answer, which follows the notice that it is looking.
@@ -272,17 +326,19 @@ private:
     Run _run;
 };
 
-TEST_F(LanguageWalkTest, TheOtherLanguagesShowNoEnglishAndNoTextIsCutShort) {
+TEST_F(LanguageWalkTest, TheOtherLanguagesShowNoEnglishAndNoTextIsCutShortOrANumberWrittenAsAnotherLanguageWritesIt) {
     const Run english = Walk("en");
     ASSERT_GT(english.texts.size(), 500u);
     EXPECT_THAT(english.screens, testing::IsSupersetOf({"MAIN_MENU", "CreatePlayer", "PlayerMenu", "PlayerDetails",
                                                         "Prematch", "Match", "Postmatch", "ClubLeagueTable",
                                                         "StoreMenu", "Ceremony", "EndSeasonReview", "Retirement"}));
     for (const std::string& cut : english.cuts) ADD_FAILURE() << "English: cut short: " << cut;
+    for (const std::string& number : FindForeignNumbers("en", english)) ADD_FAILURE() << "English: number: " << number;
     for (const std::string code : {"nl", "es", "pt"}) {
         const Run run = Walk(code);
         for (const std::string& text : FindEnglish(code, run, english)) ADD_FAILURE() << code << ": English: " << text;
         for (const std::string& cut : run.cuts) ADD_FAILURE() << code << ": cut short: " << cut;
+        for (const std::string& number : FindForeignNumbers(code, run)) ADD_FAILURE() << code << ": number: " << number;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_test.h"
+#include "career/game_manager.h"
 #include "engine/io/json_fields.h"
 #include "engine/io/resources.h"
 
@@ -77,6 +78,18 @@ TEST_F(LanguagesTest, NoArticleIsFixedBeforeANameWhoseGenderItCannotKnow) {
     }
 }
 
+TEST_F(LanguagesTest, DutchHasOneWordForAGoalAndOneForAnAssist) {
+    Start();
+    // "Doelpunt" and "assist", and not "goal", "opgelegd" or "beslissende pass" beside them.
+    const std::regex other("goal|opgelegd|beslissende pass", std::regex::icase);
+    const std::regex placeholder(R"(\{[A-Z0-9_]+)");
+    for (const std::string& path : Resources::List("terms/nl")) {
+        for (const auto& [term, text] : ParseAsset(path).get<std::map<std::string, std::string>>()) {
+            EXPECT_FALSE(std::regex_search(std::regex_replace(text, placeholder, "{"), other)) << term << ": " << text;
+        }
+    }
+}
+
 TEST_F(LanguagesTest, BrazilWritesNoneInThePlural) {
     Start();
     // Its rules count 0 with 1, yet "0 jogos" is what a Brazilian reads, as in Portugal.
@@ -110,6 +123,16 @@ TEST_F(LanguagesTest, TheDeviceDecidesUntilOneIsPickedOnTheTitleScreen) {
     Taps({"language_es"});
     Start();
     EXPECT_EQ(Localization::Translate("hub_advance"), "Avanzar");
+}
+
+TEST_F(LanguagesTest, ALanguagePickedOnTheTitleScreenRewritesTheGemsAsItWritesNumbers) {
+    StartCareer();
+    GameManager::Instance->GetBalance().AddToGemBalance(1200);
+    Start();
+    game->WaitUntil([&] { return game->CanTap("language_nl"); }, 5);
+    EXPECT_EQ(game->TextOf("gems"), "1,250");
+    Taps({"language_nl"});
+    EXPECT_EQ(game->TextOf("gems"), "1.250");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <functional>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/io/files.h"
 #include "progression/challenges/live_challenge_system.h"
+#include "progression/objectives/objective_texts.h"
 #include "progression/objectives/sponsors.h"
 #include "shell/colors.h"
 #include "shell/navigation.h"
@@ -89,6 +91,22 @@ TEST(ObjectiveCatalogue, GemsAreRoundedToEvenAndKeptBetweenOneAndTheMost) {
         const auto objectives = ObjectiveManager::ParseCatalogue(fmt::format("header\nGoals,true,50,{}", raw), divisor);
         ASSERT_EQ(objectives.size(), 1u);
         EXPECT_EQ(objectives[0].GetReward(), gems) << raw << " / " << divisor;
+    }
+}
+
+TEST_F(ObjectivesTest, BeingTheTopScorerOrAssisterAgreesWithItsCount) {
+    StartCareer();
+    using enum ObjectiveType;
+    const std::tuple<const char*, ObjectiveType, int, const char*> titles[] = {
+        {"en", Topscorer, 1, "Become topscorer 1 time(s)"},
+        {"es", Topscorer, 1, "Sé máximo goleador una vez"},
+        {"es", Topassister, 3, "Sé máximo asistente 3 veces"},
+        {"pt", Topscorer, 1, "Seja artilheiro uma vez"},
+        {"pt", Topassister, 2, "Seja líder de assistências 2 vezes"},
+    };
+    for (const auto& [language, type, target, title] : titles) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        EXPECT_EQ(GetObjectiveTitle(type, target), title);
     }
 }
 

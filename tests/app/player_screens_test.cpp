@@ -59,7 +59,7 @@ TEST_F(PlayerScreensTest, TheProfilesCountsAgreeWithTheirNumbersInEveryLanguage)
     Join(1, 0, {1, 1, 0, 7});
     const std::pair<const char*, const char*> cases[] = {
         {"en", "1 game (1 goal, 0 assists)"},
-        {"nl", "1 duel (1 doelpunt, 0 beslissende passes)"},
+        {"nl", "1 duel (1 doelpunt, 0 assists)"},
         {"es", "1 partido (1 gol, 0 asistencias)"},
         {"pt", "1 jogo (1 gol, 0 assistências)"},
     };

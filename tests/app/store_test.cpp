@@ -253,6 +253,28 @@ TEST_F(StoreTest, EnergyIsChargedOnlyWhileTheGemsCoverIt) {
     EXPECT_FALSE(game->CanTap("energy_0"));
 }
 
+TEST_F(StoreTest, TheEnergyShopWritesItsHoursAndGemPricesAsTheLanguageDoes) {
+    OpenStore();
+    EnergyStoreDisplay* shop = nullptr;
+    const EnergyIAP unlimited{.Type = EnergyIAPType::Unlimited, .UnlimitedTimeInHours = 48, .GemPrice = 1200};
+    Modal(Layer::FullScreen, Embed<EnergyStoreDisplay>(std::vector{unlimited}).Ref(shop))
+        .Into(Frame::Instance->GetOverlays())
+        .SetActive(true);
+    const std::tuple<const char*, const char*, const char*> languages[] = {
+        {"en", "48h", "1,200"}, {"nl", "48 u", "1.200"}, {"pt", "48 h", "1.200"}};
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const SeenWidget& seen : game->See()) texts.push_back(seen.text);
+        return texts;
+    };
+    for (const auto& [language, hours, price] : languages) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        shop->SetEnergyIAPs();
+        game->Wait(0.1);
+        EXPECT_THAT(shown(), testing::IsSupersetOf({hours, price})) << language;
+    }
+}
+
 TEST_F(StoreTest, AShortfallIsOfferedTheGiftOrTheSmallestPackThatCoversIt) {
     StartCareer();
     EXPECT_FALSE(OfferPopupSystem::Instance->TryShowNotEnoughGemsOffer(200));

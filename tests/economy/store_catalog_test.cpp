@@ -6,6 +6,8 @@
 
 #include "economy/store/store_catalog_validator.h"
 #include "economy/store/store_texts.h"
+#include "economy/views/offer_popups.h"
+#include "engine/text/formats.h"
 #include "engine/text/localization.h"
 #include "support/engine_test.h"
 
@@ -65,6 +67,26 @@ TEST_F(StoreTextsTest, OverridesComeFirstAndOnlyGivenPlaceholdersAreFilled) {
     EXPECT_EQ(StoreLocalization::Resolve("{GEMS} for {PRICE}", "store/free", {.Gems = "{HOURS}", .Hours = "5"}),
               "5 for {PRICE}");
     EXPECT_EQ(StoreLocalization::TranslateTerm("no such term"), "");
+}
+
+TEST_F(StoreTextsTest, DiscountsArePercentagesAsTheLanguageWritesThem) {
+    const std::tuple<const char*, double, const char*> tags[] = {
+        {"en", 25, "-25%"}, {"en", 12.5, "-12.5%"},       {"en", 12.46, "-12.5%"},
+        {"en", 0, ""},      {"es", 12.5, "-12,5\u00a0%"},
+    };
+    for (const auto& [language, percent, tag] : tags) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        EXPECT_EQ(FormatDiscount(percent), tag) << language << " " << percent;
+    }
+    const std::pair<const char*, double> terms[] = {{"store/starter_pack_discount", 60},
+                                                    {"store/captains_bundle_discount", 20}};
+    for (const Language& language : Localization::GetSupportedLanguages()) {
+        ASSERT_TRUE(Localization::SetLanguage(language.code));
+        for (const auto& [term, percent] : terms) {
+            EXPECT_THAT(StoreLocalization::TranslateTerm(term), testing::HasSubstr(FormatPercent(percent, 0)))
+                << language.code << " " << term;
+        }
+    }
 }
 
 TEST_F(StoreTextsTest, PricesAreExact) {

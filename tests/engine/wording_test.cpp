@@ -87,7 +87,8 @@ class LocalizationTest : public EngineTest {
 protected:
     LocalizationTest() {
         options.assetFolder = options.dataFolder + "/assets";
-        Author("languages.json", R"([{"name": "English", "code": "en"}, {"name": "Dutch", "code": "nl"}])");
+        Author("languages.json",
+               R"([{"name": "English", "code": "en"}, {"name": "Dutch", "code": "nl", "locale": "nl_NL"}])");
         Author("en/a.json", R"({"goal": "Goal", "joins": "{NAME} joins {CLUB} {{CLUB}} {YEAR}",
                                 "games": "{N, plural, one {# game} other {# games}} for {CLUB}"})");
         Author("nl/a.json",
@@ -133,6 +134,17 @@ TEST_F(LocalizationTest, PluralsAgreeWithTheCountByTheLanguagesRules) {
                                "{M, plural, other {x}}", "{N, plural, one two {x} other {y}}"}) {
         EXPECT_EQ(FillPlaceholders(broken, {Counted("N", 2)}, "en_US"), broken) << "an authoring slip shows";
     }
+}
+
+TEST_F(LocalizationTest, NumbersAreWrittenAsTheChosenLanguageWritesThem) {
+    const auto shown = [] {
+        return std::vector{FormatMoney(450165), FormatCount(12070), FormatDecimal(6.5, 1), FormatPercent(10, 1),
+                           Localization::Translate("games", {Counted("N", 1250), {"CLUB", "Vale"}})};
+    };
+    EXPECT_THAT(shown(), ElementsAre("$450,165", "12,070", "6.5", "10.0%", "1,250 games for Vale"));
+    EXPECT_TRUE(Localization::SetLanguage("nl"));
+    EXPECT_THAT(shown(), ElementsAre("€\u00a0450.165", "12.070", "6,5", "10,0%", "1.250 duels voor Vale"));
+    EXPECT_TRUE(NameLess("Adams", "de Wit")) << "names keep the device's order";
 }
 
 TEST_F(LocalizationTest, TheDeviceDecidesUntilThePlayerChooses) {

@@ -142,17 +142,22 @@ TEST_F(EventCardTest, AChoiceIsAppliedInFullAndSaved) {
 
 TEST_F(EventCardTest, LabelsGiveTheSignAndColourOfAnEffect) {
     StartCareer();
-    const std::tuple<Effect, std::string, Color> cases[] = {
-        {{Salary, 1200}, "+$1,200", Colors::NeutralEffectColor},
-        {{Salary, -800}, "-$800", Colors::NegativeEffectColor},
-        {{ManagerRelations, 5}, "+5%", Colors::PositiveEffectColor},
-        {{RandomStat, -2}, "-2", Colors::NegativeEffectColor},
-        {{Injury, 6}, "6 weeks", Colors::NeutralEffectColor},
-        {{ContractOffer, kTopClub}, Career().GetClubNameById(kTopClub), Colors::NeutralEffectColor},
+    // Relationships are percentages, as the language writes them.
+    const std::tuple<const char*, Effect, std::string, Color> cases[] = {
+        {"en", {Salary, 1200}, "+$1,200", Colors::NeutralEffectColor},
+        {"en", {Salary, -800}, "-$800", Colors::NegativeEffectColor},
+        {"en", {ManagerRelations, 5}, "+5%", Colors::PositiveEffectColor},
+        {"en", {RandomStat, -2}, "-2", Colors::NegativeEffectColor},
+        {"en", {Injury, 6}, "6 weeks", Colors::NeutralEffectColor},
+        {"en", {ContractOffer, kTopClub}, Career().GetClubNameById(kTopClub), Colors::NeutralEffectColor},
+        {"es", {ManagerRelations, 6}, "+6\u00a0%", Colors::PositiveEffectColor},
+        {"es", {TeammateRelations, -8}, "-8\u00a0%", Colors::NegativeEffectColor},
+        {"es", {Stat, 2}, "+2", Colors::PositiveEffectColor},
     };
     auto& label = Spawn<TrainingEffect>();
     const Text& text = *label.GetNode().GetInChildren<Text>();
-    for (const auto& [effect, shown, color] : cases) {
+    for (const auto& [language, effect, shown, color] : cases) {
+        Localization::SetLanguage(language);
         label.SetEffect(effect, TruncateToInt(effect.GetEffectAmount()), /*calculateOnRating=*/false);
         EXPECT_THAT(text.GetDisplayedText(), testing::EndsWith(shown));
         EXPECT_EQ(text.GetNode().GetParent()->Get<Widget>()->background.from, color) << shown;

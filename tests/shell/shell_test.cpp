@@ -1,4 +1,5 @@
 #include "engine/io/preferences.h"
+#include "engine/text/localization.h"
 #include "shell/celebration.h"
 #include "shell/frame.h"
 #include "shell/kit.h"
@@ -109,6 +110,20 @@ TEST_F(ShellTest, ToastsQueueAndARepeatedTextMovesToTheBack) {
     RunFor(1);
     for (int i = 0; i < 5; ++i, RunFor(3.3f)) shown += TextOf("toast");
     EXPECT_EQ(shown, "AACB");
+}
+
+TEST_F(ShellTest, TheWarningsAboutStorageFitTheirToastInEveryLanguage) {
+    for (const Language& language : Localization::GetSupportedLanguages()) {
+        ASSERT_TRUE(Localization::SetLanguage(language.code));
+        for (const char* term :
+             {"storage_unwritable", "storage_not_permitted", "storage_failing", "preferences_lost"}) {
+            NotificationBar::Instance->ShowNotification(Localization::Translate(term));
+            RunFor(1);
+            Canvas::Instance->UpdateLayout();
+            EXPECT_FALSE(Named("toast")->GetNode().Get<Text>()->IsTruncated()) << language.code << ": " << term;
+            RunFor(2.5f);
+        }
+    }
 }
 
 TEST_F(ShellTest, ASecondNewspaperReplacesTheFirstAndEndsWithIt) {

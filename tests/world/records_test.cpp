@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/packed_fields.h"
+#include "engine/text/localization.h"
 #include "world/extensions.h"
 #include "world/player_season.h"
 #include "world/trophy.h"
@@ -153,6 +154,10 @@ TEST_F(RecordsTest, OrdinalsAndAttributeNames) {
     for (const std::string ordinal : {"0th", "1st", "2nd", "3rd", "11th", "13th", "21st", "111th", "112th", "122nd"}) {
         EXPECT_EQ(Extensions::GetNominal(std::stoi(ordinal)), ordinal);
     }
+    // With the period before the letter, as the Spanish academy writes them.
+    ASSERT_TRUE(Localization::SetLanguage("es"));
+    for (const std::string ordinal : {"1.º", "2.º", "17.º"})
+        EXPECT_EQ(Extensions::GetNominal(std::stoi(ordinal)), ordinal);
     EXPECT_EQ(PlayerStats::GetStatType(Extensions::GetVariableName("_shotAccuracy", false)),
               PlayerStatType::ShotAccuracy);
     EXPECT_EQ(Extensions::GetVariableName("_age", true), "noStringFound");

@@ -5,6 +5,7 @@
 #include "economy/adverts/admob_ad_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/text/formats.h"
 #include "engine/text/localization.h"
 #include "services/analytics.h"
 
@@ -16,21 +17,22 @@ constexpr const char* kAdvertRewardType = "energy_refill";
 
 std::string GetName(const EnergyIAP& product) {
     if (product.Type != EnergyIAPType::Unlimited) {
-        return Localization::Translate("refill_energy_name", {{"AMOUNT", std::to_string(product.RefillAmount)}});
+        return Localization::Translate("refill_energy_name", {Counted("AMOUNT", product.RefillAmount)});
     }
     if (product.UnlimitedEnergyForever) return Localization::Translate("unlimited_energy_forever_name");
     return Localization::Translate("unlimited_energy_name", {Counted("TIME", product.UnlimitedTimeInHours)});
 }
 
 std::string GetAmountText(const EnergyIAP& product) {
-    if (product.Type != EnergyIAPType::Unlimited) return fmt::format("+{}", product.RefillAmount);
-    return product.UnlimitedEnergyForever ? "∞" : fmt::format("{}h", product.UnlimitedTimeInHours);
+    if (product.Type != EnergyIAPType::Unlimited) return "+" + FormatCount(product.RefillAmount);
+    if (product.UnlimitedEnergyForever) return "∞";
+    return Localization::Translate("unlimited_energy_hours", {Counted("HOURS", product.UnlimitedTimeInHours)});
 }
 
 ShopGood Describe(const EnergyIAP& product) {
     return {product.Type == EnergyIAPType::Unlimited ? "Energy/flash_unl" : "Energy/flash", GetName(product),
             product.Type == EnergyIAPType::AdForEnergy ? Localization::Translate("watchad")
-                                                       : fmt::format("{}   <sprite name=\"gem\">", product.GemPrice),
+                                                       : FormatCount(product.GemPrice) + "   <sprite name=\"gem\">",
             product.GemPrice};
 }
 

@@ -1,13 +1,10 @@
 #include "economy/views/offer_popups.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
-
 #include "economy/offers/offer_popup_rule.h"
 #include "economy/store/store_service.h"
 #include "economy/store/store_texts.h"
 #include "engine/core/tween.h"
+#include "engine/text/formats.h"
 #include "engine/text/strings.h"
 
 namespace pitchmoor {
@@ -21,6 +18,7 @@ using Texts = StoreLocalization;
 constexpr float kAnimationDuration = 0.3f;
 constexpr float kStartScale = 0.88f;
 constexpr float kPopupPicture = 300;
+constexpr int kDiscountDigits = 1;
 
 std::string Or(std::string text, const std::string& fallback) {
     return IsBlank(text) ? fallback : text;
@@ -33,11 +31,6 @@ std::string Resolve(const std::string& termKey, const std::string& fallback) {
 
 std::string FormatGems(int gems) {
     return gems > 0 ? Texts::FormatNumber(gems) + ' ' + Or(Texts::TranslateTerm("gems"), "gems") : "";
-}
-
-/// With one decimal at most.
-std::string FormatDiscount(double percent) {
-    return percent > 0 ? fmt::format("-{:g}%", std::round(percent * 10) / 10) : "";
 }
 
 Decimal GetReferencePrice(const StorePresentationSection& presentation, const OfferPopupBinding& binding) {
@@ -60,6 +53,10 @@ std::string GetMoneySaved(const OfferPopupBinding& binding) {
 }
 
 }  // namespace
+
+std::string FormatDiscount(double percent) {
+    return percent > 0 ? "-" + FormatShortPercent(percent, kDiscountDigits, Texts::ActiveCulture()) : "";
+}
 
 Element OfferPopupViewBase::BuildGemAmount() {
     return Label(_gemAmount, kTitle.In(kGem).Centered().OneLine());

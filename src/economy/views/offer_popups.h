@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "economy/offers/offer_popup_rule.h"
 #include "economy/store/store_service.h"
 #include "economy/views/card_parts.h"
 
 namespace pitchmoor {
+
+/// The tag of a rule's discount, "-12.5%", as the language writes a percentage; empty for none.
+std::string FormatDiscount(double percent);
 
 /// What one showing of a pop-up is filled from.
 struct OfferPopupBinding {

@@ -85,12 +85,12 @@ public:
         return *format;
     }
 
-    const icu::NumberFormat& Percent(int digits) {
-        Format& format = _percents[digits];
+    const icu::NumberFormat& Percent(int minDigits, int maxDigits) {
+        Format& format = _percents[{minDigits, maxDigits}];
         if (!format) {
             format = Make(UNUM_PERCENT);
             format->setMultiplier(1);
-            SetDigits(*format, digits);
+            SetDigits(*format, minDigits, maxDigits);
         }
         return *format;
     }
@@ -124,10 +124,11 @@ public:
 private:
     using Format = std::unique_ptr<icu::DecimalFormat>;
 
-    static void SetDigits(icu::DecimalFormat& format, int digits) {
-        format.setMaximumFractionDigits(digits);
-        format.setMinimumFractionDigits(digits);
+    static void SetDigits(icu::DecimalFormat& format, int minDigits, int maxDigits) {
+        format.setMaximumFractionDigits(maxDigits);
+        format.setMinimumFractionDigits(minDigits);
     }
+    static void SetDigits(icu::DecimalFormat& format, int digits) { SetDigits(format, digits, digits); }
 
     Format Make(UNumberFormatStyle style) const {
         // With Latin digits the format is always a decimal one.
@@ -149,19 +150,23 @@ private:
     std::string _currency;
     std::map<std::string, std::string> _symbols;
     std::map<int, Format> _numbers;
-    std::map<int, Format> _percents;
+    std::map<std::pair<int, int>, Format> _percents;
     std::map<std::string, Format> _prices;
     Format _money;
     std::unique_ptr<icu::PluralRules> _plurals;
     std::unique_ptr<icu::Collator> _collator;
 };
 
-Formats::Formats(std::string deviceLocale) : _deviceLocale(std::move(deviceLocale)) {}
+Formats::Formats(std::string deviceLocale) : _deviceLocale(std::move(deviceLocale)), _numberLocale(_deviceLocale) {}
 
 Formats::~Formats() = default;
 
+void Formats::WriteNumbersIn(std::string locale) {
+    Instance->_numberLocale = std::move(locale);
+}
+
 Formats::Culture& Formats::Of(std::string_view locale) {
-    if (locale.empty()) locale = Instance->_deviceLocale;
+    if (locale.empty()) locale = Instance->_numberLocale;
     auto& cultures = Instance->_cultures;
     if (const auto found = cultures.find(locale); found != cultures.end()) return *found->second;
     return *cultures.emplace(locale, std::make_unique<Culture>(std::string(locale))).first->second;
@@ -184,7 +189,13 @@ std::string FormatDecimal(double value, int digits, std::string_view locale) {
 
 std::string FormatPercent(double percent, int digits, std::string_view locale) {
     icu::UnicodeString text;
-    return Narrow(Formats::Of(locale).Percent(std::max(digits, 0)).format(percent, text));
+    const int exactly = std::max(digits, 0);
+    return Narrow(Formats::Of(locale).Percent(exactly, exactly).format(percent, text));
+}
+
+std::string FormatShortPercent(double percent, int maxDigits, std::string_view locale) {
+    icu::UnicodeString text;
+    return Narrow(Formats::Of(locale).Percent(0, std::max(maxDigits, 0)).format(percent, text));
 }
 
 std::string FormatCurrency(std::int64_t minorUnits, std::string_view isoCode, std::string_view locale) {
@@ -207,11 +218,11 @@ std::string PluralCategory(std::int64_t count, std::string_view locale) {
 }
 
 int CompareNames(std::string_view a, std::string_view b) {
-    return Checked([&](UErrorCode& status) { return Formats::Of({}).Collator().compareUTF8(a, b, status); });
+    return Checked([&](UErrorCode& status) { return Formats::OfDevice().Collator().compareUTF8(a, b, status); });
 }
 
 std::string NameSortKey(std::string_view name) {
-    const icu::Collator& collator = Formats::Of({}).Collator();
+    const icu::Collator& collator = Formats::OfDevice().Collator();
     const auto text = icu::UnicodeString::fromUTF8(name);
     std::string key(collator.getSortKey(text, nullptr, 0), '\0');
     collator.getSortKey(text, reinterpret_cast<std::uint8_t*>(key.data()), static_cast<std::int32_t>(key.size()));

@@ -8,8 +8,9 @@
 
 #include "engine/core/singleton.h"
 
-/// Numbers, money and the order of names. Where a locale ("en_US") may be given, none means the device's. Halves are
-/// rounded away from zero.
+/// Numbers, money and the order of names. Where a locale ("en_US") may be given, none means the one that numbers are
+/// written in: the chosen language's, or the device's until a language is chosen. Names sort by the device's locale.
+/// Halves are rounded away from zero.
 namespace pitchmoor {
 
 /// "$1,250": whole units of the locale's own currency, or of dollars when it has none.
@@ -20,6 +21,8 @@ std::string FormatCount(std::int64_t count, std::string_view locale = {});
 std::string FormatDecimal(double value, int digits, std::string_view locale = {});
 /// "12.5%" for 12.5, with exactly that many decimals; some locales put a space before the sign.
 std::string FormatPercent(double percent, int digits, std::string_view locale = {});
+/// "12.5%" for 12.5 and "12%" for 12: only the decimals that it needs, up to that many.
+std::string FormatShortPercent(double percent, int maxDigits, std::string_view locale = {});
 
 /// "€4.99" for 499 and "EUR": the locale's pattern and number of decimals, with the symbol of `GetCurrencySymbol`.
 /// The minor unit is a hundredth, whatever the currency.
@@ -49,10 +52,14 @@ public:
     explicit Formats(std::string deviceLocale);
     ~Formats();
 
+    /// From now on, a number that names no locale is written as this one writes it.
+    static void WriteNumbersIn(std::string locale);
     static Culture& Of(std::string_view locale);
+    static Culture& OfDevice() { return Of(Instance->_deviceLocale); }
 
 private:
     std::string _deviceLocale;
+    std::string _numberLocale;
     std::map<std::string, std::unique_ptr<Culture>, std::less<>> _cultures;
 };
 

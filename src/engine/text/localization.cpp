@@ -146,6 +146,10 @@ std::string Fill(std::string_view text, const std::vector<Placeholder>& placehol
     return result.append(text);
 }
 
+std::string_view LocaleOf(const Language& language) {
+    return language.locale.empty() ? language.code : language.locale;
+}
+
 }  // namespace
 
 Placeholder Counted(std::string name, std::int64_t count) {
@@ -178,8 +182,7 @@ std::string Localization::Translate(std::string_view term) {
 }
 
 std::string Localization::Translate(std::string_view term, const std::vector<Placeholder>& placeholders) {
-    const Language& language = GetCurrentLanguage();
-    return FillPlaceholders(Translate(term), placeholders, language.locale.empty() ? language.code : language.locale);
+    return FillPlaceholders(Translate(term), placeholders, LocaleOf(GetCurrentLanguage()));
 }
 
 std::string Localization::TranslateOr(std::string_view term, std::string_view fallback) {
@@ -237,6 +240,7 @@ void Localization::Use(const Language& language) {
     if (&language != &_languages.front()) terms.merge(LoadTerms(_languages.front()));
     _terms = std::move(terms);
     _current = &language;
+    Formats::WriteNumbersIn(std::string(LocaleOf(language)));
 }
 
 }  // namespace pitchmoor

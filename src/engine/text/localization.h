@@ -18,7 +18,7 @@ struct Language {
     std::string name;
     /// Such as "en"; its terms are in `terms/<code>/`.
     std::string code;
-    /// Such as "en_US", for numbers and prices that follow the language and not the device.
+    /// Such as "en_US": numbers, money and prices are written as it writes them, and counts agree by its rules.
     std::string locale;
 
     template <class Archive>
@@ -37,7 +37,7 @@ struct Placeholder {
     std::optional<std::int64_t> count = {};
 };
 
-/// A count, written as the device writes numbers: "{GAMES}" shows "1,250", and its plurals agree with it.
+/// A count, written as the language writes numbers: "{GAMES}" shows "1,250", and its plurals agree with it.
 Placeholder Counted(std::string name, std::int64_t count);
 
 /// Fills the placeholders in one pass, so braces inside a value stay as they are, as do unknown placeholders.

@@ -15,6 +15,7 @@ using namespace Theme;
 namespace {
 
 constexpr float kPillHeight = 84;
+constexpr int kRelationshipDigits = 1;
 
 struct Caption {
     std::string text;
@@ -35,9 +36,18 @@ Caption Payment(std::string_view sprite, int value, const std::string& amount) {
     return Price(sprite, "+" + amount);
 }
 
-Caption Change(std::string_view sprite, float amount, std::string_view unit = {}) {
-    return {fmt::format("{} {:+}{}", Sprite(sprite), amount, unit),
+Caption Change(std::string_view sprite, float amount, const std::string& shown) {
+    return {fmt::format("{} {}{}", Sprite(sprite), amount >= 0 ? "+" : "", shown),
             amount >= 0 ? Colors::PositiveEffectColor : Colors::NegativeEffectColor};
+}
+
+Caption StatChange(float amount) {
+    return Change("training", amount, fmt::format("{}", amount));
+}
+
+/// As the language writes a percentage: "+6%", or "+6 %" in Spanish.
+Caption RelationshipChange(std::string_view sprite, float amount) {
+    return Change(sprite, amount, FormatShortPercent(amount, kRelationshipDigits));
 }
 
 Caption Describe(const Effect& effect, int value, bool calculateOnRating) {
@@ -50,10 +60,10 @@ Caption Describe(const Effect& effect, int value, bool calculateOnRating) {
         case Gems:
             return calculateOnRating ? Price("gem", std::to_string(MiscSettings::Instance->GetGemCost(value)))
                                      : Payment("gem", value, std::to_string(value));
-        case ManagerRelations: return Change("manager", amount, "%");
-        case TeammateRelations: return Change("teammate", amount, "%");
+        case ManagerRelations: return RelationshipChange("manager", amount);
+        case TeammateRelations: return RelationshipChange("teammate", amount);
         case Stat:
-        case RandomStat: return Change("training", amount);
+        case RandomStat: return StatChange(amount);
         case WeeklyTraining: return {Localization::Translate("hub_training")};
         case ContractOffer:
         case RandomContractOffer:

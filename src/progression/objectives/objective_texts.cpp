@@ -50,7 +50,7 @@ std::string FillTitle(std::string term, int target, bool isMoney, bool countsTit
     const auto nationalTeam = GameManager::Instance->GetPlayingTeam(/*international=*/true);
     const std::string plurality =
         std::string(countsTitles ? "title" : "trophy") + (target > 1 ? "_plural" : "_singular");
-    return Localization::Translate(term, {{"OBJECTIVE_AMOUNT", Amount(target, isMoney)},
+    return Localization::Translate(term, {{"OBJECTIVE_AMOUNT", Amount(target, isMoney), target},
                                           {"TROPHY_PLURALITY", Localization::Translate(plurality)},
                                           {"NATIONALTEAM", nationalTeam ? nationalTeam->GetClubName() : "-"}});
 }

@@ -4,6 +4,7 @@
 
 #include "career/game_manager.h"
 #include "engine/text/formats.h"
+#include "engine/text/localization.h"
 #include "shell/kit/basics.h"
 #include "shell/navigation.h"
 
@@ -19,10 +20,13 @@ BalanceUI::BalanceUI(Node& node, BalanceType balanceType) : Component(node), _ba
 }
 
 void BalanceUI::OnEnable() {
-    Show(GameManager::Instance->GetBalance().GetBalance(_balanceType));
+    const auto showBalance = [this] { Show(GameManager::Instance->GetBalance().GetBalance(_balanceType)); };
+    showBalance();
     ListenWhileEnabled(Balance::OnBalanceChanged, [this](int, int amount, BalanceType type) {
         if (type == _balanceType) Show(amount);
     });
+    // Written anew as the new language writes numbers.
+    ListenWhileEnabled(Localization::OnLanguageChanged, showBalance);
 }
 
 void BalanceUI::Show(int amount) {
