@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -70,6 +71,25 @@ TEST_F(HardKnocksTest, ADamagedPreferencesFileKeepsTheGemsAndOneBeyondRepairIsAn
     EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("Preferences: Starting afresh")));
     ContinueCareer(*game);
     EXPECT_EQ(GameManager::Instance->GetBalance().GetBalance(BalanceType::Gem), 0);
+}
+
+TEST_F(HardKnocksTest, WhatACrashLeftBesideTheFilesGoesAtTheNextStartAndNothingElse) {
+    StartCareer();
+    Quit();
+    const auto put = [this](std::string_view name) {
+        std::ofstream(fmt::format("{}/{}", options.dataFolder, name)) << "half";
+    };
+    const std::string leftovers[] = {"career0.pm.tmp",           "preview0.pm.tmp",
+                                     "preferences.json.tmp",     "preferences.last-good.json.tmp",
+                                     "purchase_ledger.json.tmp", "notifications.json.tmp"};
+    const std::string others[] = {"notes.tmp", "career0.pm.tmp.old", "analytics.jsonl.tmp", "tmp"};
+    for (const std::string& name : leftovers) put(name);
+    for (const std::string& name : others) put(name);
+    Start();
+    game->Wait(1);
+    for (const std::string& name : leftovers) EXPECT_FALSE(Files::Exists(name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(Files::Exists(name)) << name;
+    ContinueCareer(*game);
 }
 
 TEST_F(HardKnocksTest, QuittingStraightAfterCreationKeepsTheNewCareer) {

@@ -105,7 +105,9 @@ TEST_F(SaveTest, TheRolloverIsSavedAgainWithTheNewIntake) {
 TEST_F(SaveTest, AFailureAtAnyFileOperationLeavesALoadableCareer) {
     StartCareer();
     Saves().SaveData(false);
-    constexpr int kOperationsPerFile = 4;
+    // Open, write, flush, rename and sync the folder, for the career and then its preview.
+    constexpr int kOperationsPerFile = 5;
+    constexpr int kRename = 3;
     for (int failing = 0; failing < 2 * kOperationsPerFile; ++failing) {
         const int money = Money();
         Wallet().AddToSalaryBalance(1);
@@ -120,7 +122,7 @@ TEST_F(SaveTest, AFailureAtAnyFileOperationLeavesALoadableCareer) {
 
         Reboot();
         ASSERT_TRUE(Saves().LoadGame(0)) << failing;
-        EXPECT_EQ(Money(), failing < kOperationsPerFile ? money : money + 1) << failing;
+        EXPECT_EQ(Money(), failing <= kRename ? money : money + 1) << failing;
     }
     Files::InjectFaults([](auto, std::string_view name) { return name.starts_with(kSave); });
     Saves().SaveData(true);

@@ -119,18 +119,29 @@ TEST_F(PreferencesTest, WithoutAGoodCopyTheValuesAreLostAndEveryDamagedFileIsSet
 
 using FilesTest = EngineTest;
 
-TEST_F(FilesTest, AFailedWriteLeavesTheFileAsItWas) {
-    Files::Replace("career", "old");
+TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
+    using enum Files::Operation;
+    // The folder is synced last, so that a power cut cannot undo the rename.
+    const std::pair<Files::Operation, const char*> failures[] = {
+        {Open, "old"}, {Write, "old"}, {Flush, "old"}, {Rename, "old"}, {SyncFolder, "new"}};
+    for (const auto& [failing, left] : failures) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        Files::Replace("career", "old");
+        Files::InjectFaults([failing](Files::Operation operation, std::string_view) { return operation == failing; });
+        EXPECT_THROW(Files::Replace("career", "new"), DataError);
+        Files::InjectFaults({});
+        EXPECT_EQ(Files::Read("career"), left);
+        EXPECT_FALSE(Files::Exists("career.tmp"));
+    }
+}
+
+TEST_F(FilesTest, AFailedAppendLeavesTheFileAsItWas) {
     Files::Append("log", "first\n");
     // A full disk takes the data and then fails to flush it.
     Files::InjectFaults(
         [](Files::Operation operation, std::string_view) { return operation == Files::Operation::Flush; });
-    EXPECT_THROW(Files::Replace("career", "new"), DataError);
     EXPECT_THROW(Files::Append("log", "half a li"), DataError);
     Files::InjectFaults({});
-
-    EXPECT_EQ(Files::Read("career"), "old");
-    EXPECT_FALSE(Files::Exists("career.tmp"));
     EXPECT_EQ(Files::Read("log"), "first\n");
 }
 

@@ -45,6 +45,8 @@ std::optional<SaveData> ReadCareer(const std::string& name) {
 }  // namespace
 
 void SaveManager::OnCreate() {
+    Files::RemoveLeftovers(SlotFile(_fileName, kCareerSlot));
+    Files::RemoveLeftovers(SlotFile(_previewFileName, kCareerSlot));
     Listen(Balance::OnBalanceChanged, [this](int oldValue, int newValue, BalanceType type) {
         if (type == BalanceType::Gem && newValue < oldValue) _gemsSpent = true;
     });

@@ -22,6 +22,8 @@ std::string Escape(std::string_view text) {
 }  // namespace
 
 Preferences::Preferences() {
+    Files::RemoveLeftovers(kFileName);
+    Files::RemoveLeftovers(kCopyName);
     LoadFileOrCopy();
     if (!_damagedFiles.empty()) Save();
 }
