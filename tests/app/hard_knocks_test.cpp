@@ -146,7 +146,7 @@ TEST_F(LongHardKnocksTest, AnAbsurdSaveThatIsNotRefusedSurvivesPlay) {
     }
 }
 
-TEST_F(HardKnocksTest, ACareerSavedWhenTheContinentalCupsHadOtherIdsLoadsAndPlaysOn) {
+TEST_F(HardKnocksTest, ACareerSavedInTheFirstFormatWhenTheContinentalCupsHadOtherIdsLoadsAndPlaysOn) {
     constexpr std::string_view kOld = "south_america_clubs";
     constexpr std::string_view kNew = "south_america_champions";
     StartCareer();
@@ -174,6 +174,9 @@ TEST_F(HardKnocksTest, ACareerSavedWhenTheContinentalCupsHadOtherIdsLoadsAndPlay
     save.FootballWorld->GetOrCreateCompetitionRecord(1, std::string(kOld), 1, entrant)._goals = 3;
     std::string scratch;
     SerializeToFile(save, kSave, scratch);
+    std::string firstFormat = *Files::Read(kSave);
+    firstFormat[4] = 1;
+    Files::Replace(kSave, firstFormat);
 
     Start();
     ContinueCareer(*game);

@@ -206,18 +206,27 @@ TEST_F(SaveTest, ThePreviewFallsBackToTheSave) {
 
 TEST_F(SaveTest, AnOlderFormatIsReadAndANewerRefused) {
     StartCareer();
-    SaveAndQuit();
+    SaveData save = CaptureCareer();
+    save.RuntimeQualifiedClubIdsByTournamentId["asia_clubs"] = {kTopClub};
+    Store(save);
     const std::string good = *Files::Read(kSave);
     constexpr std::size_t kVersionAt = 4;
     // It names the continental cups by ids that a reader of the first format would not know, and so it must refuse it.
     ASSERT_GT(static_cast<unsigned char>(good[kVersionAt]), 1);
 
-    for (const std::uint32_t version : {1u, kSaveFormatVersion + 1}) {
+    // Only the first format named the cups by their old ids, and only its files take the current ones.
+    const std::pair<std::uint32_t, const char*> versions[] = {
+        {1u, "asia_champions"}, {kSaveFormatVersion, "asia_clubs"}, {kSaveFormatVersion + 1, nullptr}};
+    for (const auto& [version, qualifiedFor] : versions) {
+        SCOPED_TRACE(version);
         std::string marked = good;
         marked[kVersionAt] = static_cast<char>(version);
         Files::Replace(kSave, marked);
-        EXPECT_EQ(Saves().LoadGame(0), version <= kSaveFormatVersion) << version;
+        EXPECT_EQ(Saves().LoadGame(0), qualifiedFor != nullptr);
         EXPECT_EQ(Files::Read(kSave), marked);
+        if (!qualifiedFor) continue;
+        EXPECT_THAT(Saved().RuntimeQualifiedClubIdsByTournamentId,
+                    testing::Contains(testing::Pair(qualifiedFor, ElementsAre(kTopClub))));
     }
     EXPECT_TRUE(Announces("newer version"));
 }
