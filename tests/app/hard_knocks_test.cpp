@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_test.h"
+#include "career/announcements.h"
 #include "career/game_manager.h"
 #include "career/save/career_snapshot.h"
 #include "career/save/save_file.h"
@@ -71,6 +72,65 @@ TEST_F(HardKnocksTest, ADamagedPreferencesFileKeepsTheGemsAndOneBeyondRepairIsAn
     EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("Preferences: Starting afresh")));
     ContinueCareer(*game);
     EXPECT_EQ(GameManager::Instance->GetBalance().GetBalance(BalanceType::Gem), 0);
+}
+
+TEST_F(HardKnocksTest, PreferencesThatMayNotBeReadAreAnnouncedSo) {
+    StartCareer();
+    Quit();
+    options.fileFaults = [](Files::Operation operation, std::string_view name) {
+        errno = EACCES;
+        return operation == Files::Operation::Read && name.starts_with("preferences");
+    };
+    Start();
+    options.fileFaults = {};
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("Pitchmoor is not allowed to read their file"); }, 10));
+    EXPECT_FALSE(game->Shows("damaged"));
+    EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("Preferences: Starting afresh")));
+}
+
+TEST_F(HardKnocksTest, APackIsPaidThoughItsCopyCannotBeWrittenAndHeIsToldWhenTheFileCannot) {
+    StartCareer();
+    const auto gems = [] { return GameManager::Instance->GetBalance().GetBalance(BalanceType::Gem); };
+    const std::string copy = fmt::format("{}/{}", options.dataFolder, Preferences::kCopyName);
+    std::filesystem::remove(copy);
+    std::filesystem::create_directory(copy);
+    Taps({"menu_store"});
+    for (const int paid : {130, 210}) {
+        Taps({"buy_gems_80", "purchase_buy"});
+        EXPECT_TRUE(game->WaitUntil([&] { return gems() == paid; }, 5));
+    }
+    EXPECT_EQ(std::ranges::count_if(warnings, [](const std::string& line) { return line.find("copy") != line.npos; }),
+              1);
+    EXPECT_THAT(*Files::Read(Preferences::kFileName), testing::HasSubstr("210"));
+
+    Files::InjectFaults([](Files::Operation, std::string_view name) {
+        errno = ENOSPC;
+        return name.starts_with(Preferences::kFileName);
+    });
+    Taps({"buy_gems_80", "purchase_buy"});
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("gems and settings could not be saved"); }, 5));
+    EXPECT_EQ(gems(), 210);
+    Files::InjectFaults({});
+    errors.clear();
+}
+
+TEST_F(HardKnocksTest, EveryReasonWhyGemsOrACareerWereNotKeptFitsItsToastInEveryLanguage) {
+    Start();
+    for (const Language& language : Localization::GetSupportedLanguages()) {
+        ASSERT_TRUE(Localization::SetLanguage(language.code));
+        for (const std::string what : {"save_error", "preferences_save_error", "preferences_lost"}) {
+            for (const char* why : {"", "_not_permitted", "_failing"}) {
+                SCOPED_TRACE(fmt::format("{}: {}{}", language.code, what, why));
+                AnnounceInToast(what + why);
+                game->Wait(0.6);
+                const auto seen = game->See();
+                const auto toast = std::ranges::find(seen, "toast", &SeenWidget::name);
+                ASSERT_NE(toast, seen.end());
+                EXPECT_FALSE(toast->cut) << toast->text;
+                game->Wait(3);
+            }
+        }
+    }
 }
 
 TEST_F(HardKnocksTest, WhatACrashLeftBesideTheFilesGoesAtTheNextStartAndNothingElse) {

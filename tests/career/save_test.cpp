@@ -130,6 +130,38 @@ TEST_F(SaveTest, AFailureAtAnyFileOperationLeavesALoadableCareer) {
     EXPECT_TRUE(Announces("could not be saved"));
 }
 
+TEST_F(SaveTest, AFailedSaveSaysWhyAsTheDataFoldersCheckWould) {
+    StartCareer();
+    struct Case {
+        const char* file;
+        int error;
+        const char* told;
+    };
+    const Case cases[] = {
+        {kSave, ENOSPC, "Your career could not be saved. Check that the device has free space."},
+        {kSave, EACCES, "Your career could not be saved because Pitchmoor is not allowed to write"},
+        {kSave, EIO, "Your career could not be saved because Pitchmoor cannot write"},
+        {Preferences::kFileName.data(), EROFS, "Your gems and settings could not be saved because Pitchmoor is not"},
+        {Preferences::kFileName.data(), EIO, "Your gems and settings could not be saved because Pitchmoor cannot"},
+        // A career that fails alike says it for both.
+        {"", ENOSPC, "Your career could not be saved. Check"}};
+    int change = 0;
+    for (const auto& [file, error, told] : cases) {
+        SCOPED_TRACE(told);
+        Preferences::SetInt("change", ++change);
+        Files::InjectFaults([file, error](Files::Operation, std::string_view name) {
+            errno = error;
+            return name.starts_with(file);
+        });
+        Saves().SaveData(false);
+        TakeErrors();
+        EXPECT_TRUE(Announces(told));
+        Files::InjectFaults({});
+        Saves().SaveData(false);
+    }
+    EXPECT_FALSE(Announces("Your gems and settings could not be saved. Check"));
+}
+
 TEST_F(SaveTest, ATruncatedOrFlippedSaveIsRefusedAndLeftAlone) {
     StartCareer();
     SaveAndQuit();

@@ -42,7 +42,7 @@ std::string TemporaryOf(std::string_view name) {
 
 }  // namespace
 
-Files::Files(std::string folder) : _folder(std::move(folder)) {
+Files::Files(std::string folder, FaultInjector faults) : _folder(std::move(folder)), _faults(std::move(faults)) {
     CheckWritable();
 }
 
@@ -167,6 +167,11 @@ void Files::SyncFolderOf(std::string_view name) {
         errno = error;
         return synced;
     });
+}
+
+Files::Unwritable CauseOf(const std::exception& error) {
+    const auto* fault = dynamic_cast<const FileError*>(&error);
+    return fault ? fault->cause : Files::Unwritable::Failing;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

@@ -10,7 +10,7 @@
 
 namespace pitchmoor {
 
-/// The player's data folder. Names are relative to it, and failures are thrown as `DataError`.
+/// The player's data folder. Names are relative to it, and failures are thrown as `FileError`.
 class Files : public Singleton<Files> {
 public:
     enum class Operation { Open, Write, Flush, Rename, SyncFolder, Remove, MakeFolder, Read };
@@ -21,7 +21,7 @@ public:
     enum class Unwritable { No, Full, NotPermitted, Failing };
 
     /// Checks that the folder can be written, making it when it is missing.
-    explicit Files(std::string folder);
+    explicit Files(std::string folder, FaultInjector faults = {});
 
     /// False when the folder could not be written at start, as on a full disk or a read-only folder.
     static bool IsWritable() { return Instance->_unwritable == Unwritable::No; }
@@ -65,6 +65,9 @@ struct FileError : DataError {
 
     Files::Unwritable cause;
 };
+
+/// That of a `FileError`; any other failure is `Failing`.
+Files::Unwritable CauseOf(const std::exception& error);
 
 /// The content of any file; none when there is no such file. Throws `DataError` when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
