@@ -13,6 +13,16 @@ void AnnounceInToast(std::string_view term, const std::vector<Placeholder>& plac
     if (NotificationBar::Instance) NotificationBar::Instance->ShowNotification(text);
 }
 
+std::string_view StorageTerms::For(Files::Unwritable cause) const {
+    switch (cause) {
+        case Files::Unwritable::No: return {};
+        case Files::Unwritable::Full: return full;
+        case Files::Unwritable::NotPermitted: return notPermitted;
+        case Files::Unwritable::Failing: break;
+    }
+    return failing;
+}
+
 void AnnounceInNewspaper(NewsType newsType, std::string_view titleTerm, std::string_view subtitleTerm,
                          std::vector<Placeholder> placeholders) {
     placeholders.push_back({"LASTNAME", GameManager::Instance->GetMyPlayer()->GetLastName()});

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/files.h"
 #include "engine/text/localization.h"
 #include "shell/canvas_key.h"
 #include "shell/celebration.h"
@@ -14,6 +15,16 @@ namespace pitchmoor {
 // the placeholders show as they stand: the texts' own markup is in their terms.
 
 void AnnounceInToast(std::string_view term, const std::vector<Placeholder>& placeholders = {});
+
+/// One text for each reason why the data folder could not be written, as its check at start tells them apart.
+struct StorageTerms {
+    std::string_view full;
+    std::string_view notPermitted;
+    std::string_view failing;
+
+    /// Empty for `No`.
+    std::string_view For(Files::Unwritable cause) const;
+};
 
 /// Both texts also get "{LASTNAME}" and "{CLUB}" of the user's player, who must exist.
 void AnnounceInNewspaper(NewsType newsType, std::string_view titleTerm, std::string_view subtitleTerm,

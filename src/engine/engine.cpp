@@ -24,7 +24,7 @@ struct Engine::Facilities {
     Clock clock{options.virtualClock};
     Random random{options.seed};
     Resources resources{options.assetFolder};
-    Files files{options.dataFolder};
+    Files files{options.dataFolder, options.fileFaults};
     Preferences preferences;
     Application application{options};
     Formats formats{options.locale};

@@ -8,6 +8,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 
 namespace pitchmoor {
 
@@ -28,6 +29,8 @@ struct EngineOptions {
     bool playsSound = false;
     /// Asks the game for its developer tools.
     bool developer = false;
+    /// Makes operations on the data folder fail from the start, as on a device that refuses them.
+    Files::FaultInjector fileFaults;
 };
 
 /// Owns the engine's facilities (`Log`, `Time`, `Random`, `Files`, `Scene` and so on), whose static functions work for

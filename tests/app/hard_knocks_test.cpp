@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
 #include "app/game_test.h"
+#include "career/announcements.h"
 #include "career/game_manager.h"
 #include "career/save/career_snapshot.h"
 #include "career/save/save_file.h"
@@ -72,6 +74,84 @@ TEST_F(HardKnocksTest, ADamagedPreferencesFileKeepsTheGemsAndOneBeyondRepairIsAn
     EXPECT_EQ(GameManager::Instance->GetBalance().GetBalance(BalanceType::Gem), 0);
 }
 
+TEST_F(HardKnocksTest, PreferencesThatMayNotBeReadAreAnnouncedSo) {
+    StartCareer();
+    Quit();
+    options.fileFaults = [](Files::Operation operation, std::string_view name) {
+        errno = EACCES;
+        return operation == Files::Operation::Read && name.starts_with("preferences");
+    };
+    Start();
+    options.fileFaults = {};
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("Pitchmoor is not allowed to read their file"); }, 10));
+    EXPECT_FALSE(game->Shows("damaged"));
+    EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("Preferences: Starting afresh")));
+}
+
+TEST_F(HardKnocksTest, APackIsPaidThoughItsCopyCannotBeWrittenAndHeIsToldWhenTheFileCannot) {
+    StartCareer();
+    const auto gems = [] { return GameManager::Instance->GetBalance().GetBalance(BalanceType::Gem); };
+    const std::string copy = fmt::format("{}/{}", options.dataFolder, Preferences::kCopyName);
+    std::filesystem::remove(copy);
+    std::filesystem::create_directory(copy);
+    Taps({"menu_store"});
+    for (const int paid : {130, 210}) {
+        Taps({"buy_gems_80", "purchase_buy"});
+        EXPECT_TRUE(game->WaitUntil([&] { return gems() == paid; }, 5));
+    }
+    EXPECT_EQ(std::ranges::count_if(warnings, [](const std::string& line) { return line.find("copy") != line.npos; }),
+              1);
+    EXPECT_THAT(*Files::Read(Preferences::kFileName), testing::HasSubstr("210"));
+
+    Files::InjectFaults([](Files::Operation, std::string_view name) {
+        errno = ENOSPC;
+        return name.starts_with(Preferences::kFileName);
+    });
+    Taps({"buy_gems_80", "purchase_buy"});
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("gems and settings could not be saved"); }, 5));
+    EXPECT_EQ(gems(), 210);
+    Files::InjectFaults({});
+    errors.clear();
+}
+
+TEST_F(HardKnocksTest, EveryReasonWhyGemsOrACareerWereNotKeptFitsItsToastInEveryLanguage) {
+    Start();
+    for (const Language& language : Localization::GetSupportedLanguages()) {
+        ASSERT_TRUE(Localization::SetLanguage(language.code));
+        for (const std::string what : {"save_error", "preferences_save_error", "preferences_lost"}) {
+            for (const char* why : {"", "_not_permitted", "_failing"}) {
+                SCOPED_TRACE(fmt::format("{}: {}{}", language.code, what, why));
+                AnnounceInToast(what + why);
+                game->Wait(0.6);
+                const auto seen = game->See();
+                const auto toast = std::ranges::find(seen, "toast", &SeenWidget::name);
+                ASSERT_NE(toast, seen.end());
+                EXPECT_FALSE(toast->cut) << toast->text;
+                game->Wait(3);
+            }
+        }
+    }
+}
+
+TEST_F(HardKnocksTest, WhatACrashLeftBesideTheFilesGoesAtTheNextStartAndNothingElse) {
+    StartCareer();
+    Quit();
+    const auto put = [this](std::string_view name) {
+        std::ofstream(fmt::format("{}/{}", options.dataFolder, name)) << "half";
+    };
+    const std::string leftovers[] = {"career0.pm.tmp",           "preview0.pm.tmp",
+                                     "preferences.json.tmp",     "preferences.last-good.json.tmp",
+                                     "purchase_ledger.json.tmp", "notifications.json.tmp"};
+    const std::string others[] = {"notes.tmp", "career0.pm.tmp.old", "analytics.jsonl.tmp", "tmp"};
+    for (const std::string& name : leftovers) put(name);
+    for (const std::string& name : others) put(name);
+    Start();
+    game->Wait(1);
+    for (const std::string& name : leftovers) EXPECT_FALSE(Files::Exists(name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(Files::Exists(name)) << name;
+    ContinueCareer(*game);
+}
+
 TEST_F(HardKnocksTest, QuittingStraightAfterCreationKeepsTheNewCareer) {
     StartCareer();
     const std::string name = GameManager::Instance->GetMyPlayer()->GetFullName();
@@ -126,7 +206,7 @@ TEST_F(LongHardKnocksTest, AnAbsurdSaveThatIsNotRefusedSurvivesPlay) {
     }
 }
 
-TEST_F(HardKnocksTest, ACareerSavedWhenTheContinentalCupsHadOtherIdsLoadsAndPlaysOn) {
+TEST_F(HardKnocksTest, ACareerSavedInTheFirstFormatWhenTheContinentalCupsHadOtherIdsLoadsAndPlaysOn) {
     constexpr std::string_view kOld = "south_america_clubs";
     constexpr std::string_view kNew = "south_america_champions";
     StartCareer();
@@ -154,6 +234,9 @@ TEST_F(HardKnocksTest, ACareerSavedWhenTheContinentalCupsHadOtherIdsLoadsAndPlay
     save.FootballWorld->GetOrCreateCompetitionRecord(1, std::string(kOld), 1, entrant)._goals = 3;
     std::string scratch;
     SerializeToFile(save, kSave, scratch);
+    std::string firstFormat = *Files::Read(kSave);
+    firstFormat[4] = 1;
+    Files::Replace(kSave, firstFormat);
 
     Start();
     ContinueCareer(*game);

@@ -105,7 +105,9 @@ TEST_F(SaveTest, TheRolloverIsSavedAgainWithTheNewIntake) {
 TEST_F(SaveTest, AFailureAtAnyFileOperationLeavesALoadableCareer) {
     StartCareer();
     Saves().SaveData(false);
-    constexpr int kOperationsPerFile = 4;
+    // Open, write, flush, rename and sync the folder, for the career and then its preview.
+    constexpr int kOperationsPerFile = 5;
+    constexpr int kRename = 3;
     for (int failing = 0; failing < 2 * kOperationsPerFile; ++failing) {
         const int money = Money();
         Wallet().AddToSalaryBalance(1);
@@ -120,12 +122,44 @@ TEST_F(SaveTest, AFailureAtAnyFileOperationLeavesALoadableCareer) {
 
         Reboot();
         ASSERT_TRUE(Saves().LoadGame(0)) << failing;
-        EXPECT_EQ(Money(), failing < kOperationsPerFile ? money : money + 1) << failing;
+        EXPECT_EQ(Money(), failing <= kRename ? money : money + 1) << failing;
     }
     Files::InjectFaults([](auto, std::string_view name) { return name.starts_with(kSave); });
     Saves().SaveData(true);
     TakeErrors();
     EXPECT_TRUE(Announces("could not be saved"));
+}
+
+TEST_F(SaveTest, AFailedSaveSaysWhyAsTheDataFoldersCheckWould) {
+    StartCareer();
+    struct Case {
+        const char* file;
+        int error;
+        const char* told;
+    };
+    const Case cases[] = {
+        {kSave, ENOSPC, "Your career could not be saved. Check that the device has free space."},
+        {kSave, EACCES, "Your career could not be saved because Pitchmoor is not allowed to write"},
+        {kSave, EIO, "Your career could not be saved because Pitchmoor cannot write"},
+        {Preferences::kFileName.data(), EROFS, "Your gems and settings could not be saved because Pitchmoor is not"},
+        {Preferences::kFileName.data(), EIO, "Your gems and settings could not be saved because Pitchmoor cannot"},
+        // A career that fails alike says it for both.
+        {"", ENOSPC, "Your career could not be saved. Check"}};
+    int change = 0;
+    for (const auto& [file, error, told] : cases) {
+        SCOPED_TRACE(told);
+        Preferences::SetInt("change", ++change);
+        Files::InjectFaults([file, error](Files::Operation, std::string_view name) {
+            errno = error;
+            return name.starts_with(file);
+        });
+        Saves().SaveData(false);
+        TakeErrors();
+        EXPECT_TRUE(Announces(told));
+        Files::InjectFaults({});
+        Saves().SaveData(false);
+    }
+    EXPECT_FALSE(Announces("Your gems and settings could not be saved. Check"));
 }
 
 TEST_F(SaveTest, ATruncatedOrFlippedSaveIsRefusedAndLeftAlone) {
@@ -204,18 +238,27 @@ TEST_F(SaveTest, ThePreviewFallsBackToTheSave) {
 
 TEST_F(SaveTest, AnOlderFormatIsReadAndANewerRefused) {
     StartCareer();
-    SaveAndQuit();
+    SaveData save = CaptureCareer();
+    save.RuntimeQualifiedClubIdsByTournamentId["asia_clubs"] = {kTopClub};
+    Store(save);
     const std::string good = *Files::Read(kSave);
     constexpr std::size_t kVersionAt = 4;
     // It names the continental cups by ids that a reader of the first format would not know, and so it must refuse it.
     ASSERT_GT(static_cast<unsigned char>(good[kVersionAt]), 1);
 
-    for (const std::uint32_t version : {1u, kSaveFormatVersion + 1}) {
+    // Only the first format named the cups by their old ids, and only its files take the current ones.
+    const std::pair<std::uint32_t, const char*> versions[] = {
+        {1u, "asia_champions"}, {kSaveFormatVersion, "asia_clubs"}, {kSaveFormatVersion + 1, nullptr}};
+    for (const auto& [version, qualifiedFor] : versions) {
+        SCOPED_TRACE(version);
         std::string marked = good;
         marked[kVersionAt] = static_cast<char>(version);
         Files::Replace(kSave, marked);
-        EXPECT_EQ(Saves().LoadGame(0), version <= kSaveFormatVersion) << version;
+        EXPECT_EQ(Saves().LoadGame(0), qualifiedFor != nullptr);
         EXPECT_EQ(Files::Read(kSave), marked);
+        if (!qualifiedFor) continue;
+        EXPECT_THAT(Saved().RuntimeQualifiedClubIdsByTournamentId,
+                    testing::Contains(testing::Pair(qualifiedFor, ElementsAre(kTopClub))));
     }
     EXPECT_TRUE(Announces("newer version"));
 }

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -106,7 +107,7 @@ TEST_F(PreferencesTest, WithoutAGoodCopyTheValuesAreLostAndEveryDamagedFileIsSet
         Restart();
 
         EXPECT_FALSE(Preferences::HasKey("gems"));
-        EXPECT_TRUE(Preferences::WereLost());
+        EXPECT_EQ(Preferences::WhyLost(), Preferences::Loss::Damaged);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
         EXPECT_THAT(warnings, Contains(HasSubstr("kept as 'preferences.json.damaged")));
         if (copy) {
@@ -117,20 +118,94 @@ TEST_F(PreferencesTest, WithoutAGoodCopyTheValuesAreLostAndEveryDamagedFileIsSet
     }
 }
 
+TEST_F(PreferencesTest, FilesThatCannotBeReadSayWhyTheValuesWereLost) {
+    using enum Preferences::Loss;
+    Preferences::SetInt("gems", 50);
+    ASSERT_TRUE(Preferences::Save());
+    const std::string good = *Files::Read(Preferences::kFileName);
+    struct Case {
+        int fileError;
+        int copyError;
+        Preferences::Loss loss;
+    };
+    // 0 reads the file, damaged.
+    const Case cases[] = {
+        {EACCES, EACCES, NotPermitted}, {EIO, EIO, Failing}, {0, EPERM, NotPermitted}, {EIO, 0, Failing}};
+    for (const auto& [fileError, copyError, loss] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", fileError, copyError));
+        Files::Replace(Preferences::kFileName, fileError ? good : "{");
+        Files::Replace(Preferences::kCopyName, copyError ? good : "{");
+        options.fileFaults = [&](Files::Operation operation, std::string_view name) {
+            if (operation != Files::Operation::Read) return false;
+            errno = name == Preferences::kFileName ? fileError : copyError;
+            return errno != 0;
+        };
+        Restart();
+        options.fileFaults = {};
+        EXPECT_FALSE(Preferences::HasKey("gems"));
+        EXPECT_EQ(Preferences::WhyLost(), loss);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Starting afresh")));
+    }
+    // A folder in the place of both, which a superuser cannot read either.
+    for (const auto name : {Preferences::kFileName, Preferences::kCopyName}) {
+        Files::Remove(name);
+        std::filesystem::create_directory(Files::PathOf(name));
+    }
+    Restart();
+    EXPECT_EQ(Preferences::WhyLost(), Failing);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Is a directory")));
+}
+
+TEST_F(PreferencesTest, ACopyThatCannotBeWrittenFailsNoSaveAndIsLoggedOnce) {
+    std::filesystem::create_directory(Files::PathOf(Preferences::kCopyName));
+    for (const int gems : {50, 60}) {
+        Preferences::SetInt("gems", gems);
+        EXPECT_TRUE(Preferences::Save());
+    }
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("The copy is not kept")));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("gems"), 60);
+
+    // The file itself says why, once for a run of failures.
+    std::vector<Files::Unwritable> causes;
+    const Subscription told = Preferences::OnBeganFailing.Subscribe([&](auto cause) { causes.push_back(cause); });
+    Files::InjectFaults([](Files::Operation, std::string_view name) {
+        errno = ENOSPC;
+        return name.starts_with(Preferences::kFileName);
+    });
+    for (const int gems : {70, 80}) {
+        Preferences::SetInt("gems", gems);
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_THAT(causes, ElementsAre(Files::Unwritable::Full));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 using FilesTest = EngineTest;
 
-TEST_F(FilesTest, AFailedWriteLeavesTheFileAsItWas) {
-    Files::Replace("career", "old");
+TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
+    using enum Files::Operation;
+    // The folder is synced last, so that a power cut cannot undo the rename.
+    const std::pair<Files::Operation, const char*> failures[] = {
+        {Open, "old"}, {Write, "old"}, {Flush, "old"}, {Rename, "old"}, {SyncFolder, "new"}};
+    for (const auto& [failing, left] : failures) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        Files::Replace("career", "old");
+        Files::InjectFaults([failing](Files::Operation operation, std::string_view) { return operation == failing; });
+        EXPECT_THROW(Files::Replace("career", "new"), DataError);
+        Files::InjectFaults({});
+        EXPECT_EQ(Files::Read("career"), left);
+        EXPECT_FALSE(Files::Exists("career.tmp"));
+    }
+}
+
+TEST_F(FilesTest, AFailedAppendLeavesTheFileAsItWas) {
     Files::Append("log", "first\n");
     // A full disk takes the data and then fails to flush it.
     Files::InjectFaults(
         [](Files::Operation operation, std::string_view) { return operation == Files::Operation::Flush; });
-    EXPECT_THROW(Files::Replace("career", "new"), DataError);
     EXPECT_THROW(Files::Append("log", "half a li"), DataError);
     Files::InjectFaults({});
-
-    EXPECT_EQ(Files::Read("career"), "old");
-    EXPECT_FALSE(Files::Exists("career.tmp"));
     EXPECT_EQ(Files::Read("log"), "first\n");
 }
 

@@ -5,7 +5,6 @@
 #include "career/game_manager.h"
 #include "career/save/count_limits.h"
 #include "career/save/save_participant.h"
-#include "career/save/tournament_renames.h"
 #include "career/time_controller.h"
 #include "competitions/legacy/schedule_generator.h"
 #include "competitions/schedule_generator_v2.h"
@@ -65,7 +64,6 @@ void CheckCareer(const SaveData& save) {
 }
 
 void RestoreCareer(SaveData save) {
-    RenameRetiredTournamentIds(save);
     GameManager& career = *GameManager::Instance;
     PersonDatabase& persons = *PersonDatabase::Instance;
 

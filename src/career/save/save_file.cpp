@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "career/save/tournament_renames.h"
 #include "engine/io/compression.h"
 #include "engine/io/files.h"
 #include "engine/io/packed_fields.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr std::string_view kMagic = "PMSV";
 constexpr std::size_t kVersionBytes = 4;
 constexpr std::size_t kHeaderBytes = kMagic.size() + kVersionBytes;
+constexpr std::uint32_t kFirstFormatVersion = 1;
 
 std::string MakeHeader() {
     std::string header(kMagic);
@@ -52,6 +54,7 @@ std::optional<SaveData> DeserializeFromFile(std::string_view name) {
     }
     SaveData value;
     Unpack(Decompress(std::string_view(*file).substr(kHeaderBytes)), value);
+    if (version == kFirstFormatVersion) RenameRetiredTournamentIds(value);
     return value;
 }
 

@@ -28,7 +28,7 @@ std::string FrameAsSaveFile(std::string_view packed);
 /// `scratch` is working memory; a second call with the same is much quicker.
 void SerializeToFile(const SaveData& value, std::string_view name, std::string& scratch);
 
-/// None when there is no such file. Throws `DataError`.
+/// None when there is no such file. A file of an older format comes as the current one. Throws `DataError`.
 std::optional<SaveData> DeserializeFromFile(std::string_view name);
 
 }  // namespace pitchmoor

@@ -21,6 +21,10 @@ namespace {
 constexpr int kCareerSlot = 0;
 constexpr float kSaveDelay = 0.5f;
 
+constexpr StorageTerms kCareerNotSaved{"save_error", "save_error_not_permitted", "save_error_failing"};
+constexpr StorageTerms kPreferencesNotSaved{"preferences_save_error", "preferences_save_error_not_permitted",
+                                            "preferences_save_error_failing"};
+
 std::string SlotFile(const std::string& baseName, int index) {
     return fmt::format("{}{}.pm", baseName, index);
 }
@@ -45,6 +49,8 @@ std::optional<SaveData> ReadCareer(const std::string& name) {
 }  // namespace
 
 void SaveManager::OnCreate() {
+    Files::RemoveLeftovers(SlotFile(_fileName, kCareerSlot));
+    Files::RemoveLeftovers(SlotFile(_previewFileName, kCareerSlot));
     Listen(Balance::OnBalanceChanged, [this](int oldValue, int newValue, BalanceType type) {
         if (type == BalanceType::Gem && newValue < oldValue) _gemsSpent = true;
     });
@@ -53,6 +59,10 @@ void SaveManager::OnCreate() {
         if (paused) SavePending();
     });
     Listen(Application::OnQuit, this, &SaveManager::SavePending);
+    // As when a pack is bought: the gems are not his until they are written.
+    Listen(Preferences::OnBeganFailing, [this](Files::Unwritable cause) {
+        if (!_isFailing) AnnounceInToast(kPreferencesNotSaved.For(cause));
+    });
 }
 
 void SaveManager::SavePending() {
@@ -80,26 +90,27 @@ void SaveManager::SaveData(bool showNotification) {
     }
     _savePending = false;
     const bool running = GameManager::Instance->IsCareerRunning();
-    const bool saved = running && TryWriteCareer();
+    const Files::Unwritable failure = running ? TryWriteCareer() : Files::Unwritable::No;
+    const bool saved = failure == Files::Unwritable::No;
+    const bool beginsToFail = running && !std::exchange(_isFailing, !saved) && !saved;
+    if (running && (showNotification || beginsToFail))
+        AnnounceInToast(saved ? "save_success" : kCareerNotSaved.For(failure));
     // The gems that were spent or won in this career are kept there.
     Preferences::Save();
-    if (!running) return;
-    const bool beginsToFail = !std::exchange(_isFailing, !saved) && !saved;
-    if (showNotification || beginsToFail) AnnounceInToast(saved ? "save_success" : "save_error");
 }
 
-bool SaveManager::TryWriteCareer() {
+Files::Unwritable SaveManager::TryWriteCareer() {
     try {
         const pitchmoor::SaveData save = CaptureCareer();
         SerializeToFile(save, SlotFile(_fileName, kCareerSlot), _scratch);
         SerializeToFile(SavePreview(save), SlotFile(_previewFileName, kCareerSlot), _scratch);
         _lastSavedSeason = save.Season;
         _lastSavedWeek = save.Week;
-        return true;
+        return Files::Unwritable::No;
     } catch (const std::exception& error) {
         // Each save of a run of failures fails alike; the first says why.
         if (!_isFailing) Log::Error("SaveManager: Cannot save. {}", error.what());
-        return false;
+        return CauseOf(error);
     }
 }
 

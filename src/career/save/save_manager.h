@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/singleton.h"
+#include "engine/io/files.h"
 
 namespace pitchmoor {
 
@@ -24,7 +25,8 @@ public:
     bool GetCanSave() const;
 
     // Saving, always to slot 0. Nothing is written unless a career is running.
-    /// The first of a run of failures is announced even without `showNotification`.
+    /// The first of a run of failures is announced even without `showNotification`, and so is the first of the
+    /// preferences, which are also saved on their own, unless the career's has just said as much.
     void SaveData(bool showNotification);
     /// Saves half a second from now, without a notification.
     void StartDelayedSave();
@@ -42,7 +44,8 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
 
-    bool TryWriteCareer();
+    /// `No` when it was written, else why not.
+    Files::Unwritable TryWriteCareer();
     void SavePending();
     Routine SaveDataWithDelay();
     Routine SaveDataAfterFrame();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -19,10 +20,6 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-[[noreturn]] void Fail(std::string_view verb, std::string_view path) {
-    throw DataError(fmt::format("Cannot {} '{}': {}.", verb, path, std::strerror(errno)));
-}
-
 Files::Unwritable Cause(int error) {
     switch (error) {
         case ENOSPC:
@@ -34,9 +31,18 @@ Files::Unwritable Cause(int error) {
     }
 }
 
+[[noreturn]] void Fail(std::string_view verb, std::string_view path) {
+    const int error = errno;
+    throw FileError(fmt::format("Cannot {} '{}': {}.", verb, path, std::strerror(error)), Cause(error));
+}
+
+std::string TemporaryOf(std::string_view name) {
+    return fmt::format("{}.tmp", name);
+}
+
 }  // namespace
 
-Files::Files(std::string folder) : _folder(std::move(folder)) {
+Files::Files(std::string folder, FaultInjector faults) : _folder(std::move(folder)), _faults(std::move(faults)) {
     CheckWritable();
 }
 
@@ -55,9 +61,9 @@ void Files::CheckWritable() {
         Write(kProbe, "\n", /*append=*/true);
         Remove(kProbe);
         files._unwritable = Unwritable::No;
-    } catch (const DataError& error) {
+    } catch (const FileError& error) {
         // The game still plays and reads what is there; every write fails on its own and says so.
-        files._unwritable = Cause(files._lastError);
+        files._unwritable = error.cause;
         Log::Warning("The data folder '{}' cannot be written: {}", files._folder, error.what());
     }
 }
@@ -71,17 +77,32 @@ bool Files::Exists(std::string_view name) {
 }
 
 std::optional<std::string> Files::Read(std::string_view name) {
-    return ReadWholeFile(PathOf(name));
+    std::optional<std::string> content;
+    Attempt(Operation::Read, name, [&] {
+        content = ReadWholeFile(PathOf(name));
+        return true;
+    });
+    return content;
 }
 
 void Files::Replace(std::string_view name, std::string_view content) {
-    const std::string beside = fmt::format("{}.tmp", name);
+    const std::string beside = TemporaryOf(name);
     try {
         Write(beside, content, /*append=*/false);
         Rename(beside, name);
     } catch (const DataError&) {
         std::remove(PathOf(beside).c_str());
         throw;
+    }
+    SyncFolderOf(name);
+}
+
+void Files::RemoveLeftovers(std::string_view name) {
+    const std::string beside = TemporaryOf(name);
+    try {
+        if (Exists(beside)) Remove(beside);
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
     }
 }
 
@@ -113,11 +134,11 @@ void Files::Remove(std::string_view name) {
 }
 
 void Files::Attempt(Operation operation, std::string_view name, const std::function<bool()>& action) {
-    constexpr const char* kVerbs[] = {"open", "write", "flush", "rename", "remove", "make"};
+    constexpr const char* kVerbs[] = {"open",   "write", "flush", "rename", "sync the folder of",
+                                      "remove", "make",  "read"};
     errno = EIO;
     const bool injected = Instance->_faults && Instance->_faults(operation, name);
     if (!injected && action()) return;
-    Instance->_lastError = errno;
     Fail(kVerbs[static_cast<int>(operation)], PathOf(name));
 }
 
@@ -133,6 +154,24 @@ std::size_t Files::Write(std::string_view name, std::string_view content, bool a
     Attempt(Operation::Flush, name,
             [&] { return std::fflush(file.get()) == 0 && (append || fsync(fileno(file.get())) == 0); });
     return static_cast<std::size_t>(std::ftell(file.get()));
+}
+
+void Files::SyncFolderOf(std::string_view name) {
+    const std::string folder = std::filesystem::path(PathOf(name)).parent_path();
+    Attempt(Operation::SyncFolder, name, [&] {
+        const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0) return false;
+        const bool synced = fsync(descriptor) == 0;
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+        return synced;
+    });
+}
+
+Files::Unwritable CauseOf(const std::exception& error) {
+    const auto* fault = dynamic_cast<const FileError*>(&error);
+    return fault ? fault->cause : Files::Unwritable::Failing;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

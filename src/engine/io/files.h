@@ -10,18 +10,18 @@
 
 namespace pitchmoor {
 
-/// The player's data folder. Names are relative to it, and failures are thrown as `DataError`.
+/// The player's data folder. Names are relative to it, and failures are thrown as `FileError`.
 class Files : public Singleton<Files> {
 public:
-    enum class Operation { Open, Write, Flush, Rename, Remove, MakeFolder };
-    /// Asked before each operation that changes a file; true makes it fail.
+    enum class Operation { Open, Write, Flush, Rename, SyncFolder, Remove, MakeFolder, Read };
+    /// Asked before each operation on a file of the folder; true makes it fail.
     using FaultInjector = std::function<bool(Operation, std::string_view name)>;
 
-    /// Why the folder cannot be written.
+    /// Why the folder cannot be written, or a file of it not read.
     enum class Unwritable { No, Full, NotPermitted, Failing };
 
     /// Checks that the folder can be written, making it when it is missing.
-    explicit Files(std::string folder);
+    explicit Files(std::string folder, FaultInjector faults = {});
 
     /// False when the folder could not be written at start, as on a full disk or a read-only folder.
     static bool IsWritable() { return Instance->_unwritable == Unwritable::No; }
@@ -34,8 +34,11 @@ public:
     /// None when there is no such file.
     static std::optional<std::string> Read(std::string_view name);
 
-    /// Writes beside the file, flushes and renames over it: a failure at any point leaves the old content.
+    /// Writes beside the file, flushes, renames over it and syncs the folder, so that the new content outlasts a power
+    /// cut. A failure before the rename leaves the old content; one after it, the new.
     static void Replace(std::string_view name, std::string_view content);
+    /// Removes what a `Replace` of the file that was broken off, as by a crash, left beside it. A failure is logged.
+    static void RemoveLeftovers(std::string_view name);
     /// Gives the file's new size. A failed append leaves the file as it was.
     static std::size_t Append(std::string_view name, std::string_view content);
     static void Rename(std::string_view name, std::string_view newName);
@@ -49,13 +52,22 @@ public:
 private:
     static void Attempt(Operation operation, std::string_view name, const std::function<bool()>& action);
     static std::size_t Write(std::string_view name, std::string_view content, bool append);
+    static void SyncFolderOf(std::string_view name);
 
     std::string _folder;
     FaultInjector _faults;
     Unwritable _unwritable = Unwritable::No;
-    /// The `errno` of the last operation that failed.
-    int _lastError = 0;
 };
+
+/// A file operation that failed, and why as the folder's check would say.
+struct FileError : DataError {
+    FileError(const std::string& message, Files::Unwritable cause) : DataError(message), cause(cause) {}
+
+    Files::Unwritable cause;
+};
+
+/// That of a `FileError`; any other failure is `Failing`.
+Files::Unwritable CauseOf(const std::exception& error);
 
 /// The content of any file; none when there is no such file. Throws `DataError` when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);

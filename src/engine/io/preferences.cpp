@@ -19,15 +19,32 @@ std::string Escape(std::string_view text) {
     return escaped;
 }
 
+/// A file that could be read but not understood is damaged; one that could not be read says why.
+Preferences::Loss LossOf(const DataError& error) {
+    if (!dynamic_cast<const FileError*>(&error)) return Preferences::Loss::Damaged;
+    return CauseOf(error) == Files::Unwritable::NotPermitted ? Preferences::Loss::NotPermitted
+                                                             : Preferences::Loss::Failing;
+}
+
 }  // namespace
 
 Preferences::Preferences() {
+    Files::RemoveLeftovers(kFileName);
+    Files::RemoveLeftovers(kCopyName);
     LoadFileOrCopy();
     if (!_damagedFiles.empty()) Save();
 }
 
 void Preferences::LoadFileOrCopy() {
     std::string damage;
+    Loss loss = Loss::None;
+    const auto noteDamage = [&](std::string_view name, const DataError& error) {
+        damage += damage.empty() ? error.what() : fmt::format(" {}", error.what());
+        // Why a file could not be read tells the player more than that another was damaged.
+        if (loss == Loss::None || loss == Loss::Damaged) loss = LossOf(error);
+        _damagedFiles.push_back(name);
+        _values.clear();
+    };
     try {
         if (Load(kFileName)) {
             // A copy that is missing or behind the file, as after a crash between the two writes, is written anew.
@@ -35,9 +52,7 @@ void Preferences::LoadFileOrCopy() {
             return;
         }
     } catch (const DataError& error) {
-        damage = error.what();
-        _damagedFiles.push_back(kFileName);
-        _values.clear();
+        noteDamage(kFileName, error);
     }
     // The copy also stands in for a missing file, as after a crash between setting a damaged one aside and writing.
     try {
@@ -48,12 +63,11 @@ void Preferences::LoadFileOrCopy() {
         }
         if (damage.empty()) return;
     } catch (const DataError& error) {
-        damage += fmt::format(" {}", error.what());
-        _damagedFiles.push_back(kCopyName);
-        _values.clear();
+        noteDamage(kCopyName, error);
     }
     Log::Error("Preferences: Starting afresh. {}", damage);
-    _changed = _lost = true;
+    _changed = true;
+    _loss = loss;
 }
 
 bool Preferences::CopyMatchesFile() {
@@ -118,7 +132,10 @@ bool Preferences::Save() {
         Instance->_failing = false;
         return true;
     } catch (const DataError& error) {
-        if (!std::exchange(Instance->_failing, true)) Log::Error("Preferences: Not saved. {}", error.what());
+        if (!std::exchange(Instance->_failing, true)) {
+            Log::Error("Preferences: Not saved. {}", error.what());
+            OnBeganFailing.Raise(CauseOf(error));
+        }
         return false;
     }
 }
@@ -150,14 +167,20 @@ void Preferences::Write() {
     }
     const std::string text = ToText(document, /*indent=*/2) + '\n';
     Files::Replace(kFileName, text);
-    Files::Replace(kCopyName, text);
     _changed = false;
+    // The file holds the values; without the copy a damaged file would only have less to come back from.
+    try {
+        Files::Replace(kCopyName, text);
+        _copyFailing = false;
+    } catch (const DataError& error) {
+        if (!std::exchange(_copyFailing, true)) Log::Warning("Preferences: The copy is not kept. {}", error.what());
+    }
 }
 
 void Preferences::SetDamagedFilesAside() {
     while (!_damagedFiles.empty()) {
         const std::string_view name = _damagedFiles.back();
-        Log::Warning("Preferences: The damaged file is kept as '{}'.", Files::SetAside(name));
+        Log::Warning("Preferences: The file that could not be used is kept as '{}'.", Files::SetAside(name));
         _damagedFiles.pop_back();
     }
 }

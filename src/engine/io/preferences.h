@@ -6,13 +6,15 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/core/singleton.h"
+#include "engine/io/files.h"
 
 namespace pitchmoor {
 
 /// Small values that belong to the installation and not to a career, in one file of the data folder. It is written at
-/// `Save`, when the application is paused and when the engine ends, and a copy of it beside. When the file is damaged
-/// or missing the values come from the copy. A damaged file is set aside, never overwritten.
+/// `Save`, when the application is paused and when the engine ends, and a copy of it beside. When the file is damaged,
+/// unreadable or missing the values come from the copy. Such a file is set aside, never overwritten.
 class Preferences : public Singleton<Preferences> {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
@@ -31,12 +33,15 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Whether the file and its copy were both damaged at start, so that every value began again from nothing.
-    static bool WereLost() { return Instance->_lost; }
+    /// Why every value began again from nothing at start, when neither the file nor its copy could be used.
+    enum class Loss { None, Damaged, NotPermitted, Failing };
+    static Loss WhyLost() { return Instance->_loss; }
+    static bool WereLost() { return WhyLost() != Loss::None; }
 
     /// False when the file could not be written; the changes then wait for the next call. The first failure of a run
-    /// is logged.
+    /// is logged and raises `OnBeganFailing`. A copy that cannot be written fails nothing: it is logged once.
     static bool Save();
+    static inline Signal<Files::Unwritable> OnBeganFailing;
 
 private:
     using Value = std::variant<int, std::string>;
@@ -55,8 +60,9 @@ private:
     bool _changed = false;
     /// Those to set aside before the next write.
     std::vector<std::string_view> _damagedFiles;
-    bool _lost = false;
+    Loss _loss = Loss::None;
     bool _failing = false;
+    bool _copyFailing = false;
 };
 
 }  // namespace pitchmoor

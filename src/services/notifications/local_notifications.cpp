@@ -26,6 +26,7 @@ struct StoredNotification : DeviceNotification {
 }  // namespace
 
 LocalNotifications::LocalNotifications(Node& node) : Component(node) {
+    Files::RemoveLeftovers(kFileName);
     try {
         Load();
     } catch (const DataError& error) {

@@ -19,6 +19,7 @@ bool HoldsProduct(const std::vector<PlatformOrder>& orders, std::string_view pro
 }  // namespace
 
 OrderLedger OrderLedger::Load() {
+    Files::RemoveLeftovers(kFileName);
     const auto text = Files::Read(kFileName);
     if (!text) return {};
     try {

@@ -26,14 +26,16 @@ bool IsWorldReady() {
     return true;
 }
 
-const char* UnwritableTerm(Files::Unwritable cause) {
-    switch (cause) {
-        case Files::Unwritable::No: return nullptr;
-        case Files::Unwritable::Full: return "storage_unwritable";
-        case Files::Unwritable::NotPermitted: return "storage_not_permitted";
-        case Files::Unwritable::Failing: break;
+constexpr StorageTerms kNothingSaved{"storage_unwritable", "storage_not_permitted", "storage_failing"};
+
+std::string_view LossTerm(Preferences::Loss loss) {
+    switch (loss) {
+        case Preferences::Loss::None: return {};
+        case Preferences::Loss::Damaged: return "preferences_lost";
+        case Preferences::Loss::NotPermitted: return "preferences_lost_not_permitted";
+        case Preferences::Loss::Failing: break;
     }
-    return "storage_failing";
+    return "preferences_lost_failing";
 }
 
 }  // namespace
@@ -67,8 +69,8 @@ Routine ScheduleGeneratorV2Bootstrap::Bootstrap() {
     const bool isFirstCareer = SaveManager::Instance && !SaveManager::Instance->HasSaveGame(0);
     Navigation::Instance->OpenMenu(isFirstCareer ? CanvasKey::CreatePlayer : _startupScreen);
     // A full or read-only storage still lets him play, but he should know before he invests in a career.
-    if (const char* problem = UnwritableTerm(Files::WhyUnwritable())) AnnounceInToast(problem);
-    if (Preferences::WereLost()) AnnounceInToast("preferences_lost");
+    if (const auto problem = kNothingSaved.For(Files::WhyUnwritable()); !problem.empty()) AnnounceInToast(problem);
+    if (const auto loss = LossTerm(Preferences::WhyLost()); !loss.empty()) AnnounceInToast(loss);
 }
 
 }  // namespace pitchmoor
