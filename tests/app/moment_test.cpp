@@ -108,13 +108,34 @@ TEST_F(MomentTest, ABallOverALineIsLost) {
     }
 }
 
-TEST_F(MomentTest, AStillBallBeyondWhereTheUserCanWalkIsLostAndOneWithinIsNot) {
-    // Nobody might ever come for the first, and the moment would never end.
-    Begin(OpenPlayCenter);
-    TheBall().PlaceAt({5, 0});
-    EXPECT_EQ(AwaitOutcome(4), std::nullopt);
-    TheBall().PlaceAt({kUserHighestCorner.x + 1, 0});
-    EXPECT_EQ(AwaitOutcome(4), Outcome::None);
+TEST_F(MomentTest, AFreeBallThatStaysBeyondWhereTheUserCanWalkIsLostAndOneAtHisFeetIsNot) {
+    // Nobody might ever come for a free one there, and the moment would never end.
+    struct Case {
+        const char* where;
+        Vec2 ball;
+        /// He stands still facing it, or far from it.
+        bool atHisFeet;
+        bool lost;
+    };
+    const Case cases[] = {{"in the play", {5, 0}, false, false},
+                          {"beyond the side", {kUserHighestCorner.x + 1, 0}, false, true},
+                          {"by the side line", {9, 0}, true, false},
+                          {"by the side line", {9, 0}, false, true},
+                          {"just before the goal line", {6, 9.9f}, true, false},
+                          {"just before the goal line", {6, 9.9f}, false, true}};
+    for (const Case& test : cases) {
+        Begin(OpenPlayCenter);
+        const Vec2 facing = std::abs(test.ball.x) > kUserHighestCorner.x ? Vec2(1, 0) : Vec2(0, 1);
+        Node& user = User().GetNode();
+        user.SetUp(facing);
+        if (test.atHisFeet) user.SetPosition(test.ball - facing * 1.4f);
+        TheBall().PlaceAt(test.ball);
+        EXPECT_EQ(AwaitOutcome(4), test.lost ? std::optional(Outcome::None) : std::nullopt)
+            << test.where << (test.atHisFeet ? ", at his feet" : ", free");
+        if (test.atHisFeet) {
+            EXPECT_LT(Distance(TheBall().GetPosition(), test.ball), 0.2f) << test.where;
+        }
+    }
 }
 
 class TallWindowMomentTest : public MomentTest {
