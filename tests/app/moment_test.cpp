@@ -259,9 +259,13 @@ TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
     game->Wait(6);
     EXPECT_EQ(TheBall().GetPosition(), kPenaltySpot);
     EXPECT_EQ(Figure(Role::Goalkeeper).GetPosition(), kKeeperStart);
+    // The match waits for the kick as long as he aims.
+    const IMomentStage& stage = *Scene::Find<HighlightGenerator>();
+    EXPECT_TRUE(stage.IsAimingPenalty());
 
     game->Key("W");
     EXPECT_EQ(AwaitOutcome(), Outcome::Goal);
+    EXPECT_FALSE(stage.IsAimingPenalty());
     EXPECT_NEAR(Figure(Role::Goalkeeper).GetPosition().x, Keeper::kPenaltyDiveReach, 0.06);
     EXPECT_LT(Distance(User().GetNode().GetPosition(), kPenaltySpot), 0.85f);  // He struck it and stopped.
 }
