@@ -251,6 +251,44 @@ TEST_F(MomentTest, APassGoesToTheTeammateAndAButtonWithoutTheBallAsksForAMoment)
     EXPECT_FALSE(NewPlayerController::HasActiveShotRequest());
 }
 
+TEST_F(MomentTest, AKickGoesWhereItWentAndASecondPressMeanwhileAsksATeammate) {
+    // A pass back across his feet, so that it is still within his reach when his zones come back.
+    const std::pair<const char*, double> secondPresses[] = {{"Space", 0.05}, {"W", 0.15}};
+    for (const DribblingMode mode : {DribblingMode::Standard, DribblingMode::Advanced}) {
+        for (const auto& [key, after] : secondPresses) {
+            SCOPED_TRACE(std::string(key) + (mode == DribblingMode::Advanced ? " advanced" : " standard"));
+            DribblingModeToggle::SetCurrentMode(mode);
+            Begin(OpenPlayCenter, 1);
+            Node& user = User().GetNode();
+            user.SetPosition({0, 2});
+            user.SetUp(Normalized(Vec2(-1, 1)));
+            Node& teammate = Figure(Role::Teammate);
+            teammate.SetPosition({6, 0});
+            TheBall().PlaceAt(user.GetPosition() + user.GetUp() * 1.4f);
+            game->Step();
+            game->Key("Space");
+            const Vec2 course = Normalized(TheBall().GetVelocity());
+            ASSERT_GT(Dot(course, Normalized(teammate.GetPosition() - user.GetPosition())), 0.9f);
+
+            game->Wait(after);
+            game->Key(key);
+            EXPECT_TRUE(key == std::string("W") ? NewPlayerController::HasActiveShotRequest()
+                                                : NewPlayerController::HasActivePassRequest());
+            float mostDegreesOff = 0;
+            const bool touched = game->WaitUntil(
+                [&] {
+                    if (TheBall().GetLastTouched() != &user) return true;
+                    mostDegreesOff = std::fmax(mostDegreesOff, std::abs(AngleBetween(course, TheBall().GetVelocity())));
+                    return false;
+                },
+                1.5);
+            EXPECT_TRUE(touched);
+            EXPECT_EQ(TheBall().GetLastTouched(), &teammate);
+            EXPECT_LT(mostDegreesOff, 5);
+        }
+    }
+}
+
 TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
     Random::Generator().Script({0, 0, 0});  // The whistle's pitch and volume, then a dive to the larger x.
     Begin(Penalty, 1, 2);
