@@ -23,7 +23,8 @@ constexpr float kBestRelationLevel = 100;
 constexpr float kBannerSeconds = 2;
 constexpr float kSecondsOnPitchAfterMoment = 2.1f;
 constexpr float kSecondsBeforeClockResumes = 0.5f;
-/// Of play, paused time aside. A moment that has found no end by then is lost, so that the match goes on.
+/// Of play, paused time aside, and for a penalty from the kick. A moment that has found no end by then is lost, so that
+/// the match goes on.
 constexpr double kLongestMomentSeconds = 90;
 
 }  // namespace
@@ -84,7 +85,7 @@ bool MatchEngine::GenerateHighlight(std::optional<IngameSituation> situation) {
 }
 
 Routine MatchEngine::AwaitOutcome() {
-    for (double played = 0; !_highlightOutcome; played += Time::DeltaTime()) {
+    for (double played = 0; !_highlightOutcome; played += _presenter.IsAimingPenalty() ? 0 : Time::DeltaTime()) {
         if (played > kLongestMomentSeconds) {
             Log::Warning("MatchEngine: A moment found no end and counts as lost.");
             _highlightOutcome = HighlightOutcome::None;

@@ -51,6 +51,8 @@ public:
     /// These two are false when the moment cannot be set up.
     virtual bool GenerateHighlight(int teammates, int opponents, std::optional<IngameSituation> situation) = 0;
     virtual bool SetupPenaltyHighlight() = 0;
+    /// The moment is a penalty that the user has not yet struck. However long he aims, it waits for him.
+    virtual bool IsAimingPenalty() const = 0;
     virtual void ShowOutcome(HighlightOutcome outcome, float seconds) = 0;
 
 protected:

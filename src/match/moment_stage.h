@@ -18,6 +18,8 @@ public:
     virtual bool GenerateHighlight(const PlayableFixtureContext& context, int numTeammates, int numOpponents,
                                    const Club& home, const Club& away, std::optional<IngameSituation> situation) = 0;
     virtual bool SetupPenaltyHighlight(const PlayableFixtureContext& context, const Club& home, const Club& away) = 0;
+    /// A penalty has been set up and the user has not yet struck it.
+    virtual bool IsAimingPenalty() const = 0;
 
 protected:
     ~IMomentStage() = default;

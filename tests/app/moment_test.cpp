@@ -108,13 +108,34 @@ TEST_F(MomentTest, ABallOverALineIsLost) {
     }
 }
 
-TEST_F(MomentTest, AStillBallBeyondWhereTheUserCanWalkIsLostAndOneWithinIsNot) {
-    // Nobody might ever come for the first, and the moment would never end.
-    Begin(OpenPlayCenter);
-    TheBall().PlaceAt({5, 0});
-    EXPECT_EQ(AwaitOutcome(4), std::nullopt);
-    TheBall().PlaceAt({kUserHighestCorner.x + 1, 0});
-    EXPECT_EQ(AwaitOutcome(4), Outcome::None);
+TEST_F(MomentTest, AFreeBallThatStaysBeyondWhereTheUserCanWalkIsLostAndOneAtHisFeetIsNot) {
+    // Nobody might ever come for a free one there, and the moment would never end.
+    struct Case {
+        const char* where;
+        Vec2 ball;
+        /// He stands still facing it, or far from it.
+        bool atHisFeet;
+        bool lost;
+    };
+    const Case cases[] = {{"in the play", {5, 0}, false, false},
+                          {"beyond the side", {kUserHighestCorner.x + 1, 0}, false, true},
+                          {"by the side line", {9, 0}, true, false},
+                          {"by the side line", {9, 0}, false, true},
+                          {"just before the goal line", {6, 9.9f}, true, false},
+                          {"just before the goal line", {6, 9.9f}, false, true}};
+    for (const Case& test : cases) {
+        Begin(OpenPlayCenter);
+        const Vec2 facing = std::abs(test.ball.x) > kUserHighestCorner.x ? Vec2(1, 0) : Vec2(0, 1);
+        Node& user = User().GetNode();
+        user.SetUp(facing);
+        if (test.atHisFeet) user.SetPosition(test.ball - facing * 1.4f);
+        TheBall().PlaceAt(test.ball);
+        EXPECT_EQ(AwaitOutcome(4), test.lost ? std::optional(Outcome::None) : std::nullopt)
+            << test.where << (test.atHisFeet ? ", at his feet" : ", free");
+        if (test.atHisFeet) {
+            EXPECT_LT(Distance(TheBall().GetPosition(), test.ball), 0.2f) << test.where;
+        }
+    }
 }
 
 class TallWindowMomentTest : public MomentTest {
@@ -230,6 +251,44 @@ TEST_F(MomentTest, APassGoesToTheTeammateAndAButtonWithoutTheBallAsksForAMoment)
     EXPECT_FALSE(NewPlayerController::HasActiveShotRequest());
 }
 
+TEST_F(MomentTest, AKickGoesWhereItWentAndASecondPressMeanwhileAsksATeammate) {
+    // A pass back across his feet, so that it is still within his reach when his zones come back.
+    const std::pair<const char*, double> secondPresses[] = {{"Space", 0.05}, {"W", 0.15}};
+    for (const DribblingMode mode : {DribblingMode::Standard, DribblingMode::Advanced}) {
+        for (const auto& [key, after] : secondPresses) {
+            SCOPED_TRACE(std::string(key) + (mode == DribblingMode::Advanced ? " advanced" : " standard"));
+            DribblingModeToggle::SetCurrentMode(mode);
+            Begin(OpenPlayCenter, 1);
+            Node& user = User().GetNode();
+            user.SetPosition({0, 2});
+            user.SetUp(Normalized(Vec2(-1, 1)));
+            Node& teammate = Figure(Role::Teammate);
+            teammate.SetPosition({6, 0});
+            TheBall().PlaceAt(user.GetPosition() + user.GetUp() * 1.4f);
+            game->Step();
+            game->Key("Space");
+            const Vec2 course = Normalized(TheBall().GetVelocity());
+            ASSERT_GT(Dot(course, Normalized(teammate.GetPosition() - user.GetPosition())), 0.9f);
+
+            game->Wait(after);
+            game->Key(key);
+            EXPECT_TRUE(key == std::string("W") ? NewPlayerController::HasActiveShotRequest()
+                                                : NewPlayerController::HasActivePassRequest());
+            float mostDegreesOff = 0;
+            const bool touched = game->WaitUntil(
+                [&] {
+                    if (TheBall().GetLastTouched() != &user) return true;
+                    mostDegreesOff = std::fmax(mostDegreesOff, std::abs(AngleBetween(course, TheBall().GetVelocity())));
+                    return false;
+                },
+                1.5);
+            EXPECT_TRUE(touched);
+            EXPECT_EQ(TheBall().GetLastTouched(), &teammate);
+            EXPECT_LT(mostDegreesOff, 5);
+        }
+    }
+}
+
 TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
     Random::Generator().Script({0, 0, 0});  // The whistle's pitch and volume, then a dive to the larger x.
     Begin(Penalty, 1, 2);
@@ -238,9 +297,13 @@ TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
     game->Wait(6);
     EXPECT_EQ(TheBall().GetPosition(), kPenaltySpot);
     EXPECT_EQ(Figure(Role::Goalkeeper).GetPosition(), kKeeperStart);
+    // The match waits for the kick as long as he aims.
+    const IMomentStage& stage = *Scene::Find<HighlightGenerator>();
+    EXPECT_TRUE(stage.IsAimingPenalty());
 
     game->Key("W");
     EXPECT_EQ(AwaitOutcome(), Outcome::Goal);
+    EXPECT_FALSE(stage.IsAimingPenalty());
     EXPECT_NEAR(Figure(Role::Goalkeeper).GetPosition().x, Keeper::kPenaltyDiveReach, 0.06);
     EXPECT_LT(Distance(User().GetNode().GetPosition(), kPenaltySpot), 0.85f);  // He struck it and stopped.
 }

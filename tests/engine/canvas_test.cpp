@@ -1,5 +1,8 @@
 #include "support/canvas_test.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/element.h"
 #include "engine/canvas/scroll_view.h"
@@ -178,6 +181,54 @@ TEST_F(WidgetTest, ArrowKeysPointTheStickAtOnceAndATapLeansItAFewDegreesForGood)
     canvas.Handle({.type = KeyUp, .text = "Up"});
     RunFor(0.1f);
     EXPECT_FALSE(stick->IsPressed());
+}
+
+TEST_F(WidgetTest, RollsFromKeyToKeyFollowTheKeysHeldAndALongerTapNeverLeansLess) {
+    VirtualJoystick* stick;
+    Show(Element::Of<VirtualJoystick>().Size(300).Ref(stick));
+    struct Press {
+        const char* key;
+        float down;
+        float up;
+    };
+    const auto tapOfRight = [](float seconds) {
+        return std::vector<Press>{{"Up", 0, 9}, {"Right", 0.5f, 0.5f + seconds}};
+    };
+    // Pressed and let go at these times; the stick's degrees right of up at 3 s.
+    const std::pair<std::vector<Press>, float> cases[] = {
+        {{{"Up", 0, 0.1f}, {"Right", 0.08f, 9}}, 90},
+        {{{"Left", 0, 0.09f}, {"Up", 0.06f, 9}}, 0},
+        {{{"Up", 0, 9}, {"Right", 0, 0.1f}}, 0},
+        {tapOfRight(0.05f), 12},
+        {tapOfRight(0.08f), 20},
+        {tapOfRight(0.11f), 26},
+        {tapOfRight(0.125f), 30},
+        {tapOfRight(0.15f), 36},
+        {tapOfRight(0.2f), 45},
+    };
+    for (const auto& [presses, degreesRight] : cases) {
+        std::vector<std::pair<float, InputEvent>> events;
+        for (const Press& press : presses) {
+            events.emplace_back(press.down, InputEvent{.type = KeyDown, .text = press.key});
+            events.emplace_back(press.up, InputEvent{.type = KeyUp, .text = press.key});
+        }
+        std::ranges::stable_sort(events, {}, [](const auto& event) { return event.first; });
+        float now = 0;
+        for (const auto& [at, event] : events) {
+            if (at > 3) break;
+            RunFor(at - now);
+            now = at;
+            canvas.Handle(event);
+        }
+        RunFor(3 - now);
+        EXPECT_NEAR(-RotationFromUp(stick->GetInput()), degreesRight, 1)
+            << presses[0].key << " then " << presses[1].key << " from " << presses[1].down;
+        for (const auto& [at, event] : events) {
+            if (at > 3) canvas.Handle(event);
+        }
+        RunFor(0.1f);
+        ASSERT_FALSE(stick->IsPressed());
+    }
 }
 
 TEST_F(WidgetTest, AnAimThatStaysLeansFromWhereItIsAtTheFirstPress) {

@@ -34,14 +34,26 @@ struct Spectator : Component, IMatchPresenter {
         feed.push_back(entry);
         if (onEntry) onEntry(entry);
     }
-    void SwitchScreen(bool toIngame) override { onPitch = toIngame; }
+    void SwitchScreen(bool toIngame) override {
+        onPitch = toIngame;
+        if (!toIngame) kickAt.reset();
+    }
     bool GenerateHighlight(int, int, std::optional<IngameSituation> situation) override {
         moments.emplace_back(engine->GetMinute(), situation);
-        return EndMoment();
+        if (situation != IngameSituation::Penalty || !penaltyAimSeconds) return EndMoment();
+        kickAt = Time::Now() + *penaltyAimSeconds;
+        return true;
     }
     bool SetupPenaltyHighlight() override {
         ownKicksAfter.push_back(engine->GetScore().home.penaltyShotsTaken + engine->GetScore().away.penaltyShotsTaken);
         return EndMoment();
+    }
+
+    bool IsAimingPenalty() const override { return kickAt && Time::Now() < *kickAt; }
+    void Update() override {
+        if (!kickAt || Time::Now() <= *kickAt + 1) return;
+        kickAt.reset();
+        engine->SetHighlightOutcome(*outcome);
     }
 
     bool EndMoment() {
@@ -61,6 +73,9 @@ struct Spectator : Component, IMatchPresenter {
     std::optional<HighlightOutcome> outcome = HighlightOutcome::Save;
     /// The pitch sets a moment up, and nothing in it ever ends it.
     bool momentsNeverEnd = false;
+    /// How long the user aims a penalty of the match, which then ends a second after his kick with `outcome`.
+    std::optional<double> penaltyAimSeconds;
+    std::optional<double> kickAt;
     std::function<void(int)> onTimer;
     std::function<void(const FeedEntry&)> onEntry;
     std::vector<FeedEntry> feed;
@@ -135,6 +150,17 @@ TEST_F(MatchEngineTest, AMomentThatNeverEndsIsLostInTimeAndTheMatchGoesOn) {
     EXPECT_GE(match->moments.size(), 10);
     EXPECT_EQ(UsersGoals(context), 0);
     EXPECT_EQ(Career().GetRecord().GetTotalGames(), 1);
+}
+
+TEST_F(MatchEngineTest, APenaltyWaitsForTheKickHoweverLongHeAims) {
+    const PlayableFixtureContext context = Fixture();
+    match->outcome = HighlightOutcome::Goal;
+    match->penaltyAimSeconds = 100;
+    Play(context, kNoGoals, {}, 3600);
+
+    ASSERT_EQ(std::ranges::count(match->moments, IngameSituation::Penalty, [](auto moment) { return moment.second; }),
+              1);
+    EXPECT_EQ(UsersGoals(context), match->moments.size());
 }
 
 TEST_F(MatchEngineTest, TheFirstMinuteOfABlockCountsNoGoalAndAnUnbuiltMomentCostsNoMinute) {

@@ -9,12 +9,18 @@ namespace {
 constexpr float kKnobWidth = 0.43f;
 constexpr float kReach = 0.33f;
 
-/// A tap shorter than this leans the stick, and it turns slowly meanwhile; held longer, a key turns it quickly.
-constexpr double kTapSeconds = 0.12;
+/// A key pressed while those that set his run are held leans the stick, slowly. Let go sooner than this, the lean
+/// stays; held longer, it was a turn, and he turns back. Longer than any tap, and than a lean takes to reach the held
+/// keys' way, so that a longer tap never leans less than a shorter one.
+constexpr double kTapSeconds = 0.25;
 constexpr float kLeanDegreesPerSecond = 240;
 constexpr float kTurnDegreesPerSecond = 600;
 /// Keys pressed together as one, as for a diagonal, point the stick at once.
 constexpr double kChordSeconds = 0.06;
+
+bool Holds(ArrowMask keys, int key) {
+    return (keys >> key & 1) != 0;
+}
 
 ArrowMask HeldArrows() {
     ArrowMask held = 0;
@@ -38,7 +44,7 @@ ArrowMask ArrowBit(std::string_view key) {
 
 Vec2 DirectionOf(ArrowMask keys) {
     Vec2 sum{0, 0};
-    for (int i = 0; i < 4; ++i) sum += (keys >> i & 1) != 0 ? kArrowKeys[i].direction : Vec2(0);
+    for (int i = 0; i < 4; ++i) sum += Holds(keys, i) ? kArrowKeys[i].direction : Vec2(0);
     return Normalized(sum);
 }
 
@@ -57,36 +63,46 @@ void VirtualJoystick::Update() {
 }
 
 void VirtualJoystick::FollowKeys() {
-    const int held = HeldArrows();
+    const ArrowMask held = HeldArrows();
     const Vec2 toward = DirectionOf(held);
     const double now = Time::Now();
     if (held == 0 || (!_keys && toward == Vec2(0))) return _keys.reset();
     if (!_keys) {
+        // An aim that stays has no keys of its own to return to: every press leans it.
         _keys = KeyAim{.direction = _leanFrom.value_or(toward),
                        .target = toward,
                        .held = held,
-                       .firstPressedAt = now,
-                       .lastPressedAt = now};
-        for (int i = 0; i < 4; ++i) _keys->pressedAt[i] = now;
+                       .run = _leanFrom ? 0 : held,
+                       .firstPressedAt = now};
+        _keys->pressedAt.fill(now);
         return;
     }
 
     KeyAim& keys = *_keys;
-    const int pressed = held & ~keys.held;
-    const int released = keys.held & ~held;
-    if (pressed != 0) {
-        for (int i = 0; i < 4; ++i) keys.pressedAt[i] = (pressed >> i & 1) != 0 ? now : keys.pressedAt[i];
-        keys.lastPressedAt = now;
-        keys.target = toward != Vec2(0) ? toward : keys.direction;
-        if (!_leanFrom && now - keys.firstPressedAt <= kChordSeconds && toward != Vec2(0)) keys.direction = toward;
+    const ArrowMask pressed = held & ~keys.held;
+    const ArrowMask released = keys.held & ~held;
+    const Vec2 heldWay = toward != Vec2(0) ? toward : keys.direction;
+    const auto isTap = [&](int key) { return now - keys.pressedAt[key] < kTapSeconds; };
+    if ((released & keys.run) != 0) {
+        // He lets go of what set his run: the keys that are left set it now.
+        keys.run = held;
+        keys.target = heldWay;
     } else if (released != 0) {
-        bool tapped = false;
-        for (int i = 0; i < 4; ++i)
-            tapped = tapped || ((released >> i & 1) != 0 && now - keys.pressedAt[i] < kTapSeconds);
-        keys.target = tapped || toward == Vec2(0) ? keys.direction : toward;
+        bool tapped = true;
+        for (int i = 0; i < 4; ++i) tapped = tapped && (!Holds(released, i) || isTap(i));
+        keys.target = tapped ? keys.direction : heldWay;
+    }
+    if (pressed != 0) {
+        for (int i = 0; i < 4; ++i) keys.pressedAt[i] = Holds(pressed, i) ? now : keys.pressedAt[i];
+        keys.target = heldWay;
+        const bool chord = keys.run != 0 && now - keys.firstPressedAt <= kChordSeconds && toward != Vec2(0);
+        if (chord) keys.direction = toward;
+        keys.run |= chord ? pressed : 0;
     }
     keys.held = held;
-    const float rate = now - keys.lastPressedAt < kTapSeconds ? kLeanDegreesPerSecond : kTurnDegreesPerSecond;
+    bool leaning = false;
+    for (int i = 0; i < 4; ++i) leaning = leaning || (Holds(held & ~keys.run, i) && isTap(i));
+    const float rate = leaning ? kLeanDegreesPerSecond : kTurnDegreesPerSecond;
     keys.direction = TurnTowards(keys.direction, keys.target, rate * static_cast<float>(Time::DeltaTime()));
 }
 

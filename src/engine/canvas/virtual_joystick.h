@@ -23,8 +23,9 @@ ArrowMask ArrowBit(std::string_view key);
 Vec2 DirectionOf(ArrowMask keys);
 
 /// The on-screen stick. While no finger holds it, the arrow keys move it: a fresh press points it their way at once,
-/// and from then on it turns towards the held keys at a rate. A short tap of another arrow key leans it a few degrees
-/// towards that key's side, and it stays leant; a key held longer turns it all the way, and back when let go.
+/// and the keys held then set his run. A short tap of another arrow key leans it towards that key's side, the more the
+/// longer the tap, and it stays leant; a key held longer turns it all the way, and back when let go. Letting go of a
+/// key that set his run turns it to the keys still held, which set it from then on.
 class VirtualJoystick : public Control {
 public:
     using Control::Control;
@@ -57,10 +58,10 @@ private:
     struct KeyAim {
         Vec2 direction;
         Vec2 target;
-        /// A mask of the four keys.
-        int held;
+        ArrowMask held;
+        /// The keys that set his run; none while an aim leans from where it stays.
+        ArrowMask run;
         double firstPressedAt;
-        double lastPressedAt;
         std::array<double, 4> pressedAt;
     };
 

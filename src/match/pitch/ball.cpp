@@ -28,8 +28,9 @@ constexpr float kCurveTargetAlignmentThreshold = 0.7f;
 constexpr float kSafeArea = 60;
 constexpr float kLowestY = -30;
 constexpr float kFarthestFromUser = 30;
-/// A ball that stays put beyond where the user can walk is lost, even at his feet: nobody might ever move it on, and
-/// nothing else would end the moment. Nudged to and fro where it lies, it still stays put.
+/// A free ball that stays put beyond where the user can walk is lost: nobody might ever move it on, and nothing else
+/// would end the moment. Nudged to and fro where it lies, it still stays put. One at his feet is his to move on, though
+/// it may lie beyond where he walks, by the side line or the goal line.
 constexpr float kStaysPutWithin = 0.5f;
 constexpr float kSecondsOutOfReach = 2;
 
@@ -129,7 +130,7 @@ void Ball::Update() {
         DetachFromCarrier();
     if (!IsInPlay()) return;
     CheckOutOfBounds(user);
-    CheckReach();
+    CheckReach(user);
 }
 
 int Ball::UpdateOrder() const {
@@ -168,9 +169,10 @@ void Ball::CheckOutOfBounds(const Node* user) const {
     }
 }
 
-void Ball::CheckReach() {
+void Ball::CheckReach(const Node* user) {
     const Vec2 position = GetPosition();
-    const bool outOfReach = !GetCarrier() && DistanceFromUsersArea(position) > kBallRadius;
+    const bool held = GetCarrier() || (user && NewPlayerController::Instance->HasBallControl());
+    const bool outOfReach = !held && DistanceFromUsersArea(position) > kBallRadius;
     if (!outOfReach || !_outOfReachAt || Distance(*_outOfReachAt, position) > kStaysPutWithin) {
         _outOfReachAt = outOfReach ? std::optional(position) : std::nullopt;
         _secondsOutOfReach = 0;

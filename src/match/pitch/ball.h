@@ -57,7 +57,7 @@ private:
     void SetCurveDirection(Vec2 target, Vec2 travel);
     void CurveBallTowardsGoal();
     void CheckOutOfBounds(const Node* user) const;
-    void CheckReach();
+    void CheckReach(const Node* user);
 
     Node& _normalParent;
     RigidBody& _rb;

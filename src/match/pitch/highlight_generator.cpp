@@ -124,6 +124,10 @@ void HighlightGenerator::ChangePitchPattern() {
     GetNode().GetInChildren<RandomizePitchPattern>()->ChangePitchPattern();
 }
 
+bool HighlightGenerator::IsAimingPenalty() const {
+    return _cast.player.IsAimingPenalty();
+}
+
 bool HighlightGenerator::GenerateHighlight(const PlayableFixtureContext& fixtureContext, int numTeammates,
                                            int numOpponents, const Club& home, const Club& away,
                                            std::optional<IngameSituation> forcedSituation) {

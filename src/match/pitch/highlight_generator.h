@@ -40,6 +40,7 @@ public:
     HighlightGenerator(Node& node, Cast cast) : Component(node), _cast(std::move(cast)) {}
 
     void ChangePitchPattern() override;
+    bool IsAimingPenalty() const override;
     /// Until the tutorial has been read, every moment is the user alone in the middle.
     bool GenerateHighlight(const PlayableFixtureContext& fixtureContext, int numTeammates, int numOpponents,
                            const Club& home, const Club& away, std::optional<IngameSituation> forcedSituation) override;

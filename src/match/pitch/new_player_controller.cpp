@@ -32,6 +32,11 @@ constexpr float kTackledSeconds = 0.25f;
 constexpr Collider::Shape kControlZone{.radius = 1.3f, .offset = {0, 0.3f}, .isTrigger = true};
 /// Beside his feet: it gathers in a ball that would slip past, and leaves one straight ahead to his body.
 constexpr Collider::Shape kTurningBox{.size = {2.6f, 0.6f}, .isTrigger = true};
+/// Beyond this a ball touches none of his zones, with a stride to spare.
+constexpr float kClearOfHim = kControlZone.radius + kControlZone.offset.y + kBallRadius + 0.5f;
+/// Slower than this, or turned further than 30° off the course it was given, a kick has been stopped or deflected.
+constexpr float kKickSpeed = 2;
+constexpr float kKickCourseCosine = 0.87f;
 
 bool IsAdvanced() {
     return DribblingModeToggle::CurrentMode() == DribblingMode::Advanced;
@@ -59,7 +64,7 @@ bool NewPlayerController::HasBallControl() const {
 
 bool NewPlayerController::CanKick(bool isPass) const {
     const Ball& ball = *Ball::Instance;
-    if (!ball.IsInPlay()) return false;
+    if (!ball.IsInPlay() || _kickOnItsWay) return false;
 
     const Vec2 toBall = ball.GetPosition() - GetNode().GetPosition();
     if (IsAdvanced())
@@ -81,6 +86,7 @@ void NewPlayerController::OnEnable() {
     _noTouchTimer = kSecondsWithoutTouches;
     _stunnedUntil = 0;
     _colliderTimer = 0;
+    _kickOnItsWay.reset();
     ClearRequests();
     _ownCollider.SetEnabled(true);
     _dribbleInfluence.SetEnabled(true);
@@ -99,6 +105,7 @@ void NewPlayerController::Update() {
     if (_penalty != Penalty::None) return UpdatePenalty();
 
     if (_maxTouches == 0 && (_noTouchTimer -= Time::DeltaTime()) < 0) IngameEvents::InvokeOnPossessionLost();
+    FollowKick();
     ReadKeys();
     Walk();
     IsAdvanced() ? DribbleAdvanced() : DribbleStandard();
@@ -156,7 +163,7 @@ void NewPlayerController::Walk() {
 void NewPlayerController::DribbleStandard() {
     Ball& ball = *Ball::Instance;
     const bool free = ball.IsInPlay() && (!ball.GetCarrier() || ball.GetCarrier() == &GetNode());
-    if (!free || !_dribbleInfluence.IsTouching(ball.GetCollider())) {
+    if (!free || _kickOnItsWay || !_dribbleInfluence.IsTouching(ball.GetCollider())) {
         _isControllingBall = false;
         return;
     }
@@ -173,7 +180,7 @@ void NewPlayerController::DribbleStandard() {
 
 void NewPlayerController::DribbleAdvanced() {
     // While his body is out of the way of a kick, so is his turning box.
-    if (!_ownCollider.IsEnabled() || !_turningCheck.IsTouchingAny()) return;
+    if (!_ownCollider.IsEnabled() || _kickOnItsWay || !_turningCheck.IsTouchingAny()) return;
     PlayTouchSound();
 
     Ball& ball = *Ball::Instance;
@@ -185,7 +192,9 @@ void NewPlayerController::DribbleAdvanced() {
 }
 
 void NewPlayerController::OnCollisionEnter(const Collision& collision) {
-    if (!IsAdvanced() || !collision.other.GetNode().HasTag(kBallTag) || _penalty != Penalty::None || _shooting) return;
+    if (!IsAdvanced() || !collision.other.GetNode().HasTag(kBallTag) || _penalty != Penalty::None || _shooting ||
+        _kickOnItsWay)
+        return;
     Ball::Instance->MoveToTarget(GetNode().GetUp() * kFar, UserAttributes::TouchSpeed());
     _isControllingBall = true;
     OnTouchBall();
@@ -193,6 +202,17 @@ void NewPlayerController::OnCollisionEnter(const Collision& collision) {
 
 bool NewPlayerController::IsBallWithinAdvancedReach() const {
     return SquaredLength(Ball::Instance->GetPosition() - GetNode().GetPosition()) <= kAdvancedReach * kAdvancedReach;
+}
+
+void NewPlayerController::FollowKick() {
+    if (!_kickOnItsWay) return;
+    const Ball& ball = *Ball::Instance;
+    const Vec2 velocity = ball.GetVelocity();
+    const bool onItsWay = ball.IsInPlay() && !ball.GetCarrier() && ball.GetLastTouched() == &GetNode() &&
+                          Distance(ball.GetPosition(), GetNode().GetPosition()) <= kClearOfHim &&
+                          Length(velocity) >= kKickSpeed &&
+                          Dot(Normalized(velocity), *_kickOnItsWay) >= kKickCourseCosine;
+    if (!onItsWay) _kickOnItsWay.reset();
 }
 
 void NewPlayerController::OnTouchBall() {

@@ -55,6 +55,8 @@ private:
     void OnCollisionEnter(const Collision& collision);
     bool IsBallWithinAdvancedReach() const;
     void OnTouchBall();
+    /// Forgets his last kick once it has got out of his reach, or off the course he gave it.
+    void FollowKick();
 
     // Kicking (new_player_controller_kicks.cpp)
     void Request(double& until);
@@ -80,6 +82,9 @@ private:
     float _colliderTimer = 0;
     float _noTouchTimer = 0;
     int _maxTouches = 999;
+    /// The course of his last kick while it is on its way out of his reach: it is not his to take back or kick again,
+    /// and a press meanwhile is one without the ball.
+    std::optional<Vec2> _kickOnItsWay;
 
     Penalty _penalty = Penalty::None;
     Vec2 _penaltyBallPosition{0, 0};

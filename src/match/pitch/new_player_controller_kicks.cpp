@@ -66,6 +66,7 @@ void NewPlayerController::Request(double& until) {
 
 void NewPlayerController::Kick(Vec2 target, float speed, float minVolume, float maxVolume) {
     Ball::Instance->MoveToTarget(target, speed);
+    if (const Vec2 course = Normalized(Ball::Instance->GetVelocity()); course != Vec2(0)) _kickOnItsWay = course;
     OnTouchBall();
     AudioManager::Instance->PlayClip(SoundType::Ball, 0.8f, 1, minVolume, maxVolume);
 }

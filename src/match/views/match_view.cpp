@@ -190,6 +190,11 @@ bool MatchView::SetupPenaltyHighlight() {
                                                  _engine->GetTeam(Side::Away));
 }
 
+bool MatchView::IsAimingPenalty() const {
+    const IMomentStage* stage = FindStage();
+    return stage && stage->IsAimingPenalty();
+}
+
 void MatchView::ShowOutcome(HighlightOutcome outcome, float seconds) {
     FillScoreboard();
     _banner->ShowNotification(outcome, seconds);

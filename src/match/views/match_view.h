@@ -51,6 +51,7 @@ private:
     void SwitchScreen(bool toIngame) override;
     bool GenerateHighlight(int teammates, int opponents, std::optional<IngameSituation> situation) override;
     bool SetupPenaltyHighlight() override;
+    bool IsAimingPenalty() const override;
     void ShowOutcome(HighlightOutcome outcome, float seconds) override;
 
     HighlightList& _highlights;
