@@ -90,6 +90,8 @@ void PostMatchView::ShowPay(const MatchSummary& summary) {
     _salaryToDouble = summary.GetTotalPay();
     _totalText->SetText(FormatMoney(_salaryToDouble));
     _totalBonusText->SetText(FormatMoney(_salaryToDouble));
+    // A match that paid nothing has nothing to double.
+    _doubleMatchRewardsBonus->SetShown(_salaryToDouble > 0);
 }
 
 void PostMatchView::ShowRewardedAdForDoubleMatchRewards() {
