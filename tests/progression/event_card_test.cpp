@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/text/localization.h"
+#include "engine/text/strings.h"
 #include "progression/events/event_card_manager.h"
 #include "progression/events/event_card_visuals.h"
 #include "progression/events/event_parser.h"
@@ -149,6 +150,7 @@ TEST_F(EventCardTest, LabelsGiveTheSignAndColourOfAnEffect) {
         {{RandomStat, -2}, "-2", Colors::NegativeEffectColor},
         {{Injury, 6}, "6 weeks", Colors::NeutralEffectColor},
         {{ContractOffer, kTopClub}, Career().GetClubNameById(kTopClub), Colors::NeutralEffectColor},
+        {{WatchAd, 10}, "+10 gems", Colors::NeutralEffectColor},
     };
     auto& label = Spawn<TrainingEffect>();
     const Text& text = *label.GetNode().GetInChildren<Text>();
@@ -183,6 +185,10 @@ TEST_F(EventCardTest, EveryShippedCardIsTranslatedAndFitsAndManyNeedNoWallet) {
         Canvas::Instance->UpdateLayout();
         EXPECT_EQ(Scene::FindAll<TrainingEffect>().size(),
                   card.LeftEffects.GetEffects().size() + card.RightEffects.GetEffects().size());
+        for (const TrainingEffect* label : cards->GetNode().GetAllInChildren<TrainingEffect>()) {
+            const Text& caption = *label->GetNode().GetInChildren<Text>();
+            EXPECT_FALSE(Trim(caption.GetDisplayedText()).empty()) << "an icon alone: " << caption.GetText();
+        }
         for (Text* text : cards->GetNode().GetAllInChildren<Text>()) {
             EXPECT_FALSE(text->IsTruncated()) << text->GetText();
             if (text->IsIcon()) {
