@@ -1,10 +1,24 @@
+#include <algorithm>
+#include <memory>
+
 #include "app/game_test.h"
+#include "career/game_manager.h"
 #include "driver/moment_trial.h"
+#include "engine/canvas/canvas.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/display.h"
+#include "engine/stage/sprite.h"
 #include "match/pitch/ball.h"
+#include "match/pitch/highlight_generator.h"
 #include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_figure.h"
+#include "match/pitch/pitch_plan.h"
+#include "world/club.h"
 
 namespace pitchmoor {
 namespace {
+
+using namespace Pitch;
 
 class PitchTest : public GameTest {
 protected:
@@ -17,6 +31,32 @@ protected:
         Ball::Instance->PlaceAt(user.GetPosition() + user.GetUp() * 0.8f);
         game->Step();
     }
+
+    /// On the pitch of a career, as the match screen shows it.
+    void Begin(IngameSituation situation, int teammates, int opponents) {
+        HighlightGenerator& generator = *Scene::Find<HighlightGenerator>(Inactive::Include);
+        generator.GetNode().SetActive(false);
+        generator.GetNode().SetActive(true);
+        const Club& own = *GameManager::Instance->GetPlayingTeam(false);
+        generator.GenerateHighlight(false, teammates, opponents, own, own, situation);
+    }
+
+    /// As the screen shows it now, without running the game.
+    const Bitmap& Draw() {
+        if (!_display) _display = Display::Offscreen(windowSize.x, windowSize.y);
+        return _display->Capture([](Painter& painter) { Canvas::Instance->Render(painter); });
+    }
+    /// Where a point of the pitch is drawn, in pixels.
+    Vec2 PixelOf(Vec2 world) const {
+        Canvas::Instance->UpdateLayout();
+        return Scene::Find<CameraView>()->ToCanvas(world) * (static_cast<float>(windowSize.x) / Canvas::kWidth);
+    }
+
+    static Node& Figure(Role role) { return *PitchFigure::FindActive(role).at(0); }
+    static Node& User() { return NewPlayerController::Instance->GetNode(); }
+
+private:
+    std::unique_ptr<Display> _display;
 };
 
 TEST_F(PitchTest, EveryOutcomeOccursInBothDribblingModesAndTheFrameHolds) {
@@ -54,6 +94,70 @@ TEST_F(PitchTest, ABallThatTheKeeperHoldsCannotBeKicked) {
     game->Key("W");
     game->Key("Space");
     EXPECT_EQ(Ball::Instance->GetVelocity(), Vec2(0));
+}
+
+TEST_F(PitchTest, TheFirstFrameOfAMomentDrawsLabelsUprightBesideTheirFiguresAndTheShadowUnderTheBall) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    Begin(IngameSituation::OpenPlayLeft, 2, 3);
+    game->Wait(1.5);
+    // Nothing has run since the set-up when the first frame is drawn.
+    Begin(IngameSituation::OpenPlayRight, 2, 3);
+    for (const CounterRotateName* label : Scene::FindAll<CounterRotateName>()) {
+        const Node& node = label->GetNode();
+        const Vec2 offset = node.GetPosition() - node.GetParent()->GetPosition();
+        EXPECT_NEAR(node.GetRotation(), 0, 0.01f);
+        EXPECT_NEAR(offset.x, 0, 0.15f) << "straight below his figure";
+    }
+    const Node& shadow = Scene::Find<BallShadowMovement>()->GetNode();
+    EXPECT_LT(Distance(shadow.GetPosition(), Ball::Instance->GetPosition()), 0.25f);
+}
+
+TEST_F(PitchTest, InATackleTheUserIsDrawnAboveTheDefender) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    Begin(IngameSituation::OpenPlayCenter, 0, 1);
+    User().Get<PitchFigure>()->SetShirtColor(Color::Rgb(0xff0000));
+    Node& defender = Figure(Role::Opponent);
+    defender.Get<PitchFigure>()->SetShirtColor(Color::Rgb(0x0000ff));
+    defender.SetPosition(User().GetPosition() + Vec2(0.2f, 0));
+
+    // Below his number, on his shirt.
+    const Vec2 pixel = PixelOf(User().GetPosition() - Vec2(0, 0.45f));
+    const Pixel drawn = Draw().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    EXPECT_EQ(drawn, Pixel::From(Color::Rgb(0xff0000)));
+}
+
+TEST_F(PitchTest, ANameByATouchlineStaysClearOfTheScreensEdge) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    for (const float side : {-1.0f, 1.0f}) {
+        Begin(IngameSituation::OpenPlayCenter, 1, 0);
+        Node& teammate = Figure(Role::Teammate);
+        teammate.Get<PitchFigure>()->SetName("Panagiotou");
+        // Low on the wing, where no chalk lies by the name.
+        teammate.SetPosition({side * 8.5f, -4});
+        Time::SetScale(0);
+        game->Step();
+        Time::SetScale(1);
+
+        const Bitmap& frame = Draw();
+        const Vec2 name = PixelOf(teammate.GetPosition() + Vec2(0, -1.4f));
+        constexpr int kClearPixels = 4;
+        int nameColumns = 0;
+        for (int x = 0; x < frame.size.width; ++x) {
+            bool white = false;
+            for (int y = static_cast<int>(name.y) - 8; y <= static_cast<int>(name.y) + 8; ++y) {
+                const Pixel& pixel = frame.At(x, y);
+                white = white || std::min({pixel.r, pixel.g, pixel.b}) > 200;
+            }
+            if (!white) continue;
+            ++nameColumns;
+            EXPECT_GE(x, kClearPixels) << side;
+            EXPECT_LT(x, frame.size.width - kClearPixels) << side;
+        }
+        EXPECT_GT(nameColumns, 40) << "the whole name shows";
+    }
 }
 
 }  // namespace

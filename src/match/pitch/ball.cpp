@@ -185,6 +185,10 @@ void PlayTouchSound() {
 }
 
 void BallShadowMovement::OnStart() {
+    Settle();
+}
+
+void BallShadowMovement::Settle() {
     GetNode().SetPosition(Ball::Instance->GetPosition() + kShadowOffset);
 }
 

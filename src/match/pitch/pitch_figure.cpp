@@ -19,6 +19,8 @@ constexpr float kShirtRadius = 39;
 constexpr float kRimWidth = 5;
 constexpr float kUserRingRadius = 62;
 constexpr float kLongestName = 300;
+/// Between a name and the screen's edge.
+constexpr float kNameMargin = Theme::kSmallGap;
 constexpr Vec2 kHandOffset{40, -15};
 
 constexpr float kBodyBounciness = 0.6f;
@@ -32,12 +34,11 @@ Node& AddUpright(Node& figure, Vec2 offset, int order, Sprite::DrawFunction draw
     return node;
 }
 
-/// How far to move a label of this width, in canvas units, so that all of it shows by a touchline.
-float InsideView(const Node& label, float width) {
+/// How far to move a label of this width at this x, in canvas units, so that all of it shows by a touchline.
+float InsideView(float x, float width) {
     const Camera& camera = *Camera::Instance;
     const Rect view = camera.GetView();
-    const float half = width / 2 / camera.GetPixelsPerUnit();
-    const float x = label.GetPosition().x;
+    const float half = (width / 2 + kNameMargin) / camera.GetPixelsPerUnit();
     return (std::fmax(view.x + half - x, 0.0f) + std::fmin(view.Max().x - half - x, 0.0f)) * camera.GetPixelsPerUnit();
 }
 
@@ -48,15 +49,16 @@ PitchFigure::PitchFigure(Node& node, Role role, int shirtNumber)
       _role(role),
       _body(node.Add<Collider>(Collider::Shape{.radius = role == Role::Goalkeeper ? kKeeperRadius : kBodyRadius,
                                                .bounciness = kBodyBounciness})) {
-    node.Add<Sprite>(kBodies, [this](Painter& painter) { DrawBody(painter); });
+    const bool user = role == Role::User;
+    node.Add<Sprite>(user ? kUserBody : kBodies, [this](Painter& painter) { DrawBody(painter); });
     AddUpright(node, kShadowOffset, kShadows, [](Painter& painter) {
         DrawDisc(painter, {0, 0}, kShirtRadius + 3, kShadowColor);
     });
-    AddUpright(node, {0, 0}, kNumbers, [this](Painter& painter) {
+    AddUpright(node, {0, 0}, user ? kUserNumber : kNumbers, [this](Painter& painter) {
         DrawCentered(painter, _number, {0, 0}, _numberColor);
     });
     _nameLabel = &AddUpright(node, kNameOffset, kNames, [this](Painter& painter) {
-        DrawCentered(painter, _name, {InsideView(*_nameLabel, _name.GetSize().x), 0}, Theme::kText);
+        DrawCentered(painter, _name, {InsideView(_nameLabel->GetPosition().x, _name.GetSize().x), 0}, Theme::kText);
     });
     SetNumber(shirtNumber);
 }
@@ -110,7 +112,7 @@ void PitchFigure::DrawBody(Painter& painter) const {
     DrawDisc(painter, {0, 0}, kShirtRadius - kRimWidth, _shirtColor);
 }
 
-void CounterRotateName::LateUpdate() {
+void CounterRotateName::Follow() {
     Node& node = GetNode();
     node.SetPosition(node.GetParent()->GetPosition() + _standardOffset);
     node.SetRotation(0);

@@ -68,8 +68,11 @@ class CounterRotateName : public Component {
 public:
     CounterRotateName(Node& node, Vec2 standardOffset) : Component(node), _standardOffset(standardOffset) {}
 
+    /// Goes to its place now.
+    void Follow();
+
 private:
-    void LateUpdate() override;
+    void LateUpdate() override { Follow(); }
 
     Vec2 _standardOffset;
 };
