@@ -11,6 +11,7 @@
 #include "match/pitch/ball.h"
 #include "match/pitch/highlight_generator.h"
 #include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_art.h"
 #include "match/pitch/pitch_figure.h"
 #include "match/pitch/pitch_plan.h"
 #include "world/club.h"
@@ -157,6 +158,62 @@ TEST_F(PitchTest, ANameByATouchlineStaysClearOfTheScreensEdge) {
             EXPECT_LT(x, frame.size.width - kClearPixels) << side;
         }
         EXPECT_GT(nameColumns, 40) << "the whole name shows";
+    }
+}
+
+TEST_F(PitchTest, OnceAChanceIsLostNobodyIsDrawnOverTheBoardsOrUnderTheControls) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    std::vector<Rect> controls;
+    for (const SeenWidget& widget : game->See()) {
+        if (widget.name == "stick" || widget.name == "pass" || widget.name == "shoot") controls.push_back(widget.rect);
+    }
+    ASSERT_EQ(controls.size(), 3);
+    const float controlsTop = std::ranges::min(controls, {}, &Rect::y).y;
+    const CameraView& view = *Scene::Find<CameraView>();
+    const float boardsBottom = view.ToCanvas({0, kBoardsY}).y + kBoardHeight / 2;
+    // As a figure is drawn, in canvas units about his middle.
+    constexpr float kShirt = 40;
+    constexpr Color kTeamShirt = Color::Rgb(0xff00ff);
+
+    bool lost = false;
+    const Subscription listening = IngameEvents::OnPossessionLost.Subscribe([&](HighlightOutcome) { lost = true; });
+    // Standing still, he loses it by the controls, and the team-mates run on down after it. A ball put over the goal
+    // line beside the goal draws the defenders up into the stand.
+    for (const bool overTheLine : {false, true}) {
+        SCOPED_TRACE(overTheLine);
+        Begin(IngameSituation::OpenPlayCenter, 2, 3);
+        for (Node* teammate : PitchFigure::FindActive(Role::Teammate))
+            teammate->Get<PitchFigure>()->SetShirtColor(kTeamShirt);
+        game->Step();
+        lost = false;
+        if (overTheLine) {
+            for (Node* defender : PitchFigure::FindActive(Role::Opponent)) defender->SetPosition({6.5f, 6.5f});
+            Ball::Instance->PlaceAt({6, 8});
+            Ball::Instance->SetVelocity({2, 25});
+        }
+        ASSERT_TRUE(game->WaitUntil([&] { return lost; }, 10));
+
+        float lowest = 0;
+        float highest = Canvas::Instance->GetCanvasSize().y;
+        for (int frame = 0; frame < 3 * 120; ++frame) {
+            game->Step();
+            for (const PitchFigure* figure : Scene::FindAll<PitchFigure>()) {
+                const Vec2 middle = view.ToCanvas(figure->GetDrawnPosition());
+                lowest = std::fmax(lowest, middle.y + kShirt);
+                highest = std::fmin(highest, middle.y - kShirt);
+            }
+        }
+        EXPECT_LT(lowest, controlsTop);
+        EXPECT_GT(highest, boardsBottom);
+
+        // Drawn where he is held, though play goes on beyond where anybody sees it.
+        for (Node* teammate : PitchFigure::FindActive(Role::Teammate)) {
+            const PitchFigure& figure = *teammate->Get<PitchFigure>();
+            const Vec2 shirt = PixelOf(figure.GetDrawnPosition() - Vec2(0, 0.45f));
+            const Pixel drawn = Draw().At(static_cast<int>(shirt.x), static_cast<int>(shirt.y));
+            EXPECT_EQ(drawn, Pixel::From(kTeamShirt));
+        }
     }
 }
 

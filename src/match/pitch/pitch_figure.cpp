@@ -19,6 +19,7 @@ constexpr float kShirtRadius = 39;
 constexpr float kRimWidth = 5;
 constexpr float kUserRingRadius = 62;
 constexpr float kLongestName = 300;
+constexpr float kNameSize = 30;
 /// Between a name and the screen's edge.
 constexpr float kNameMargin = Theme::kSmallGap;
 constexpr Vec2 kHandOffset{40, -15};
@@ -32,6 +33,11 @@ Node& AddUpright(Node& figure, Vec2 offset, int order, Sprite::DrawFunction draw
     node.Add<CounterRotateName>(offset);
     node.Add<Sprite>(order, std::move(draw));
     return node;
+}
+
+/// In canvas units, with y down.
+Vec2 ToCanvas(Vec2 worldOffset) {
+    return Vec2(worldOffset.x, -worldOffset.y) * kPixelsPerUnit;
 }
 
 /// How far to move a label of this width at this x, in canvas units, so that all of it shows by a touchline.
@@ -51,16 +57,21 @@ PitchFigure::PitchFigure(Node& node, Role role, int shirtNumber)
                                                .bounciness = kBodyBounciness})) {
     const bool user = role == Role::User;
     node.Add<Sprite>(user ? kUserBody : kBodies, [this](Painter& painter) { DrawBody(painter); });
-    AddUpright(node, kShadowOffset, kShadows, [](Painter& painter) {
-        DrawDisc(painter, {0, 0}, kShirtRadius + 3, kShadowColor);
-    });
-    AddUpright(node, {0, 0}, user ? kUserNumber : kNumbers, [this](Painter& painter) {
-        DrawCentered(painter, _number, {0, 0}, _numberColor);
-    });
+    AddUpright(node, kShadowOffset, kShadows,
+               [this](Painter& painter) { DrawDisc(painter, ToCanvas(_drawnOffset), kShirtRadius + 3, kShadowColor); });
+    AddUpright(node, {0, 0}, user ? kUserNumber : kNumbers,
+               [this](Painter& painter) { DrawCentered(painter, _number, ToCanvas(_drawnOffset), _numberColor); });
     _nameLabel = &AddUpright(node, kNameOffset, kNames, [this](Painter& painter) {
-        DrawCentered(painter, _name, {InsideView(_nameLabel->GetPosition().x, _name.GetSize().x), 0}, Theme::kText);
+        const float x = _nameLabel->GetPosition().x + _drawnOffset.x;
+        DrawCentered(painter, _name, ToCanvas(_drawnOffset) + Vec2(InsideView(x, _name.GetSize().x), 0), Theme::kText);
     });
     SetNumber(shirtNumber);
+}
+
+Rect PitchFigure::GetDrawnBounds() {
+    const float reach = (Length(kHandOffset) + kHandRadius) / kPixelsPerUnit;
+    const float nameFoot = kNameOffset.y - kNameSize / kPixelsPerUnit;
+    return {-reach, nameFoot, 2 * reach, reach - nameFoot};
 }
 
 bool PitchFigure::Is(const Node* node, Role role) {
@@ -83,7 +94,7 @@ void PitchFigure::SetPlayer(const Player& player) {
 }
 
 void PitchFigure::SetName(std::string_view name) {
-    _name = TextLayout(name, {.font = Font::Bold, .size = 30, .maxLines = 1, .markup = false}, kLongestName);
+    _name = TextLayout(name, {.font = Font::Bold, .size = kNameSize, .maxLines = 1, .markup = false}, kLongestName);
 }
 
 void PitchFigure::SetShirtColor(Color color) {
@@ -96,6 +107,11 @@ void PitchFigure::SetNumber(int number) {
 }
 
 void PitchFigure::DrawBody(Painter& painter) const {
+    // The offset is the world's way, and he is turned.
+    const float rotation = GetNode().GetRotation();
+    painter.Rotate(-rotation);
+    painter.Translate(ToCanvas(_drawnOffset));
+    painter.Rotate(rotation);
     if (_role == Role::User) {
         constexpr float kRadius = kUserRingRadius;
         painter.StrokeRect({-kRadius, -kRadius, 2 * kRadius, 2 * kRadius}, Theme::kAccent, kRimWidth, kRadius);
