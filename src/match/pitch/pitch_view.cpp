@@ -91,7 +91,7 @@ private:
 
 /// Once the moment has its outcome, nobody is drawn off the pitch that shows: over the boards, under the controls or
 /// past a touchline, and one who stands off it already is drawn no further off. Where they really go is left to play,
-/// out of sight: where everybody ends up reaches, through the physics, into how the next moments play.
+/// out of sight: where everybody ends up carries over into how later moments play.
 class OnThePitch : public Component {
 public:
     using Component::Component;
