@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <map>
+
 #include "app/game_test.h"
 #include "career/game_manager.h"
 #include "career/time_controller.h"
 #include "competitions/match_settings.h"
 #include "driver/bot.h"
 #include "driver/creation_bot.h"
+#include "engine/canvas/text.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "match/highlight_list.h"
@@ -71,6 +75,23 @@ TEST_F(MatchdayTest, AMatchWithoutHimShowsNothingOfTheOneBefore) {
               fmt::format("{} - {}", fixture.GetFixture().GetHomeGoals(), fixture.GetFixture().GetAwayGoals()));
     EXPECT_TRUE(game->Shows("0 minutes"));
     EXPECT_FALSE(game->Shows("1 x"));
+}
+
+TEST_F(MatchdayTest, TheSummaryShowsTheBestRatingAtItsSizeAndTheAdvertsOfferOnOneLine) {
+    const PlayableFixtureContext fixture = Fixture();
+    game->Tap("simulate");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->GetScreen() == "Postmatch"; }, 15));
+    Career().AddRating(10, /*international=*/false);
+    Navigation::Instance->OpenMenu(CanvasKey::Postmatch, fixture);
+
+    std::map<std::string, Rect> rects;
+    for (const SeenWidget& widget : game->See()) rects.emplace(widget.text, widget.rect);
+    ASSERT_TRUE(rects.contains("Watch an advert to double it"));
+    EXPECT_EQ(rects.at("Watch an advert to double it").height, rects.at("Your rating").height);
+    const auto texts = Scene::FindAll<Text>();
+    const auto rating = std::ranges::find(texts, "10.0", &Text::GetDisplayedText);
+    ASSERT_NE(rating, texts.end());
+    EXPECT_FALSE((*rating)->IsShrunk());
 }
 
 TEST_F(MatchdayTest, TheDribblingSwitchShowsAndSetsTheMode) {

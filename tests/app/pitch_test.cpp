@@ -1,10 +1,25 @@
+#include <algorithm>
+#include <memory>
+
 #include "app/game_test.h"
+#include "career/game_manager.h"
 #include "driver/moment_trial.h"
+#include "engine/canvas/canvas.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/display.h"
+#include "engine/stage/sprite.h"
 #include "match/pitch/ball.h"
+#include "match/pitch/highlight_generator.h"
 #include "match/pitch/new_player_controller.h"
+#include "match/pitch/pitch_art.h"
+#include "match/pitch/pitch_figure.h"
+#include "match/pitch/pitch_plan.h"
+#include "world/club.h"
 
 namespace pitchmoor {
 namespace {
+
+using namespace Pitch;
 
 class PitchTest : public GameTest {
 protected:
@@ -17,6 +32,32 @@ protected:
         Ball::Instance->PlaceAt(user.GetPosition() + user.GetUp() * 0.8f);
         game->Step();
     }
+
+    /// On the pitch of a career, as the match screen shows it.
+    void Begin(IngameSituation situation, int teammates, int opponents) {
+        HighlightGenerator& generator = *Scene::Find<HighlightGenerator>(Inactive::Include);
+        generator.GetNode().SetActive(false);
+        generator.GetNode().SetActive(true);
+        const Club& own = *GameManager::Instance->GetPlayingTeam(false);
+        generator.GenerateHighlight(false, teammates, opponents, own, own, situation);
+    }
+
+    /// As the screen shows it now, without running the game.
+    const Bitmap& Draw() {
+        if (!_display) _display = Display::Offscreen(windowSize.x, windowSize.y);
+        return _display->Capture([](Painter& painter) { Canvas::Instance->Render(painter); });
+    }
+    /// Where a point of the pitch is drawn, in pixels.
+    Vec2 PixelOf(Vec2 world) const {
+        Canvas::Instance->UpdateLayout();
+        return Scene::Find<CameraView>()->ToCanvas(world) * (static_cast<float>(windowSize.x) / Canvas::kWidth);
+    }
+
+    static Node& Figure(Role role) { return *PitchFigure::FindActive(role).at(0); }
+    static Node& User() { return NewPlayerController::Instance->GetNode(); }
+
+private:
+    std::unique_ptr<Display> _display;
 };
 
 TEST_F(PitchTest, EveryOutcomeOccursInBothDribblingModesAndTheFrameHolds) {
@@ -54,6 +95,126 @@ TEST_F(PitchTest, ABallThatTheKeeperHoldsCannotBeKicked) {
     game->Key("W");
     game->Key("Space");
     EXPECT_EQ(Ball::Instance->GetVelocity(), Vec2(0));
+}
+
+TEST_F(PitchTest, TheFirstFrameOfAMomentDrawsLabelsUprightBesideTheirFiguresAndTheShadowUnderTheBall) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    Begin(IngameSituation::OpenPlayLeft, 2, 3);
+    game->Wait(1.5);
+    // Nothing has run since the set-up when the first frame is drawn.
+    Begin(IngameSituation::OpenPlayRight, 2, 3);
+    for (const CounterRotateName* label : Scene::FindAll<CounterRotateName>()) {
+        const Node& node = label->GetNode();
+        const Vec2 offset = node.GetPosition() - node.GetParent()->GetPosition();
+        EXPECT_NEAR(node.GetRotation(), 0, 0.01f);
+        EXPECT_NEAR(offset.x, 0, 0.15f) << "straight below his figure";
+    }
+    const Node& shadow = Scene::Find<BallShadowMovement>()->GetNode();
+    EXPECT_LT(Distance(shadow.GetPosition(), Ball::Instance->GetPosition()), 0.25f);
+}
+
+TEST_F(PitchTest, InATackleTheUserIsDrawnAboveTheDefender) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    Begin(IngameSituation::OpenPlayCenter, 0, 1);
+    User().Get<PitchFigure>()->SetShirtColor(Color::Rgb(0xff0000));
+    Node& defender = Figure(Role::Opponent);
+    defender.Get<PitchFigure>()->SetShirtColor(Color::Rgb(0x0000ff));
+    defender.SetPosition(User().GetPosition() + Vec2(0.2f, 0));
+
+    // Below his number, on his shirt.
+    const Vec2 pixel = PixelOf(User().GetPosition() - Vec2(0, 0.45f));
+    const Pixel drawn = Draw().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    EXPECT_EQ(drawn, Pixel::From(Color::Rgb(0xff0000)));
+}
+
+TEST_F(PitchTest, ANameByATouchlineStaysClearOfTheScreensEdge) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    for (const float side : {-1.0f, 1.0f}) {
+        Begin(IngameSituation::OpenPlayCenter, 1, 0);
+        Node& teammate = Figure(Role::Teammate);
+        teammate.Get<PitchFigure>()->SetName("Panagiotou");
+        // Low on the wing, where no chalk lies by the name.
+        teammate.SetPosition({side * 8.5f, -4});
+        Time::SetScale(0);
+        game->Step();
+        Time::SetScale(1);
+
+        const Bitmap& frame = Draw();
+        const Vec2 name = PixelOf(teammate.GetPosition() + Vec2(0, -1.4f));
+        constexpr int kClearPixels = 4;
+        int nameColumns = 0;
+        for (int x = 0; x < frame.size.width; ++x) {
+            bool white = false;
+            for (int y = static_cast<int>(name.y) - 8; y <= static_cast<int>(name.y) + 8; ++y) {
+                const Pixel& pixel = frame.At(x, y);
+                white = white || std::min({pixel.r, pixel.g, pixel.b}) > 200;
+            }
+            if (!white) continue;
+            ++nameColumns;
+            EXPECT_GE(x, kClearPixels) << side;
+            EXPECT_LT(x, frame.size.width - kClearPixels) << side;
+        }
+        EXPECT_GT(nameColumns, 40) << "the whole name shows";
+    }
+}
+
+TEST_F(PitchTest, OnceAChanceIsLostNobodyIsDrawnOverTheBoardsOrUnderTheControls) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    std::vector<Rect> controls;
+    for (const SeenWidget& widget : game->See()) {
+        if (widget.name == "stick" || widget.name == "pass" || widget.name == "shoot") controls.push_back(widget.rect);
+    }
+    ASSERT_EQ(controls.size(), 3);
+    const float controlsTop = std::ranges::min(controls, {}, &Rect::y).y;
+    const CameraView& view = *Scene::Find<CameraView>();
+    const float boardsBottom = view.ToCanvas({0, kBoardsY}).y + kBoardHeight / 2;
+    // As a figure is drawn, in canvas units about his middle.
+    constexpr float kShirt = 40;
+    constexpr Color kTeamShirt = Color::Rgb(0xff00ff);
+
+    bool lost = false;
+    const Subscription listening = IngameEvents::OnPossessionLost.Subscribe([&](HighlightOutcome) { lost = true; });
+    // Standing still, he loses it by the controls, and the team-mates run on down after it. A ball put over the goal
+    // line beside the goal draws the defenders up into the stand.
+    for (const bool overTheLine : {false, true}) {
+        SCOPED_TRACE(overTheLine);
+        Begin(IngameSituation::OpenPlayCenter, 2, 3);
+        for (Node* teammate : PitchFigure::FindActive(Role::Teammate))
+            teammate->Get<PitchFigure>()->SetShirtColor(kTeamShirt);
+        game->Step();
+        lost = false;
+        if (overTheLine) {
+            for (Node* defender : PitchFigure::FindActive(Role::Opponent)) defender->SetPosition({6.5f, 6.5f});
+            Ball::Instance->PlaceAt({6, 8});
+            Ball::Instance->SetVelocity({2, 25});
+        }
+        ASSERT_TRUE(game->WaitUntil([&] { return lost; }, 10));
+
+        float lowest = 0;
+        float highest = Canvas::Instance->GetCanvasSize().y;
+        for (int frame = 0; frame < 3 * 120; ++frame) {
+            game->Step();
+            for (const PitchFigure* figure : Scene::FindAll<PitchFigure>()) {
+                const Vec2 middle = view.ToCanvas(figure->GetDrawnPosition());
+                lowest = std::fmax(lowest, middle.y + kShirt);
+                highest = std::fmin(highest, middle.y - kShirt);
+            }
+        }
+        EXPECT_LT(lowest, controlsTop);
+        EXPECT_GT(highest, boardsBottom);
+
+        // Drawn where he is held, though play goes on beyond where anybody sees it.
+        for (Node* teammate : PitchFigure::FindActive(Role::Teammate)) {
+            const PitchFigure& figure = *teammate->Get<PitchFigure>();
+            const Vec2 shirt = PixelOf(figure.GetDrawnPosition() - Vec2(0, 0.45f));
+            const Pixel drawn = Draw().At(static_cast<int>(shirt.x), static_cast<int>(shirt.y));
+            EXPECT_EQ(drawn, Pixel::From(kTeamShirt));
+        }
+    }
 }
 
 }  // namespace

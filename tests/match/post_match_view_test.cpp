@@ -119,6 +119,7 @@ TEST_F(PostMatchTest, InAWeekOfTwoMatchesEachShowsAndDoublesWhatItPaid) {
         const std::vector<std::string> shown = ShownTexts();
         EXPECT_THAT(shown, Contains(FormatMoney(paid)));
         EXPECT_EQ(std::ranges::count(shown, "$1,000") > 0, paid > 0);
+        EXPECT_EQ(doubler->IsShown(), paid > 0) << "an advert is offered only for something to double";
         EXPECT_EQ(WatchAdvert(10), paid);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/text/localization.h"
+#include "engine/text/strings.h"
 #include "progression/events/event_card_manager.h"
 #include "progression/events/event_card_visuals.h"
 #include "progression/events/event_parser.h"
@@ -150,6 +151,7 @@ TEST_F(EventCardTest, LabelsGiveTheSignAndColourOfAnEffect) {
         {"en", {RandomStat, -2}, "-2", Colors::NegativeEffectColor},
         {"en", {Injury, 6}, "6 weeks", Colors::NeutralEffectColor},
         {"en", {ContractOffer, kTopClub}, Career().GetClubNameById(kTopClub), Colors::NeutralEffectColor},
+        {"en", {WatchAd, 10}, "+10 gems", Colors::NeutralEffectColor},
         {"es", {ManagerRelations, 6}, "+6\u00a0%", Colors::PositiveEffectColor},
         {"es", {TeammateRelations, -8}, "-8\u00a0%", Colors::NegativeEffectColor},
         {"es", {Stat, 2}, "+2", Colors::PositiveEffectColor},
@@ -188,6 +190,10 @@ TEST_F(EventCardTest, EveryShippedCardIsTranslatedAndFitsAndManyNeedNoWallet) {
         Canvas::Instance->UpdateLayout();
         EXPECT_EQ(Scene::FindAll<TrainingEffect>().size(),
                   card.LeftEffects.GetEffects().size() + card.RightEffects.GetEffects().size());
+        for (const TrainingEffect* label : cards->GetNode().GetAllInChildren<TrainingEffect>()) {
+            const Text& caption = *label->GetNode().GetInChildren<Text>();
+            EXPECT_FALSE(Trim(caption.GetDisplayedText()).empty()) << "an icon alone: " << caption.GetText();
+        }
         for (Text* text : cards->GetNode().GetAllInChildren<Text>()) {
             EXPECT_FALSE(text->IsTruncated()) << text->GetText();
             if (text->IsIcon()) {

@@ -61,6 +61,8 @@ public:
     bool IsIcon() const { return _style.format.font == Font::Icons; }
     /// Whether it ends in an ellipsis at its current size.
     bool IsTruncated() { return CurrentLayout().IsTruncated(); }
+    /// Whether it had to shrink to fit its current size.
+    bool IsShrunk() { return CurrentLayout().IsShrunk(); }
 
 protected:
     Vec2 MeasureContent(float maxWidth) override { return LayoutFor(maxWidth).GetSize(); }

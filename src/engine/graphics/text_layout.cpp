@@ -42,6 +42,8 @@ public:
         }
     }
 
+    float GetScale() const { return _scale; }
+
     /// Gives the size. A text that has shrunk still takes the height of one full line, so its row does not move.
     Vec2 Place(std::vector<TextRun>& runs) const {
         Vec2 extent(0);
@@ -163,6 +165,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, float ma
     }
     Typesetter typesetter(text, format);
     _truncated = typesetter.Fit(maxWidth).truncated;
+    _shrunk = typesetter.GetScale() < 1;
     _size = typesetter.Place(_runs);
 }
 

@@ -54,12 +54,15 @@ public:
 
     Vec2 GetSize() const { return _size; }
     bool IsTruncated() const { return _truncated; }
+    /// Drawn smaller than its size, for want of room.
+    bool IsShrunk() const { return _shrunk; }
     const std::vector<TextRun>& GetRuns() const { return _runs; }
 
 private:
     std::vector<TextRun> _runs;
     Vec2 _size{0, 0};
     bool _truncated = false;
+    bool _shrunk = false;
 };
 
 }  // namespace pitchmoor

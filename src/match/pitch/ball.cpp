@@ -187,6 +187,10 @@ void PlayTouchSound() {
 }
 
 void BallShadowMovement::OnStart() {
+    Settle();
+}
+
+void BallShadowMovement::Settle() {
     GetNode().SetPosition(Ball::Instance->GetPosition() + kShadowOffset);
 }
 

@@ -80,6 +80,9 @@ class BallShadowMovement : public Component {
 public:
     using Component::Component;
 
+    /// Goes under the ball now, where it would otherwise glide.
+    void Settle();
+
 private:
     void OnStart() override;
     void LateUpdate() override;

@@ -198,11 +198,18 @@ void HighlightGenerator::BuildMoment(const Sides& sides, int numTeammates, int n
         GetTeammatePlayers(sides.international, sides.own, GetPlayerNationId(sides.international, sides.own));
     const bool alone = !tutorialDone || situation == IngameSituation::Penalty;
     SetupActivePlayers(alone ? 0 : numTeammates, alone ? 0 : numOpponents, squad, sides);
+    PlaceLabelsAndShadow();
 }
 
 void HighlightGenerator::BuildPenalty(const Sides& sides) {
     SetScene(IngameSituation::Penalty, sides.ownColor);
     SetupActivePlayers(0, 0, {}, sides);
+    PlaceLabelsAndShadow();
+}
+
+void HighlightGenerator::PlaceLabelsAndShadow() {
+    for (CounterRotateName* label : GetNode().GetAllInChildren<CounterRotateName>()) label->Follow();
+    GetNode().GetInChildren<BallShadowMovement>()->Settle();
 }
 
 void HighlightGenerator::SetScene(IngameSituation situation, Color ownColor) {

@@ -87,6 +87,8 @@ private:
     void ApplyPlayerAppearance(Color color);
     void SetupActivePlayers(int numTeammates, int numOpponents, const std::vector<Player*>& teammatePlayers,
                             const Sides& sides);
+    /// What follows the figures and the ball does so only from the next frame on, after the first has been drawn.
+    void PlaceLabelsAndShadow();
 
     Cast _cast;
     DribblingMode _currentDribblingMode = DribblingMode::Standard;

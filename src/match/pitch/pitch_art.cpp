@@ -19,8 +19,6 @@ constexpr float kChalkWidth = 8;
 constexpr float kGroundReach = 2000;
 constexpr float kStripeWidth = 170;
 
-constexpr float kBoardsY = 13.1f;
-constexpr float kBoardHeight = 64;
 constexpr float kBoardSpacing = 360;
 
 /// From world units with y up.

@@ -12,6 +12,9 @@ namespace pitchmoor {
 constexpr Color kShadowColor = Color::Black().WithAlpha(0.2f);
 constexpr Color kSkinColor = Color::Rgb(0xe9b285);
 constexpr float kHandRadius = 12;
+/// The advertising boards along the top of the pitch: their middle in world units, their height in canvas units.
+constexpr float kBoardsY = 13.1f;
+constexpr float kBoardHeight = 64;
 
 void DrawDisc(Painter& painter, Vec2 center, float radius, Color color);
 void DrawCentered(Painter& painter, const TextLayout& text, Vec2 center, Color color);

@@ -19,6 +19,9 @@ constexpr float kShirtRadius = 39;
 constexpr float kRimWidth = 5;
 constexpr float kUserRingRadius = 62;
 constexpr float kLongestName = 300;
+constexpr float kNameSize = 30;
+/// Between a name and the screen's edge.
+constexpr float kNameMargin = Theme::kSmallGap;
 constexpr Vec2 kHandOffset{40, -15};
 
 constexpr float kBodyBounciness = 0.6f;
@@ -32,12 +35,16 @@ Node& AddUpright(Node& figure, Vec2 offset, int order, Sprite::DrawFunction draw
     return node;
 }
 
-/// How far to move a label of this width, in canvas units, so that all of it shows by a touchline.
-float InsideView(const Node& label, float width) {
+/// In canvas units, with y down.
+Vec2 ToCanvas(Vec2 worldOffset) {
+    return Vec2(worldOffset.x, -worldOffset.y) * kPixelsPerUnit;
+}
+
+/// How far to move a label of this width at this x, in canvas units, so that all of it shows by a touchline.
+float InsideView(float x, float width) {
     const Camera& camera = *Camera::Instance;
     const Rect view = camera.GetView();
-    const float half = width / 2 / camera.GetPixelsPerUnit();
-    const float x = label.GetPosition().x;
+    const float half = (width / 2 + kNameMargin) / camera.GetPixelsPerUnit();
     return (std::fmax(view.x + half - x, 0.0f) + std::fmin(view.Max().x - half - x, 0.0f)) * camera.GetPixelsPerUnit();
 }
 
@@ -48,17 +55,23 @@ PitchFigure::PitchFigure(Node& node, Role role, int shirtNumber)
       _role(role),
       _body(node.Add<Collider>(Collider::Shape{.radius = role == Role::Goalkeeper ? kKeeperRadius : kBodyRadius,
                                                .bounciness = kBodyBounciness})) {
-    node.Add<Sprite>(kBodies, [this](Painter& painter) { DrawBody(painter); });
-    AddUpright(node, kShadowOffset, kShadows, [](Painter& painter) {
-        DrawDisc(painter, {0, 0}, kShirtRadius + 3, kShadowColor);
-    });
-    AddUpright(node, {0, 0}, kNumbers, [this](Painter& painter) {
-        DrawCentered(painter, _number, {0, 0}, _numberColor);
-    });
+    const bool user = role == Role::User;
+    node.Add<Sprite>(user ? kUserBody : kBodies, [this](Painter& painter) { DrawBody(painter); });
+    AddUpright(node, kShadowOffset, kShadows,
+               [this](Painter& painter) { DrawDisc(painter, ToCanvas(_drawnOffset), kShirtRadius + 3, kShadowColor); });
+    AddUpright(node, {0, 0}, user ? kUserNumber : kNumbers,
+               [this](Painter& painter) { DrawCentered(painter, _number, ToCanvas(_drawnOffset), _numberColor); });
     _nameLabel = &AddUpright(node, kNameOffset, kNames, [this](Painter& painter) {
-        DrawCentered(painter, _name, {InsideView(*_nameLabel, _name.GetSize().x), 0}, Theme::kText);
+        const float x = _nameLabel->GetPosition().x + _drawnOffset.x;
+        DrawCentered(painter, _name, ToCanvas(_drawnOffset) + Vec2(InsideView(x, _name.GetSize().x), 0), Theme::kText);
     });
     SetNumber(shirtNumber);
+}
+
+Rect PitchFigure::GetDrawnBounds() {
+    const float reach = (Length(kHandOffset) + kHandRadius) / kPixelsPerUnit;
+    const float nameFoot = kNameOffset.y - kNameSize / kPixelsPerUnit;
+    return {-reach, nameFoot, 2 * reach, reach - nameFoot};
 }
 
 bool PitchFigure::Is(const Node* node, Role role) {
@@ -81,7 +94,7 @@ void PitchFigure::SetPlayer(const Player& player) {
 }
 
 void PitchFigure::SetName(std::string_view name) {
-    _name = TextLayout(name, {.font = Font::Bold, .size = 30, .maxLines = 1, .markup = false}, kLongestName);
+    _name = TextLayout(name, {.font = Font::Bold, .size = kNameSize, .maxLines = 1, .markup = false}, kLongestName);
 }
 
 void PitchFigure::SetShirtColor(Color color) {
@@ -94,6 +107,11 @@ void PitchFigure::SetNumber(int number) {
 }
 
 void PitchFigure::DrawBody(Painter& painter) const {
+    // The offset is the world's way, and he is turned.
+    const float rotation = GetNode().GetRotation();
+    painter.Rotate(-rotation);
+    painter.Translate(ToCanvas(_drawnOffset));
+    painter.Rotate(rotation);
     if (_role == Role::User) {
         constexpr float kRadius = kUserRingRadius;
         painter.StrokeRect({-kRadius, -kRadius, 2 * kRadius, 2 * kRadius}, Theme::kAccent, kRimWidth, kRadius);
@@ -110,7 +128,7 @@ void PitchFigure::DrawBody(Painter& painter) const {
     DrawDisc(painter, {0, 0}, kShirtRadius - kRimWidth, _shirtColor);
 }
 
-void CounterRotateName::LateUpdate() {
+void CounterRotateName::Follow() {
     Node& node = GetNode();
     node.SetPosition(node.GetParent()->GetPosition() + _standardOffset);
     node.SetRotation(0);

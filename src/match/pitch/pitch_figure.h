@@ -26,9 +26,16 @@ public:
     /// Those on the pitch now, in the order in which they were built.
     static std::vector<Node*> FindActive(Role role);
 
+    /// Where his drawing reaches about his middle, in world units: his hands, and his name below him.
+    static Rect GetDrawnBounds();
+
     Collider& GetBody() const { return _body; }
     /// -1 for one who stands for nobody.
     int GetPlayerID() const { return _playerId; }
+
+    /// Draws him, his shadow and his labels this far from where he is, in world units.
+    void SetDrawnOffset(Vec2 offset) { _drawnOffset = offset; }
+    Vec2 GetDrawnPosition() const { return GetNode().GetPosition() + _drawnOffset; }
 
     /// Takes his id, last name and number.
     void SetPlayer(const Player& player);
@@ -43,6 +50,7 @@ private:
     Role _role;
     Collider& _body;
     int _playerId = -1;
+    Vec2 _drawnOffset{0, 0};
     Color _shirtColor;
     Color _numberColor;
     TextLayout _number;
@@ -68,8 +76,11 @@ class CounterRotateName : public Component {
 public:
     CounterRotateName(Node& node, Vec2 standardOffset) : Component(node), _standardOffset(standardOffset) {}
 
+    /// Goes to its place now.
+    void Follow();
+
 private:
-    void LateUpdate() override;
+    void LateUpdate() override { Follow(); }
 
     Vec2 _standardOffset;
 };

@@ -45,7 +45,19 @@ constexpr float kFar = 100;
 /// For `Component::UpdateOrder`. The last to set the ball's velocity wins.
 enum UpdateOrder : int { kUserOrder = 10, kTeammateOrder, kOpponentOrder, kKeeperOrder, kBallOrder };
 
-/// For sprites, back to front.
-enum DrawOrder : int { kGrass, kMarkings, kShadows, kHands, kBodies, kNumbers, kBall, kGoalFrame, kNames };
+/// For sprites, back to front. The user stands above the others, so that nobody covers his number in a tackle.
+enum DrawOrder : int {
+    kGrass,
+    kMarkings,
+    kShadows,
+    kHands,
+    kBodies,
+    kNumbers,
+    kUserBody,
+    kUserNumber,
+    kBall,
+    kGoalFrame,
+    kNames
+};
 
 }  // namespace pitchmoor::Pitch

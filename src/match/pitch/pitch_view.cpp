@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/virtual_joystick.h"
+#include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/stage/sprite.h"
 #include "match/ai/goalkeeper_behaviour.h"
@@ -11,6 +12,7 @@
 #include "match/pitch/ball.h"
 #include "match/pitch/goal.h"
 #include "match/pitch/highlight_generator.h"
+#include "match/pitch/ingame_events.h"
 #include "match/pitch/ingame_settings.h"
 #include "match/pitch/new_player_controller.h"
 #include "match/pitch/pitch_art.h"
@@ -68,9 +70,15 @@ Node& AddTeammate(Node& world, int shirtNumber) {
 /// The stick, the tallest of the controls, stands on the dribbling switch at the bottom of the window.
 constexpr float kControlsHeight = kStickSize + kTouchSize;
 
-/// Keeps the zone below the play at the top of the controls, which sit lower in a taller window, and never above the
-/// lowest line of play. Their place is worked out from the window's height as the layout places them, so that a
-/// moment plays the same whether or not anything draws it.
+/// The height in the world of the top of the controls, which sit lower in a taller window. It is worked out from the
+/// window's height as the layout places them, so that a moment plays the same whether or not anything draws it.
+float ControlsTop() {
+    const float canvasPerUnit = Canvas::kWidth / kViewSize.x;
+    const float controlsTop = Canvas::Instance->GetCanvasSize().y - kControlsHeight;
+    return kViewSize.y / 2 - (controlsTop - kViewTop) / canvasPerUnit;
+}
+
+/// Keeps the zone below the play at the top of the controls, and never above the lowest line of play.
 class BelowTheControls : public Component {
 public:
     using Component::Component;
@@ -78,12 +86,61 @@ public:
 private:
     void OnEnable() override { Follow(); }
     void LateUpdate() override { Follow(); }
-    void Follow() {
-        const float canvasPerUnit = Canvas::kWidth / kViewSize.x;
-        const float controlsTop = Canvas::Instance->GetCanvasSize().y - kControlsHeight;
-        const float controlsTopInWorld = kViewSize.y / 2 - (controlsTop - kViewTop) / canvasPerUnit;
-        GetNode().SetPosition({0, std::fmin(controlsTopInWorld, kPlayBottom) - kPlayBottom});
+    void Follow() { GetNode().SetPosition({0, std::fmin(ControlsTop(), kPlayBottom) - kPlayBottom}); }
+};
+
+/// Once the moment has its outcome, nobody is drawn off the pitch that shows: over the boards, under the controls or
+/// past a touchline, and one who stands off it already is drawn no further off. Where they really go is left to play,
+/// out of sight: where everybody ends up carries over into how later moments play.
+class OnThePitch : public Component {
+public:
+    using Component::Component;
+
+private:
+    /// Where a figure may be drawn: the open pitch, and as far beyond it as he was drawn when the moment ended.
+    struct Hold {
+        PitchFigure* figure;
+        Vec2 lowest;
+        Vec2 highest;
+    };
+
+    void OnEnable() override {
+        _over = false;
+        for (auto* event : {&IngameEvents::OnGoalScored, &IngameEvents::OnAssistGiven, &IngameEvents::OnGoalkeeperSave,
+                            &IngameEvents::OnPossessionLost}) {
+            ListenWhileEnabled(*event, [this] { _over = true; });
+        }
     }
+    void OnDisable() override {
+        for (const Hold& hold : _holds) hold.figure->SetDrawnOffset({0, 0});
+        _holds.clear();
+    }
+
+    void LateUpdate() override {
+        if (!_over) return;
+        if (_holds.empty()) {
+            for (PitchFigure* figure : Scene::FindAll<PitchFigure>()) {
+                // The keeper keeps to his goal, his gloves with him.
+                if (PitchFigure::Is(&figure->GetNode(), Role::Goalkeeper)) continue;
+                const Vec2 at = figure->GetNode().GetPosition();
+                _holds.push_back({figure, at, at});
+            }
+        }
+        const Rect view = Camera::Instance->GetView();
+        const Rect drawn = PitchFigure::GetDrawnBounds();
+        const Vec2 lowest = Vec2(view.x, ControlsTop()) - drawn.Min();
+        const Vec2 highest = Vec2(view.Max().x, kBoardsY - kBoardHeight / 2 / kPixelsPerUnit) - drawn.Max();
+        for (Hold& hold : _holds) {
+            const Vec2 at = hold.figure->GetNode().GetPosition();
+            const Vec2 shown(Clamp(at.x, hold.lowest.x, hold.highest.x), Clamp(at.y, hold.lowest.y, hold.highest.y));
+            hold.figure->SetDrawnOffset(shown - at);
+            hold.lowest = {std::fmin(lowest.x, shown.x), std::fmin(lowest.y, shown.y)};
+            hold.highest = {std::fmax(highest.x, shown.x), std::fmax(highest.y, shown.y)};
+        }
+    }
+
+    std::vector<Hold> _holds;
+    bool _over = false;
 };
 
 void AddOutZones(Node& world) {
@@ -152,6 +209,7 @@ void BuildPitchView(Node& root) {
     world.Add<PhysicsWorld>();
     world.Add<IngameSettings>();
     world.Add<Defence>();
+    world.Add<OnThePitch>();
     world.AddChild("Camera").Add<Camera>(kViewSize, kPixelsPerUnit);
 
     VirtualJoystick* stick = nullptr;

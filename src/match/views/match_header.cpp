@@ -30,7 +30,7 @@ MatchHeader::MatchHeader(Node& node) : Component(node) {
                               Line(Label(_timerText, kStrong.In(kAccent).OneLine()).Named("clock").Width(kClockWidth),
                                    Bar(_progress).Grow())),
                      Card(Line(Stack().Size(kStatusDotSize).Radius(kRound).Ref(_playerPlayingImage),
-                               Label(_playerPlaying, kStrong.Lines(2)).Grow(), Badge(_liveRating))
+                               Label(_playerPlaying, kStrong.Lines(2)).Grow(), MatchRatingBadge(_liveRating))
                               .MinHeight(kTouchSize))
                          .Padding({kCardPadding, kSmallGap})));
 }

@@ -34,7 +34,7 @@ PostMatchView::PostMatchView(Node& root) : Component(root) {
 
 Element PostMatchView::BuildPerformance() {
     return Card(
-        Line(Badge(_rating),
+        Line(MatchRatingBadge(_rating),
              Lines(Label(Term("postmatch_rating"), kStrong.OneLine()), Label(_minutesPlayedText, kSmall.OneLine()))
                  .Grow(1.6f),
              Figure(Term("postmatch_goals"), _goalsText), Figure(Term("postmatch_assists"), _assistsText)));
@@ -44,9 +44,11 @@ Element PostMatchView::BuildPay() {
     return Card(Fact(Term("postmatch_salary"), _salaryText), Fact(Term("postmatch_goal_bonus"), _goalBonusText),
                 Fact(Term("postmatch_assist_bonus"), _assistBonusText), Divider(),
                 Line(Label(Term("postmatch_total"), kHeading).Grow(), Label(_totalText, kHeading.In(kAccent))),
+                // The amount below, so that the offer has the row's width to itself.
                 ListRow("double_pay", Icon("smart_display", kGold),
-                        Label(Term("postmatch_double"), kStrong.Lines(2)).Grow(),
-                        Label(_totalBonusText, kStrong.In(kGold)))
+                        Lines(Label(Term("postmatch_double"), kStrong.Lines(2)),
+                              Label(_totalBonusText, kStrong.In(kGold).OneLine()))
+                            .Grow())
                     .Fill(kRaised)
                     .Radius(kSmallCorner)
                     .OnClick([this] { ShowRewardedAdForDoubleMatchRewards(); })
@@ -90,6 +92,8 @@ void PostMatchView::ShowPay(const MatchSummary& summary) {
     _salaryToDouble = summary.GetTotalPay();
     _totalText->SetText(FormatMoney(_salaryToDouble));
     _totalBonusText->SetText(FormatMoney(_salaryToDouble));
+    // A match that paid nothing has nothing to double.
+    _doubleMatchRewardsBonus->SetShown(_salaryToDouble > 0);
 }
 
 void PostMatchView::ShowRewardedAdForDoubleMatchRewards() {

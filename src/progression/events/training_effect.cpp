@@ -71,8 +71,10 @@ Caption Describe(const Effect& effect, int value, bool calculateOnRating) {
         case Injury:
             return {Sprite("injury") + " " +
                     Localization::Translate("effect_injury_weeks", {Counted("WEEKS", TruncateToInt(amount))})};
-        case WatchAd: return {Sprite("ad")};
-        case RateGame: return {Sprite("rate")};
+        case WatchAd:
+            return {Sprite("ad") + " " +
+                    Localization::Translate("event_watchad_label", {Counted("GEMS", TruncateToInt(amount))})};
+        case RateGame: return {Sprite("rate") + " " + Localization::Translate("event_rate_button_label")};
         case Captaincy: return {Localization::Translate("become_captain_button_label")};
         case SpecialOfferGems:
             return {Localization::Translate("event_seeoffer_button_label"), Colors::PositiveEffectColor};

@@ -43,6 +43,11 @@ Element Badge(BadgeView*& badge, float size) {
     return Element::Of<BadgeView>(size).Size(size).Padding(size / 16).Radius(size * 0.27f).Ref(badge);
 }
 
+Element MatchRatingBadge(BadgeView*& badge, float size) {
+    constexpr float kWidthToHeight = 1.4f;
+    return Badge(badge, size).Width(size * kWidthToHeight);
+}
+
 Element Stars(StarsView*& stars, float size) {
     return Element::Of<StarsView>(size).Flowing(Flow::Row).Ref(stars);
 }

@@ -35,6 +35,8 @@ private:
 };
 
 Element Badge(BadgeView*& badge, float size = Theme::kTouchSize);
+/// Wide enough for a match rating of 10.0 at full size.
+Element MatchRatingBadge(BadgeView*& badge, float size = Theme::kTouchSize);
 Element Stars(StarsView*& stars, float size = Theme::kSmallIcon);
 /// A progress bar: set the fill's `fillAmount`, and its `tint` for another colour.
 Element Bar(Image*& fill, Color color = Theme::kAccent);
