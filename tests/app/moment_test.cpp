@@ -232,6 +232,20 @@ TEST_F(MomentTest, InEitherModeHeRunsWithTheBallAndCanFetchItFromTheFarEnd) {
     }
 }
 
+TEST_F(MomentTest, InAdvancedDribblingHeKicksABallAStrideAheadButNotOneBehindOrBeyond) {
+    DribblingModeToggle::SetCurrentMode(DribblingMode::Advanced);
+    const std::pair<float, bool> balls[] = {{1.6f, true}, {-1.6f, false}, {1.9f, false}};
+    for (const auto& [ahead, kickable] : balls) {
+        SCOPED_TRACE(ahead);
+        Begin(OpenPlayCenter);
+        const Node& user = User().GetNode();
+        TheBall().PlaceAt(user.GetPosition() + user.GetUp() * ahead);
+        EXPECT_EQ(User().CanKick(/*isPass=*/false), kickable);
+        EXPECT_EQ(User().CanKick(/*isPass=*/true), kickable);
+    }
+    DribblingModeToggle::SetCurrentMode(DribblingMode::Standard);
+}
+
 TEST_F(MomentTest, APassGoesToTheTeammateAndAButtonWithoutTheBallAsksForAMoment) {
     Begin(OpenPlayCenter, 1);
     game->Step();

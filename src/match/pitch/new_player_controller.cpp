@@ -19,9 +19,9 @@ namespace {
 constexpr float kDribbleDistance = 1.4f;
 constexpr float kDribbleFollowSpeed = 16;
 constexpr float kDribbleStopDistance = 0.08f;
-/// A kick in advanced dribbling reaches as far as the ball sits in standard. A quarter further, and a ball pushed well
-/// ahead was still his to kick, which made the mode the easier one for a late hand.
-constexpr float kAdvancedReach = kDribbleDistance;
+/// A kick in advanced dribbling reaches a quarter further than the ball sits in standard: the ball runs free of him
+/// there, and a late hand finds it a stride away.
+constexpr float kAdvancedReach = kDribbleDistance * 1.25f;
 
 constexpr int kUnlimitedTouches = 9999;
 constexpr float kSecondsWithoutTouches = 5;
