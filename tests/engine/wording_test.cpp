@@ -143,7 +143,8 @@ TEST_F(LocalizationTest, NumbersAreWrittenAsTheChosenLanguageWritesThem) {
     };
     EXPECT_THAT(shown(), ElementsAre("$450,165", "12,070", "6.5", "10.0%", "1,250 games for Vale"));
     EXPECT_TRUE(Localization::SetLanguage("nl"));
-    EXPECT_THAT(shown(), ElementsAre("€\u00a0450.165", "12.070", "6,5", "10,0%", "1.250 duels voor Vale"));
+    EXPECT_THAT(shown(), ElementsAre("$\u00a0450.165", "12.070", "6,5", "10,0%", "1.250 duels voor Vale"))
+        << "money keeps the device's currency";
     EXPECT_TRUE(NameLess("Adams", "de Wit")) << "names keep the device's order";
 }
 

@@ -95,9 +95,11 @@ public:
         return *format;
     }
 
-    const icu::NumberFormat& Money() {
-        if (!_money) SetDigits(*(_money = MakeCurrency(Symbol({}))), 0);
-        return *_money;
+    /// Whole amounts of the currency with this code.
+    const icu::NumberFormat& Money(std::string_view isoCode) {
+        Format& format = _money[Symbol(isoCode)];
+        if (!format) SetDigits(*(format = MakeCurrency(Symbol(isoCode))), 0);
+        return *format;
     }
 
     const icu::NumberFormat& Price(std::string_view isoCode) {
@@ -152,7 +154,7 @@ private:
     std::map<int, Format> _numbers;
     std::map<std::pair<int, int>, Format> _percents;
     std::map<std::string, Format> _prices;
-    Format _money;
+    std::map<std::string, Format> _money;
     std::unique_ptr<icu::PluralRules> _plurals;
     std::unique_ptr<icu::Collator> _collator;
 };
@@ -173,8 +175,10 @@ Formats::Culture& Formats::Of(std::string_view locale) {
 }
 
 std::string FormatMoney(std::int64_t amount, std::string_view locale) {
+    // The career's money is in the device's currency, however the chosen language writes it.
+    const std::string currency = (locale.empty() ? Formats::OfDevice() : Formats::Of(locale)).Currency();
     icu::UnicodeString text;
-    return Narrow(Formats::Of(locale).Money().format(amount, text));
+    return Narrow(Formats::Of(locale).Money(currency).format(amount, text));
 }
 
 std::string FormatCount(std::int64_t count, std::string_view locale) {

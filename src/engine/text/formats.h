@@ -13,7 +13,8 @@
 /// Halves are rounded away from zero.
 namespace pitchmoor {
 
-/// "$1,250": whole units of the locale's own currency, or of dollars when it has none.
+/// "$1,250": whole units of the locale's own currency, or of dollars when it has none. Without a locale, the currency
+/// is the device's and the numbers are written as the chosen language writes them.
 std::string FormatMoney(std::int64_t amount, std::string_view locale = {});
 /// "1,250"
 std::string FormatCount(std::int64_t count, std::string_view locale = {});
