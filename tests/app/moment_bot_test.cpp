@@ -98,7 +98,7 @@ TEST_F(MomentBotTest, ABotThatActsLateDoesNotDecideTheSameKickTwice) {
 
 TEST_F(MomentBotTest, AtTheKeysTheBotTapsAndLooksAsAPersonDoes) {
     StartCareer();
-    const std::vector<Moment> moments = Play(kLateAtTheKeys, 40);
+    const std::vector<Moment> moments = Play(kLateAtTheKeys, 80);
     std::vector<double> taps;
     int freshPresses = 0;
     for (const Moment& moment : moments) {
