@@ -56,10 +56,11 @@ constexpr double kSightSeconds = 0.2;
 constexpr int kMostTaps = 3;
 /// The soonest he presses one more key after the last: slower than a chord.
 constexpr double kNextKeySeconds = 0.1;
-/// A shot that one of the eight ways puts this near a corner he takes as it is, without tapping to aim it.
-constexpr float kReadyCornerSlack = 1.2f;
-constexpr float kPostMargin = 0.5f;
-constexpr float kKeeperGap = 1.5f;
+/// A shot that one of the eight ways puts this near a corner, inside the post and wide of the keeper, he takes as it
+/// is, without tapping to aim it.
+constexpr float kReadyCornerSlack = 1.6f;
+constexpr float kPostMargin = 0.3f;
+constexpr float kKeeperGap = 1.0f;
 /// Before he has seen what a tap does, he taps while the stick is further off than this.
 constexpr float kNearEnoughDegrees = 1.5f;
 

@@ -106,6 +106,7 @@ private:
     void TapArrow(const ArrowKey& key);
     /// Waits until he can see what his last press of the arrow keys did, and looks at the stick.
     void LookAtStick();
+    /// Looks at the stick now, and learns what his last tap did.
     void See();
     /// Taps the arrow key that leans the stick towards the direction, while a tap brings it nearer.
     void Lean(Vec2 direction);
