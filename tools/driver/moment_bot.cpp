@@ -54,6 +54,8 @@ constexpr double kCommonestTapSeconds = 0.06;
 constexpr double kLongestTapSeconds = 0.13;
 constexpr double kSightSeconds = 0.2;
 constexpr int kMostTaps = 3;
+/// As long as the stick would be pushed to walk him the last of the way to where he means to stand.
+constexpr float kNearEnoughToStand = 0.5f;
 /// The soonest he presses one more key after the last: slower than a chord.
 constexpr double kNextKeySeconds = 0.1;
 /// A shot that one of the eight ways puts this near a corner, inside the post and wide of the keeper, he takes as it
@@ -279,7 +281,8 @@ void MomentBot::Wait(double seconds) {
 
 void MomentBot::Steer(Vec2 direction, bool exactly) {
     if (!_skill.keys) return _driver.Stick(direction);
-    if (SquaredLength(direction) < 1e-4f) return HoldArrows(0);
+    // The keys run at full speed or not at all: near where he means to be, he lets go.
+    if (Length(direction) < kNearEnoughToStand) return HoldArrows(0);
 
     // Pressed afresh, the keys point the stick their way. He presses them so unless the stick points nearer than that
     // already, by more than one of his taps leans it: as he last saw it, or, not having seen it since he pressed the
