@@ -98,7 +98,7 @@ TEST_F(MomentBotTest, ABotThatActsLateDoesNotDecideTheSameKickTwice) {
 
 TEST_F(MomentBotTest, AtTheKeysTheBotTapsAndLooksAsAPersonDoes) {
     StartCareer();
-    const std::vector<Moment> moments = Play(kLateAtTheKeys, 40);
+    const std::vector<Moment> moments = Play(kLateAtTheKeys, 80);
     std::vector<double> taps;
     int freshPresses = 0;
     for (const Moment& moment : moments) {
@@ -108,6 +108,8 @@ TEST_F(MomentBotTest, AtTheKeysTheBotTapsAndLooksAsAPersonDoes) {
             const ArrowMask before = moment[step - 1].arrows;
             const ArrowMask now = moment[step].arrows;
             if (now == before) continue;
+            // Were Space or W to come with the arrows, the kick would leave before he turned.
+            EXPECT_FALSE(moment[step].kickKey && !moment[step - 1].kickKey) << "Kicked as he pressed the arrows";
             if (before == 0) {
                 ++freshPresses;
             } else if (now != 0 && std::has_single_bit(static_cast<unsigned>(now & ~before)) && (before & ~now) == 0) {

@@ -147,7 +147,7 @@ TEST_F(WidgetTest, TheStickAndAButtonWorkAtOnce) {
     EXPECT_EQ(stick->GetInput(), Vec2(-1, 0));
 }
 
-TEST_F(WidgetTest, ArrowKeysPointTheStickAtOnceAndATapLeansItAFewDegreesForGood) {
+TEST_F(WidgetTest, ArrowKeysPointTheStickAtOnceAndATapLeansItOneStepForGood) {
     VirtualJoystick* stick;
     Show(Element::Of<VirtualJoystick>().Size(300).Ref(stick));
     const auto degreesRight = [&] { return -RotationFromUp(stick->GetInput()); };
@@ -162,13 +162,11 @@ TEST_F(WidgetTest, ArrowKeysPointTheStickAtOnceAndATapLeansItAFewDegreesForGood)
     RunFor(0.2f);
     EXPECT_NEAR(degreesRight(), 0, 1e-3);
     hold("Right", 0.03f);
-    const float lean = degreesRight();
-    EXPECT_GT(lean, 3);
-    EXPECT_LT(lean, 12);
-    hold("Right", 0.03f);
-    EXPECT_NEAR(degreesRight(), 2 * lean, 1.5);
+    EXPECT_NEAR(degreesRight(), 20, 1e-3);
+    hold("Right", 0.12f);
+    EXPECT_NEAR(degreesRight(), 40, 1e-3) << "a longer tap leans alike";
     RunFor(1);
-    EXPECT_NEAR(degreesRight(), 2 * lean, 1e-3) << "the lean stays";
+    EXPECT_NEAR(degreesRight(), 40, 1e-3) << "the lean stays";
 
     // Held longer, a key turns it all the way, and it turns back when let go.
     canvas.Handle({.type = KeyDown, .text = "Left"});
@@ -199,12 +197,13 @@ TEST_F(WidgetTest, RollsFromKeyToKeyFollowTheKeysHeldAndALongerTapNeverLeansLess
         {{{"Up", 0, 0.1f}, {"Right", 0.08f, 9}}, 90},
         {{{"Left", 0, 0.09f}, {"Up", 0.06f, 9}}, 0},
         {{{"Up", 0, 9}, {"Right", 0, 0.1f}}, 0},
-        {tapOfRight(0.05f), 12},
+        {tapOfRight(0.05f), 20},
         {tapOfRight(0.08f), 20},
-        {tapOfRight(0.11f), 26},
-        {tapOfRight(0.125f), 30},
-        {tapOfRight(0.15f), 36},
-        {tapOfRight(0.2f), 45},
+        {tapOfRight(0.11f), 20},
+        {tapOfRight(0.125f), 20},
+        {tapOfRight(0.15f), 20},
+        {tapOfRight(0.2f), 20},
+        {tapOfRight(0.4f), 0},
     };
     for (const auto& [presses, degreesRight] : cases) {
         std::vector<std::pair<float, InputEvent>> events;
@@ -240,9 +239,7 @@ TEST_F(WidgetTest, AnAimThatStaysLeansFromWhereItIsAtTheFirstPress) {
     canvas.Handle({.type = KeyDown, .text = "Right"});
     EXPECT_NEAR(degreesRight(), 0, 1e-3) << "not square to the side at once";
     RunFor(0.05f);
-    const float lean = degreesRight();
-    EXPECT_GT(lean, 3);
-    EXPECT_LT(lean, 20);
+    EXPECT_NEAR(degreesRight(), 20, 1e-3);
     canvas.Handle({.type = KeyUp, .text = "Right"});
     RunFor(0.05f);
     EXPECT_FALSE(stick->IsPressed());
@@ -252,7 +249,7 @@ TEST_F(WidgetTest, AnAimThatStaysLeansFromWhereItIsAtTheFirstPress) {
     canvas.Handle({.type = KeyDown, .text = "Up"});
     canvas.Handle({.type = KeyDown, .text = "Left"});
     RunFor(0.05f);
-    EXPECT_LT(-degreesRight(), 20);
+    EXPECT_NEAR(-degreesRight(), 20, 1e-3);
 
     // Without it a fresh press points the stick at once.
     stick->LeanKeysFrom(std::nullopt);

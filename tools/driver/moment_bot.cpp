@@ -54,6 +54,15 @@ constexpr double kCommonestTapSeconds = 0.06;
 constexpr double kLongestTapSeconds = 0.13;
 constexpr double kSightSeconds = 0.2;
 constexpr int kMostTaps = 3;
+/// As long as the stick would be pushed to walk him the last of the way to where he means to stand.
+constexpr float kNearEnoughToStand = 0.5f;
+/// The soonest he presses one more key after the last: slower than a chord.
+constexpr double kNextKeySeconds = 0.1;
+/// A shot that one of the eight ways puts this near a corner, inside the post and wide of the keeper, he takes as it
+/// is, without tapping to aim it.
+constexpr float kReadyCornerSlack = 1.6f;
+constexpr float kPostMargin = 0.3f;
+constexpr float kKeeperGap = 1.0f;
 /// Before he has seen what a tap does, he taps while the stick is further off than this.
 constexpr float kNearEnoughDegrees = 1.5f;
 
@@ -101,7 +110,60 @@ Vec2 PickCorner(Vec2 ball) {
     return Clearance(ball, open) <= kLaneWidth && Clearance(ball, other) > kLaneWidth ? other : open;
 }
 
+/// Where a shot struck facing this way from the ball crosses the goal line.
+float LandsAt(Vec2 ball, Vec2 facing) {
+    const Vec2 target = kGoal + facing * kFar;
+    return ball.x + (kGoalLine - ball.y) / (target.y - ball.y) * (target.x - ball.x);
+}
+
+/// The key that, tapped while these are held, leans their way towards the side of `toward`; none when none does.
+const ArrowKey* LeaningKey(ArrowMask held, float toward) {
+    const Vec2 way = DirectionOf(held);
+    const auto lean = std::ranges::find_if(kArrowKeys, [&](const ArrowKey& arrow) {
+        const Vec2 with = Normalized(way + arrow.direction);
+        return (held & ArrowBit(arrow.key)) == 0 && with != Vec2(0) && Cross(way, with) * toward > 0;
+    });
+    return lean == std::end(kArrowKeys) ? nullptr : &*lean;
+}
+
+/// Where a tap of the key leaves the keys' way, leant as far as he has seen taps lean it.
+Vec2 Leant(ArrowMask held, const ArrowKey& key, float degrees) {
+    const Vec2 way = DirectionOf(held);
+    const Vec2 with = Normalized(way + key.direction);
+    return Rotate(way, std::copysign(std::fmin(degrees, std::abs(AngleBetween(way, with))), AngleBetween(way, with)));
+}
+
 }  // namespace
+
+std::optional<MomentBot::KeyShot> MomentBot::PlanKeyShot(Vec2 ball, Vec2 corner) const {
+    const Vec2 keeper = Nearest(Role::Goalkeeper, ball);
+    const auto goesIn = [&](Vec2 facing) {
+        const float x = LandsAt(ball, facing);
+        const bool inside = std::abs(x) >= kCornerX - kReadyCornerSlack && std::abs(x) <= kPostX - kPostMargin;
+        return inside && std::abs(x - keeper.x) > kKeeperGap && Clearance(ball, {x, kGoalLine}) > kLaneWidth;
+    };
+    // The fewest taps first, and of those the shot nearest to the corner.
+    for (const bool tapped : {false, true}) {
+        std::optional<KeyShot> best;
+        float bestOff = kFar;
+        for (ArrowMask way = 1; way < 16; ++way) {
+            const Vec2 straight = DirectionOf(way);
+            if (straight.y <= 0 || ArrowsToward(straight) != way) continue;
+            for (const float side : {-1.0f, 1.0f}) {
+                const ArrowKey* key = tapped ? LeaningKey(way, side) : nullptr;
+                if (tapped && (!key || _feel.TapLeanDegrees() <= 0)) continue;
+                const Vec2 facing = key ? Leant(way, *key, _feel.TapLeanDegrees()) : straight;
+                const float off = std::abs(LandsAt(ball, facing) - corner.x);
+                if (facing.y > 0 && goesIn(facing) && off < bestOff) {
+                    best = KeyShot{way, key};
+                    bestOff = off;
+                }
+            }
+        }
+        if (best) return best;
+    }
+    return std::nullopt;
+}
 
 void MomentCounts::Count(HighlightOutcome outcome) {
     using enum HighlightOutcome;
@@ -144,7 +206,7 @@ HighlightOutcome MomentBot::Until(std::optional<Decision> (MomentBot::*decide)(c
     double nextLook = Time::RealNow();
     while (!isOver()) {
         if (Time::RealNow() >= nextLook - kFrameSeconds / 2) {
-            if (Time::RealNow() - _keysChangedAt >= kSightSeconds - kFrameSeconds / 2) _seenStick = StickInput();
+            if (Time::RealNow() - _keysChangedAt >= kSightSeconds - kFrameSeconds / 2) See();
             pending.emplace_back(Time::RealNow() + lag, (this->*decide)(Expect(pending)));
             // Looks keep their rhythm, however long a press takes.
             nextLook = std::max(nextLook + ThinkingSeconds(), Time::RealNow());
@@ -191,9 +253,23 @@ MomentBot::Outlook MomentBot::Expect(const Pending& pending) const {
 }
 
 void MomentBot::Carry(const Decision& decision) {
-    if (decision.stick) Steer(*decision.stick, /*exactly=*/decision.tap != nullptr);
+    // At the keys a pass finds the team-mate ahead however he faces, and a shot that one of the keys' eight ways puts
+    // in goes that way: he aims finer only a shot that needs it.
+    const bool shot = decision.tap && std::string_view(decision.tap) == "shoot" && decision.kickTo;
+    const std::optional<KeyShot> planned = _skill.keys && shot && !NewPlayerController::Instance->IsAimingPenalty()
+                                               ? PlanKeyShot(Ball::Instance->GetPosition(), *decision.kickTo)
+                                               : std::nullopt;
+    if (planned) {
+        const Vec2 stick = _seenStick.value_or(DirectionOf(_heldArrows));
+        if (_heldArrows != planned->way ||
+            std::abs(AngleBetween(stick, DirectionOf(planned->way))) > kNearEnoughDegrees)
+            PressAfresh(planned->way);
+        if (planned->tap) TapArrow(*planned->tap);
+    } else if (decision.stick) {
+        Steer(*decision.stick, /*exactly=*/decision.tap != nullptr && (!_skill.keys || shot));
+    }
     if (!decision.tap || IsDone()) return;
-    if (decision.turnFirst && !_skill.keys) _driver.Step();
+    if (decision.turnFirst) _driver.Step();
     if (IsDone()) return;
     if (!_skill.keys) return _driver.Tap(decision.tap);
     _driver.Key(std::string_view(decision.tap) == "pass" ? "Space" : "W");
@@ -205,7 +281,8 @@ void MomentBot::Wait(double seconds) {
 
 void MomentBot::Steer(Vec2 direction, bool exactly) {
     if (!_skill.keys) return _driver.Stick(direction);
-    if (SquaredLength(direction) < 1e-4f) return HoldArrows(0);
+    // The keys run at full speed or not at all: near where he means to be, he lets go.
+    if (Length(direction) < kNearEnoughToStand) return HoldArrows(0);
 
     // Pressed afresh, the keys point the stick their way. He presses them so unless the stick points nearer than that
     // already, by more than one of his taps leans it: as he last saw it, or, not having seen it since he pressed the
@@ -214,18 +291,23 @@ void MomentBot::Steer(Vec2 direction, bool exactly) {
     const ArrowMask arrows = ArrowsToward(wanted);
     const Vec2 stick = _seenStick.value_or(DirectionOf(_heldArrows));
     const float off = stick == Vec2(0) ? 180 : std::abs(AngleBetween(stick, wanted));
-    if (off > std::abs(AngleBetween(DirectionOf(arrows), wanted)) + _feel.TapLeanDegrees()) {
-        // A new way to run is a fresh press, all keys let go for a frame first.
-        if (_heldArrows != 0) {
-            HoldArrows(0);
-            _driver.Step();
-        }
-        HoldArrows(arrows);
-    }
+    if (off > std::abs(AngleBetween(DirectionOf(arrows), wanted)) + _feel.TapLeanDegrees()) PressAfresh(arrows);
     // He runs the eight ways of the keys, and aims a kick finer, once he sees where the stick points.
     if (!exactly) return;
     if (!_seenStick) LookAtStick();
     Lean(wanted);
+}
+
+void MomentBot::PressAfresh(ArrowMask arrows) {
+    // A new way to run is a fresh press, all keys let go for a frame first.
+    if (_heldArrows != 0) {
+        HoldArrows(0);
+        _driver.Step();
+    }
+    HoldArrows(arrows);
+    // Pressed afresh, the keys point the stick their way at once, as he knows, but for an aim that leans from where it
+    // stays.
+    if (!NewPlayerController::Instance->IsAimingPenalty()) _seenStick = DirectionOf(arrows);
 }
 
 void MomentBot::HoldArrows(ArrowMask arrows) {
@@ -236,37 +318,46 @@ void MomentBot::HoldArrows(ArrowMask arrows) {
     }
     _heldArrows = arrows;
     _seenStick.reset();
+    _unseenTapFrom.reset();
     _keysChangedAt = Time::RealNow();
+}
+
+void MomentBot::TapArrow(const ArrowKey& key) {
+    // He taps again only once he has seen what the last tap did, and never as one with the keys he has just pressed.
+    Wait(std::fmax(std::fmax(_lastTapAt + kSightSeconds, _keysChangedAt + kNextKeySeconds) - Time::RealNow(), 0));
+    const Vec2 before = _seenStick.value_or(DirectionOf(_heldArrows));
+    _driver.HoldKey(std::string(key.key), true);
+    _driver.Wait(TapSeconds());
+    _driver.HoldKey(std::string(key.key), false);
+    _keysChangedAt = _lastTapAt = Time::RealNow();
+    _seenStick.reset();
+    _unseenTapFrom = before;
 }
 
 void MomentBot::LookAtStick() {
     Wait(std::fmax(_keysChangedAt + kSightSeconds - Time::RealNow(), 0));
+    See();
+}
+
+void MomentBot::See() {
     _seenStick = StickInput();
+    // What his last tap did, he learns as soon as he sees it.
+    if (_unseenTapFrom && *_seenStick != Vec2(0)) _feel.Saw(AngleBetween(*_unseenTapFrom, *_seenStick));
+    _unseenTapFrom.reset();
 }
 
 void MomentBot::Lean(Vec2 direction) {
-    const Vec2 held = DirectionOf(_heldArrows);
     for (int tap = 0; tap < kMostTaps && !IsDone(); ++tap) {
         // He taps while a tap, as far as he has seen one lean it, brings the stick nearer.
         const Vec2 before = *_seenStick;
         const float left = AngleBetween(before, direction);
         const float nearEnough = _feel.TapLeanDegrees() > 0 ? _feel.TapLeanDegrees() / 2 : kNearEnoughDegrees;
         if (std::abs(left) <= nearEnough || before == Vec2(0)) return;
-        // The key that, held as well, turns the held keys' way towards the wanted side.
-        const auto lean = std::ranges::find_if(kArrowKeys, [&](const ArrowKey& arrow) {
-            const Vec2 with = Normalized(held + arrow.direction);
-            return (_heldArrows & ArrowBit(arrow.key)) == 0 && with != Vec2(0) && Cross(held, with) * left > 0;
-        });
-        if (lean == std::end(kArrowKeys)) return;
-
-        const std::string key(lean->key);
-        _driver.HoldKey(key, true);
-        _driver.Wait(TapSeconds());
-        _driver.HoldKey(key, false);
-        _keysChangedAt = Time::RealNow();
+        const ArrowKey* lean = LeaningKey(_heldArrows, left);
+        if (!lean) return;
+        TapArrow(*lean);
         // He sees what it did only a little later, and remembers it.
         LookAtStick();
-        if (*_seenStick != Vec2(0)) _feel.Saw(AngleBetween(before, *_seenStick));
     }
 }
 

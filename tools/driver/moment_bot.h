@@ -81,6 +81,11 @@ private:
         bool teammateHasBall = false;
         int touches = 0;
     };
+    /// A shot at the keys: the way he holds, and the key that he taps to lean it, if any.
+    struct KeyShot {
+        ArrowMask way;
+        const ArrowKey* tap = nullptr;
+    };
     using Pending = std::deque<std::pair<double, std::optional<Decision>>>;
 
     HighlightOutcome Until(std::optional<Decision> (MomentBot::*decide)(const Outlook&));
@@ -90,10 +95,19 @@ private:
     void Wait(double seconds);
     /// Holds the stick, or the arrow keys, so that it points this way, at the keys only roughly unless `exactly`.
     void Steer(Vec2 direction, bool exactly);
+    /// Lets go of the arrow keys for a frame, unless none is held, and presses these.
+    void PressAfresh(ArrowMask arrows);
     /// Holds these arrow keys and no others.
     void HoldArrows(ArrowMask arrows);
+    /// Of the keys' eight ways, each held as it is or leant by one tap, the one whose shot goes in nearest to the
+    /// corner, away from the keeper and past the defenders, with as few taps as may be; none when no way does.
+    std::optional<KeyShot> PlanKeyShot(Vec2 ball, Vec2 corner) const;
+    /// Taps the arrow key, once he has seen what his last tap did.
+    void TapArrow(const ArrowKey& key);
     /// Waits until he can see what his last press of the arrow keys did, and looks at the stick.
     void LookAtStick();
+    /// Looks at the stick now, and learns what his last tap did.
+    void See();
     /// Taps the arrow key that leans the stick towards the direction, while a tap brings it nearer.
     void Lean(Vec2 direction);
     /// Until he looks again.
@@ -119,6 +133,9 @@ private:
     /// Where the stick pointed when he last saw it, unless he has pressed the arrow keys afresh since.
     std::optional<Vec2> _seenStick;
     double _keysChangedAt = -std::numeric_limits<double>::infinity();
+    double _lastTapAt = -std::numeric_limits<double>::infinity();
+    /// Where the stick pointed before his last tap, until he has seen what the tap did.
+    std::optional<Vec2> _unseenTapFrom;
     std::optional<HighlightOutcome> _outcome;
 };
 

@@ -9,11 +9,12 @@ namespace {
 constexpr float kKnobWidth = 0.43f;
 constexpr float kReach = 0.33f;
 
-/// A key pressed while those that set his run are held leans the stick, slowly. Let go sooner than this, the lean
-/// stays; held longer, it was a turn, and he turns back. Longer than any tap, and than a lean takes to reach the held
-/// keys' way, so that a longer tap never leans less than a shorter one.
+/// A key pressed while those that set his run are held leans the stick by one step, quickly, however long it is held
+/// up to this, and the lean stays when it is let go; held longer, it was a turn, and he turns back. Longer than any
+/// tap, and the step is taken well within the shortest, so that every tap leans alike and a longer one never less.
 constexpr double kTapSeconds = 0.25;
-constexpr float kLeanDegreesPerSecond = 240;
+constexpr float kTapLeanDegrees = 20;
+constexpr float kLeanDegreesPerSecond = 720;
 constexpr float kTurnDegreesPerSecond = 600;
 /// Keys pressed together as one, as for a diagonal, point the stick at once.
 constexpr double kChordSeconds = 0.06;
@@ -73,7 +74,8 @@ void VirtualJoystick::FollowKeys() {
                        .target = toward,
                        .held = held,
                        .run = _leanFrom ? 0 : held,
-                       .firstPressedAt = now};
+                       .firstPressedAt = now,
+                       .tapFrom = _leanFrom.value_or(toward)};
         _keys->pressedAt.fill(now);
         return;
     }
@@ -95,6 +97,7 @@ void VirtualJoystick::FollowKeys() {
     if (pressed != 0) {
         for (int i = 0; i < 4; ++i) keys.pressedAt[i] = Holds(pressed, i) ? now : keys.pressedAt[i];
         keys.target = heldWay;
+        keys.tapFrom = keys.direction;
         const bool chord = keys.run != 0 && now - keys.firstPressedAt <= kChordSeconds && toward != Vec2(0);
         if (chord) keys.direction = toward;
         keys.run |= chord ? pressed : 0;
@@ -103,7 +106,8 @@ void VirtualJoystick::FollowKeys() {
     bool leaning = false;
     for (int i = 0; i < 4; ++i) leaning = leaning || (Holds(held & ~keys.run, i) && isTap(i));
     const float rate = leaning ? kLeanDegreesPerSecond : kTurnDegreesPerSecond;
-    keys.direction = TurnTowards(keys.direction, keys.target, rate * static_cast<float>(Time::DeltaTime()));
+    const Vec2 aim = leaning ? TurnTowards(keys.tapFrom, keys.target, kTapLeanDegrees) : keys.target;
+    keys.direction = TurnTowards(keys.direction, aim, rate * static_cast<float>(Time::DeltaTime()));
 }
 
 Vec2 VirtualJoystick::GetTouchPoint(Vec2 input) const {

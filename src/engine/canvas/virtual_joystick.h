@@ -23,9 +23,9 @@ ArrowMask ArrowBit(std::string_view key);
 Vec2 DirectionOf(ArrowMask keys);
 
 /// The on-screen stick. While no finger holds it, the arrow keys move it: a fresh press points it their way at once,
-/// and the keys held then set his run. A short tap of another arrow key leans it towards that key's side, the more the
-/// longer the tap, and it stays leant; a key held longer turns it all the way, and back when let go. Letting go of a
-/// key that set his run turns it to the keys still held, which set it from then on.
+/// and the keys held then set his run. A short tap of another arrow key leans it one step towards that key's side,
+/// however long the tap, and it stays leant; a key held longer turns it all the way, and back when let go. Letting go
+/// of a key that set his run turns it to the keys still held, which set it from then on.
 class VirtualJoystick : public Control {
 public:
     using Control::Control;
@@ -62,6 +62,8 @@ private:
         /// The keys that set his run; none while an aim leans from where it stays.
         ArrowMask run;
         double firstPressedAt;
+        /// Where it pointed when the last key was pressed: a tap leans it one step from there.
+        Vec2 tapFrom;
         std::array<double, 4> pressedAt;
     };
 
