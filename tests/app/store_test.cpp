@@ -83,6 +83,8 @@ TEST_F(StoreTest, ARestoreSaysWhatCameBack) {
     // A pack that was paid for while the device could not note what it owed stays due until a restore.
     Files::InjectFaults([](Files::Operation, std::string_view name) { return name.starts_with("preferences"); });
     Do({"buy_gems_250", "purchase_buy"});
+    // Found, but no more to be noted than when it was bought.
+    EXPECT_EQ(Restore(), "Earlier purchases were found but could not be added yet. Try again later.");
     Files::InjectFaults({});
     // Each write that failed was logged.
     errors.clear();

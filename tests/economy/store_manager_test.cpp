@@ -162,12 +162,16 @@ TEST_F(StoreManagerTest, ARestoreCountsTheOrdersItsFetchGrantedAndTheOwnedProduc
     backend.OwnedProductsUpdated.Raise({"kit", "unsold"});
     Deliver("T", {"b9", "deal"});
     Deliver("refused", {"?"});
+    // One that cannot be granted yet stays owed.
+    grants = false;
+    Deliver("owed", {"b10"});
+    grants = true;
     backend.RestoreCompleted.Raise(true, "");
     backend.OwnedProductsUpdated.Raise({});
     backend.RestoreCompleted.Raise(true, "");
     backend.RestoreCompleted.Raise(false, "offline");
-    EXPECT_THAT(answers, ElementsAre(testing::FieldsAre(true, 3, ""), testing::FieldsAre(true, 0, ""),
-                                     testing::FieldsAre(false, 0, "offline")));
+    EXPECT_THAT(answers, ElementsAre(testing::FieldsAre(true, 3, "", 1), testing::FieldsAre(true, 0, "", 0),
+                                     testing::FieldsAre(false, 0, "offline", 0)));
 }
 
 TEST_F(StoreManagerTest, ANonConsumableIsOwnedOnceReportedOrGranted) {

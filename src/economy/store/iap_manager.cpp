@@ -61,6 +61,8 @@ void IAPManager::AnswerRestore(const StoreRestoreResult& result) {
     if (!result.Success) {
         Log::Warning("Purchases could not be restored. {}", result.Error);
         AnnounceInToast("store/restore_failed");
+    } else if (result.Owed > 0) {
+        AnnounceInToast("store/restore_unfinished");
     } else if (result.Restored == 0) {
         AnnounceInToast("store/restored_none");
     } else {

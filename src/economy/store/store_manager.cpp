@@ -56,7 +56,7 @@ void StoreManager::HandleProductsUpdated(const std::vector<StoreProductInfo>& pr
 }
 
 void StoreManager::HandleOwnedProducts(const std::set<std::string>& skus) {
-    _grantedInFetch = 0;
+    _grantedInFetch = _owedInFetch = 0;
     if (std::exchange(_ownedSkus, skus) != skus) RaiseAllItemsChanged();
 }
 
@@ -67,6 +67,7 @@ void StoreManager::HandleRestoreCompleted(bool success, const std::string& error
         // The restore's fetch of the orders has just granted its pending ones.
         result.Restored = _grantedInFetch;
         for (const std::string& sku : _ownedSkus) result.Restored += FindItemWithSku(sku) ? 1 : 0;
+        result.Owed = _owedInFetch;
     }
     RestoreCompleted.Raise(result);
 }
@@ -115,7 +116,10 @@ void StoreManager::HandlePendingPurchase(const StorePendingPurchase& purchase) {
     if (items.size() != purchase.Skus.size() || items.empty()) {
         return PublishFailure(items.empty() ? nullptr : items.front(), transactionId, "UnknownProduct");
     }
-    if (!_entitlements.IsTransactionGranted(transactionId) && !GrantAndRecord(transactionId, items)) return;
+    if (!_entitlements.IsTransactionGranted(transactionId) && !GrantAndRecord(transactionId, items)) {
+        _owedInFetch += static_cast<int>(items.size());
+        return;
+    }
 
     const std::int64_t now = Clock::UnixNow();
     for (const StoreItemDefinition* item : items) {

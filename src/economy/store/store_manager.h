@@ -83,8 +83,9 @@ private:
     /// By SKU.
     std::map<std::string, StoreProductInfo> _products;
     std::set<std::string> _ownedSkus;
-    /// The items granted since the fetch of the orders under way began.
+    /// The items granted since the fetch of the orders under way began, and those that could not be.
     int _grantedInFetch = 0;
+    int _owedInFetch = 0;
     std::set<std::string> _purchasingItemIds;
     /// Where each item was last bought from.
     std::map<std::string, std::string> _purchasePlacements;

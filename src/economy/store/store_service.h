@@ -35,6 +35,9 @@ struct StoreRestoreResult {
     /// that are owned.
     int Restored = 0;
     std::string Error;
+    /// The items of the pending orders that it found but could not grant, as when the device could not note them. They
+    /// stay due and come with a later fetch of the orders.
+    int Owed = 0;
 };
 
 /// The store, as screens, cards and pop-ups see it. Views are built afresh at every call, and events may be raised
