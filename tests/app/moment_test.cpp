@@ -303,6 +303,18 @@ TEST_F(MomentTest, AKickGoesWhereItWentAndASecondPressMeanwhileAsksATeammate) {
     }
 }
 
+TEST_F(MomentTest, AKickStoppedDeadIsHisToKickAgainAtOnce) {
+    // As by a block in the last step of play, before his next frame: the button comes between frames.
+    Begin(OpenPlayCenter);
+    const Node& user = User().GetNode();
+    TheBall().PlaceAt(user.GetPosition() + user.GetUp() * 1.4f);
+    game->Step();
+    game->Key("Space");
+    ASSERT_GT(Length(TheBall().GetVelocity()), 2);
+    TheBall().PlaceAt(user.GetPosition() + user.GetUp() * 1.2f);
+    EXPECT_TRUE(User().CanKick(/*isPass=*/true));
+}
+
 TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
     Random::Generator().Script({0, 0, 0});  // The whistle's pitch and volume, then a dive to the larger x.
     Begin(Penalty, 1, 2);

@@ -64,7 +64,7 @@ bool NewPlayerController::HasBallControl() const {
 
 bool NewPlayerController::CanKick(bool isPass) const {
     const Ball& ball = *Ball::Instance;
-    if (!ball.IsInPlay() || _kickOnItsWay) return false;
+    if (!ball.IsInPlay() || IsKickOnItsWay()) return false;
 
     const Vec2 toBall = ball.GetPosition() - GetNode().GetPosition();
     if (IsAdvanced())
@@ -204,15 +204,17 @@ bool NewPlayerController::IsBallWithinAdvancedReach() const {
     return SquaredLength(Ball::Instance->GetPosition() - GetNode().GetPosition()) <= kAdvancedReach * kAdvancedReach;
 }
 
-void NewPlayerController::FollowKick() {
-    if (!_kickOnItsWay) return;
+bool NewPlayerController::IsKickOnItsWay() const {
+    if (!_kickOnItsWay) return false;
     const Ball& ball = *Ball::Instance;
     const Vec2 velocity = ball.GetVelocity();
-    const bool onItsWay = ball.IsInPlay() && !ball.GetCarrier() && ball.GetLastTouched() == &GetNode() &&
-                          Distance(ball.GetPosition(), GetNode().GetPosition()) <= kClearOfHim &&
-                          Length(velocity) >= kKickSpeed &&
-                          Dot(Normalized(velocity), *_kickOnItsWay) >= kKickCourseCosine;
-    if (!onItsWay) _kickOnItsWay.reset();
+    return ball.IsInPlay() && !ball.GetCarrier() && ball.GetLastTouched() == &GetNode() &&
+           Distance(ball.GetPosition(), GetNode().GetPosition()) <= kClearOfHim && Length(velocity) >= kKickSpeed &&
+           Dot(Normalized(velocity), *_kickOnItsWay) >= kKickCourseCosine;
+}
+
+void NewPlayerController::FollowKick() {
+    if (!IsKickOnItsWay()) _kickOnItsWay.reset();
 }
 
 void NewPlayerController::OnTouchBall() {

@@ -55,7 +55,10 @@ private:
     void OnCollisionEnter(const Collision& collision);
     bool IsBallWithinAdvancedReach() const;
     void OnTouchBall();
-    /// Forgets his last kick once it has got out of his reach, or off the course he gave it.
+    /// His last kick is still on its way out of his reach, on the course he gave it. Read afresh, for a button may be
+    /// pressed after the ball has moved on since his last frame.
+    bool IsKickOnItsWay() const;
+    /// Forgets his last kick once it is no longer on its way.
     void FollowKick();
 
     // Kicking (new_player_controller_kicks.cpp)
