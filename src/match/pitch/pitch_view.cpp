@@ -38,13 +38,13 @@ constexpr float kShootSize = 256;
 constexpr float kPassSize = 204;
 
 /// Defenders get going gently, which gives the user a moment to look before the first one is on him. A ball at his
-/// feet as he runs is his, and they wait for him two seconds at least before they lunge for it, so that a person who
-/// is a little late to turn still gets his chance; they reach further when they do.
+/// feet as he runs is his, and they wait for him 2.3 to 2.9 seconds before they lunge for it, so that a person who is
+/// a little late to turn still gets his chance; they reach further when they do.
 constexpr OpponentSettings Defender() {
     OpponentSettings settings;
     settings._maxAcceleration = 18;
     settings._ballLooseDistance = 1.8f;
-    settings._containPatienceRange = {2.0f, 2.6f};
+    settings._containPatienceRange = {2.3f, 2.9f};
     settings._tackleLungeDistance = 1.4f;
     settings._lungeBallContactDistance = 0.75f;
     return settings;
