@@ -30,8 +30,8 @@ constexpr float kTackledSeconds = 0.25f;
 
 /// Wide enough to keep the ball through a turn, and short enough for the softest kick to get away.
 constexpr Collider::Shape kControlZone{.radius = 1.3f, .offset = {0, 0.3f}, .isTrigger = true};
-/// Across his path just ahead of his feet: it gathers in a ball that would slip past, and knocks on the one that he runs
-/// onto before it meets his body, so that the ball runs ahead of a quick player rather than under him.
+/// Across his path just ahead of his feet: it gathers in a ball that would slip past, and knocks on the one that he
+/// runs onto before it meets his body, so that the ball runs ahead of a quick player rather than under him.
 constexpr Collider::Shape kTurningBox{.size = {2.6f, 0.6f}, .offset = {0, 0.5f}, .isTrigger = true};
 /// Beyond this a ball touches none of his zones, with a stride to spare.
 constexpr float kClearOfHim = kControlZone.radius + kControlZone.offset.y + kBallRadius + 0.5f;
