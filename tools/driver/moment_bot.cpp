@@ -46,6 +46,8 @@ constexpr float kShoutDistance = 4;
 constexpr float kWingX = 6.5f;
 constexpr float kLaneWidth = 1;
 constexpr float kCornerX = 2.9f;
+/// Where he stands to shoot a ball that lies the wrong side of him.
+constexpr float kBehindTheBall = 0.8f;
 
 /// At a keyboard a person's taps last 50 to 130 ms, 80 on average, and he sees where the stick points only a fifth of
 /// a second after he has acted.
@@ -269,7 +271,9 @@ void MomentBot::Carry(const Decision& decision) {
         Steer(*decision.stick, /*exactly=*/decision.tap != nullptr && (!_skill.keys || shot));
     }
     if (!decision.tap || IsDone()) return;
-    if (decision.turnFirst) _driver.Step();
+    // Nor does a person press Space or W as one with the arrows, even only to call for a team-mate's kick.
+    const bool arrowsJustChanged = _skill.keys && Time::RealNow() - _keysChangedAt < kFrameSeconds / 2;
+    if (decision.turnFirst || arrowsJustChanged) _driver.Step();
     if (IsDone()) return;
     if (!_skill.keys) return _driver.Tap(decision.tap);
     _driver.Key(std::string_view(decision.tap) == "pass" ? "Space" : "W");
@@ -398,8 +402,14 @@ MomentBot::Decision MomentBot::Attack(const Outlook& outlook) {
     const bool pressed = Distance(defender, own) < kPressureDistance;
     const float distance = Distance(own, kGoal);
     const bool canSeeGoal = Clearance(ball, PickCorner(ball)) > kLaneWidth;
-    if (distance < kTapInDistance || (canSeeGoal && distance < (pressed ? kLongShotDistance : kShootingDistance)))
-        return ShootAtCorner(outlook);
+    // Dribbling the advanced way he kicks only a ball in front of him, and one that lies on his far side from where he
+    // would shoot, he first gets behind.
+    const bool loose = DribblingModeToggle::CurrentMode() == DribblingMode::Advanced && !Ball::Instance->GetCarrier();
+    if (distance < kTapInDistance || (canSeeGoal && distance < (pressed ? kLongShotDistance : kShootingDistance))) {
+        const Decision shot = ShootAtCorner(outlook);
+        if (loose && Dot(*shot.stick, ball - own) <= 0) return {Normalized(ball - *shot.stick * kBehindTheBall - own)};
+        return shot;
+    }
 
     const Vec2 teammate = Nearest(Role::Teammate, own);
     const bool teammateIsFree = Distance(Nearest(Role::Opponent, teammate), teammate) > kPressureDistance;
@@ -421,7 +431,6 @@ MomentBot::Decision MomentBot::Attack(const Outlook& outlook) {
         Dot(forward, defender - own) > 0 ? 1 - Clamp01(Distance(defender, own) / kAvoidanceDistance) : 0;
     const Vec2 run = Normalized(forward + kSwerve * danger * Rotate(forward, 90 * side));
     // Dribbling the advanced way he runs through the ball, and never away from a ball that lies loose in front of him.
-    const bool loose = DribblingModeToggle::CurrentMode() == DribblingMode::Advanced && !Ball::Instance->GetCarrier();
     if (loose && Dot(run, ball - own) < 0) return {Normalized(ball - own)};
     return {run};
 }

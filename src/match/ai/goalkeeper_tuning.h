@@ -54,12 +54,15 @@ constexpr float kDeflectionWideOffset = 1.2f;
 constexpr float kDeflectionPastGoalOffset = 1.5f;
 constexpr float kDeflectionBackIntoPlayDistance = 2.4f;
 constexpr float kDeflectionBackIntoPlayChance = 0.35f;
-constexpr float kDeflectionRecoveryCooldown = 0.45f;
+/// Also how long after a parry's slide. Long enough that a rebound struck at once beats him, as it would a keeper on
+/// the ground; any shorter, and whether it did hung on a hundredth of a second, and a person a little late lost it.
+constexpr float kDeflectionRecoveryCooldown = 0.52f;
 constexpr float kStraightShotDrift = 0.05f;
 
 // Parrying
 constexpr float kDiveParryVelocityRetention = 0.82f;
-constexpr float kDiveParrySideBias = 3.5f;
+/// A shot from the middle is parried wide enough of its striker that its rebound is not his every time.
+constexpr float kDiveParrySideBias = 4;
 constexpr float kDiveSlideDuration = 0.22f;
 constexpr float kDiveSlideSpeedMultiplier = 2.15f;
 constexpr float kDiveSlideDeceleration = 8;
