@@ -371,6 +371,23 @@ TEST_F(MomentTest, DefendersShareTheirRolesAndDispossessAUserWhoStandsStill) {
     EXPECT_EQ(AwaitOutcome(15), Outcome::None);
 }
 
+TEST_F(MomentTest, ADefenderOutOfPatienceWinsABallThatLiesLooseByAUserWhoStandsStill) {
+    // From where he waits in front of the user, a lunge would fall short of it, every time.
+    struct Case {
+        const char* where;
+        Vec2 offset;
+    };
+    const Case cases[] = {{"beside him", {1.7f, 0.85f}}, {"to his side", {2.2f, 0}}, {"behind him", {0.1f, -1.45f}}};
+    for (const Case& test : cases) {
+        Begin(OpenPlayCenter, 0, 1);
+        Node& user = User().GetNode();
+        user.SetUp({0, 1});
+        TheBall().PlaceAt(user.GetPosition() + test.offset);
+        Figure(Role::Opponent).SetPosition({-1, 2});
+        EXPECT_EQ(AwaitOutcome(12), Outcome::None) << test.where;
+    }
+}
+
 TEST_F(MomentTest, ANationalSquadIsMadeUpToFiveOnce) {
     const int nation = GameManager::Instance->GetMyPlayer()->GetNationalityID() == 0 ? 1 : 0;
     const std::vector<Player*> squad = CreateInternationalTeammates(nation, OwnClub());

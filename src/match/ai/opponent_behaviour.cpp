@@ -26,6 +26,10 @@ constexpr Vec2 kClearanceToTheRight{0.85f, -1.35f};
 constexpr float kLungeArrivalDistance = 0.08f;
 /// Out of patience he lunges from this many times his usual distance.
 constexpr float kImpatientReach = 1.4f;
+/// The ball lies at the feet of the one who has it while it is this near to where a dribbled ball lies, this far
+/// ahead of him.
+constexpr float kAtFeet = 1;
+constexpr float kDribbledAhead = 1.4f;
 
 // A heavy touch: the ball is this fast and this far from the carrier, with the defender this much on the goal's side.
 constexpr float kHeavyTouchSpeed = 4.5f;
@@ -181,16 +185,36 @@ void OpponentBehaviour::HandleContain() {
         return MoveAgent(BallPosition() + BallVelocity() * _settings._interceptLookAhead, 1, _settings._slowDownRadius);
     }
 
-    const bool near =
-        Distance(GetNode().GetPosition(), carrier->GetPosition()) <= kImpatientReach * _settings._tackleLungeDistance;
-    if (HasTackleWindow(carrier) || (near && Time::Now() >= _patientUntil)) return StartLunge();
+    if (HasTackleWindow(carrier)) return StartLunge();
+    if (Time::Now() >= _patientUntil) {
+        // Out of patience he goes for the ball. For one at the carrier's feet he lunges from beside the carrier. One
+        // that has got away from him he walks to until his lunge can reach it: lunging from where he stood, he would
+        // miss it again and again while it lay still beside a carrier who stood still too.
+        const Vec2 own = GetNode().GetPosition();
+        const float reach = kImpatientReach * _settings._tackleLungeDistance;
+        const bool nearCarrier = Distance(own, carrier->GetPosition()) <= reach;
+        const float ballDistance = Distance(own, BallPosition());
+        const Vec2 feet = carrier->GetPosition() + carrier->GetUp() * kDribbledAhead;
+        if (Distance(feet, BallPosition()) <= kAtFeet) {
+            if (nearCarrier) return StartLunge();
+        } else if (ballDistance <= _settings._tackleLungeDistance) {
+            return StartLunge();
+        } else if (nearCarrier || ballDistance <= reach) {
+            return MoveAgent(BallPosition() + BallVelocity() * _settings._interceptLookAhead, 1,
+                             _settings._slowDownRadius);
+        }
+    }
     MoveAgent(GetContainTarget(*carrier), kContainPace, _settings._slowDownRadius);
 }
 
 void OpponentBehaviour::HandleTackle() {
     MoveAgent(BallPosition() + BallVelocity() * _settings._interceptLookAhead * kTackleLookAheadShare, kTacklePace,
               kTackleRadius);
-    if (Distance(GetNode().GetPosition(), BallPosition()) <= _settings._tackleDistance) {
+    // The bodies keep the two centres further apart than the tackle distance, so a body on the ball has reached it
+    // too: else a ball that he met while his clearance was locked would roll on before him for as long as he stayed on
+    // it.
+    if (Distance(GetNode().GetPosition(), BallPosition()) <= _settings._tackleDistance ||
+        GetNode().Get<PitchFigure>()->GetBody().IsTouching(Ball::Instance->GetCollider())) {
         ClearBallOutOfPlay();
         _tackleTimer = _settings._tackleCooldown;
     } else if (!HasTackleWindow(GetBallCarrier())) {
