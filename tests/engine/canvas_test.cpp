@@ -162,11 +162,11 @@ TEST_F(WidgetTest, ArrowKeysPointTheStickAtOnceAndATapLeansItOneStepForGood) {
     RunFor(0.2f);
     EXPECT_NEAR(degreesRight(), 0, 1e-3);
     hold("Right", 0.03f);
-    EXPECT_NEAR(degreesRight(), 20, 1e-3);
+    EXPECT_NEAR(degreesRight(), 14, 1e-3);
     hold("Right", 0.12f);
-    EXPECT_NEAR(degreesRight(), 40, 1e-3) << "a longer tap leans alike";
+    EXPECT_NEAR(degreesRight(), 28, 1e-3) << "a longer tap leans alike";
     RunFor(1);
-    EXPECT_NEAR(degreesRight(), 40, 1e-3) << "the lean stays";
+    EXPECT_NEAR(degreesRight(), 28, 1e-3) << "the lean stays";
 
     // Held longer, a key turns it all the way, and it turns back when let go.
     canvas.Handle({.type = KeyDown, .text = "Left"});
@@ -197,12 +197,12 @@ TEST_F(WidgetTest, RollsFromKeyToKeyFollowTheKeysHeldAndALongerTapNeverLeansLess
         {{{"Up", 0, 0.1f}, {"Right", 0.08f, 9}}, 90},
         {{{"Left", 0, 0.09f}, {"Up", 0.06f, 9}}, 0},
         {{{"Up", 0, 9}, {"Right", 0, 0.1f}}, 0},
-        {tapOfRight(0.05f), 20},
-        {tapOfRight(0.08f), 20},
-        {tapOfRight(0.11f), 20},
-        {tapOfRight(0.125f), 20},
-        {tapOfRight(0.15f), 20},
-        {tapOfRight(0.2f), 20},
+        {tapOfRight(0.05f), 14},
+        {tapOfRight(0.08f), 14},
+        {tapOfRight(0.11f), 14},
+        {tapOfRight(0.125f), 14},
+        {tapOfRight(0.15f), 14},
+        {tapOfRight(0.2f), 14},
         {tapOfRight(0.4f), 0},
     };
     for (const auto& [presses, degreesRight] : cases) {

@@ -13,7 +13,12 @@ constexpr float kReach = 0.33f;
 /// up to this, and the lean stays when it is let go; held longer, it was a turn, and he turns back. Longer than any
 /// tap, and the step is taken well within the shortest, so that every tap leans alike and a longer one never less.
 constexpr double kTapSeconds = 0.25;
-constexpr float kTapLeanDegrees = 20;
+/// One tap from straight on turns a shot from the edge of the box from the keeper to a corner. At 20°, such a shot went
+/// wide, and a person at the keys scored 26 % at 50 v 50 against 30 % now.
+constexpr float kTapLeanDegrees = 14;
+/// An aim that stays where it is left, as for a penalty, leans further: one press from straight on puts a penalty by
+/// a corner.
+constexpr float kAimLeanDegrees = 20;
 constexpr float kLeanDegreesPerSecond = 720;
 constexpr float kTurnDegreesPerSecond = 600;
 /// Keys pressed together as one, as for a diagonal, point the stick at once.
@@ -106,7 +111,8 @@ void VirtualJoystick::FollowKeys() {
     bool leaning = false;
     for (int i = 0; i < 4; ++i) leaning = leaning || (Holds(held & ~keys.run, i) && isTap(i));
     const float rate = leaning ? kLeanDegreesPerSecond : kTurnDegreesPerSecond;
-    const Vec2 aim = leaning ? TurnTowards(keys.tapFrom, keys.target, kTapLeanDegrees) : keys.target;
+    const float step = _leanFrom ? kAimLeanDegrees : kTapLeanDegrees;
+    const Vec2 aim = leaning ? TurnTowards(keys.tapFrom, keys.target, step) : keys.target;
     keys.direction = TurnTowards(keys.direction, aim, rate * static_cast<float>(Time::DeltaTime()));
 }
 
