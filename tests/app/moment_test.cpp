@@ -371,17 +371,21 @@ TEST_F(MomentTest, DefendersShareTheirRolesAndDispossessAUserWhoStandsStill) {
     EXPECT_EQ(AwaitOutcome(15), Outcome::None);
 }
 
-TEST_F(MomentTest, ADefenderOutOfPatienceWinsABallThatLiesLooseByAUserWhoStandsStill) {
+TEST_F(MomentTest, ADefenderOutOfPatienceWinsTheBallOfAUserWhoStandsStill) {
     // From where he waits in front of the user, a lunge would fall short of it, every time.
     struct Case {
         const char* where;
+        Vec2 facing;
         Vec2 offset;
     };
-    const Case cases[] = {{"beside him", {1.7f, 0.85f}}, {"to his side", {2.2f, 0}}, {"behind him", {0.1f, -1.45f}}};
+    const Case cases[] = {{"loose beside him", {0, 1}, {1.7f, 0.85f}},
+                          {"loose to his side", {0, 1}, {2.2f, 0}},
+                          {"loose behind him", {0, 1}, {0.1f, -1.45f}},
+                          {"at his feet, facing the side line", {1, 0}, {1.4f, 0}}};
     for (const Case& test : cases) {
         Begin(OpenPlayCenter, 0, 1);
         Node& user = User().GetNode();
-        user.SetUp({0, 1});
+        user.SetUp(test.facing);
         TheBall().PlaceAt(user.GetPosition() + test.offset);
         Figure(Role::Opponent).SetPosition({-1, 2});
         EXPECT_EQ(AwaitOutcome(12), Outcome::None) << test.where;

@@ -37,8 +37,8 @@ public:
     bool IsPressed() const { return _held || GetInput() != Vec2(0); }
     /// Where on the canvas a finger gives this input.
     Vec2 GetTouchPoint(Vec2 input) const;
-    /// While set, a fresh press of the keys leans the stick from this way, as a tap of another key would, rather than
-    /// pointing it: for an aim that stays where it is when the keys are let go.
+    /// While set, a fresh press of the keys leans the stick from this way, as a tap of another key would but a little
+    /// further, rather than pointing it: for an aim that stays where it is when the keys are let go.
     void LeanKeysFrom(std::optional<Vec2> direction) { _leanFrom = direction; }
 
 protected:

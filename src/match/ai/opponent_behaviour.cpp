@@ -26,10 +26,6 @@ constexpr Vec2 kClearanceToTheRight{0.85f, -1.35f};
 constexpr float kLungeArrivalDistance = 0.08f;
 /// Out of patience he lunges from this many times his usual distance.
 constexpr float kImpatientReach = 1.4f;
-/// The ball lies at the feet of the one who has it while it is this near to where a dribbled ball lies, this far
-/// ahead of him.
-constexpr float kAtFeet = 1;
-constexpr float kDribbledAhead = 1.4f;
 
 // A heavy touch: the ball is this fast and this far from the carrier, with the defender this much on the goal's side.
 constexpr float kHeavyTouchSpeed = 4.5f;
@@ -187,19 +183,14 @@ void OpponentBehaviour::HandleContain() {
 
     if (HasTackleWindow(carrier)) return StartLunge();
     if (Time::Now() >= _patientUntil) {
-        // Out of patience he goes for the ball. For one at the carrier's feet he lunges from beside the carrier. One
-        // that has got away from him he walks to until his lunge can reach it: lunging from where he stood, he would
-        // miss it again and again while it lay still beside a carrier who stood still too.
+        // Out of patience he goes for the ball: he lunges once his lunge can reach it, and walks to it until then.
+        // Lunging from where he contains, beside a carrier who has stopped, or in front of one who faces away, he would
+        // fall short of the ball again and again, and the moment would never end.
         const Vec2 own = GetNode().GetPosition();
         const float reach = kImpatientReach * _settings._tackleLungeDistance;
-        const bool nearCarrier = Distance(own, carrier->GetPosition()) <= reach;
         const float ballDistance = Distance(own, BallPosition());
-        const Vec2 feet = carrier->GetPosition() + carrier->GetUp() * kDribbledAhead;
-        if (Distance(feet, BallPosition()) <= kAtFeet) {
-            if (nearCarrier) return StartLunge();
-        } else if (ballDistance <= _settings._tackleLungeDistance) {
-            return StartLunge();
-        } else if (nearCarrier || ballDistance <= reach) {
+        if (ballDistance <= _settings._tackleLungeDistance) return StartLunge();
+        if (Distance(own, carrier->GetPosition()) <= reach || ballDistance <= reach) {
             return MoveAgent(BallPosition() + BallVelocity() * _settings._interceptLookAhead, 1,
                              _settings._slowDownRadius);
         }
