@@ -24,7 +24,7 @@ constexpr float kClearLockSeconds = 0.15f;
 constexpr float kDangerDistance = 3;
 constexpr Vec2 kClearanceToTheRight{0.85f, -1.35f};
 constexpr float kLungeArrivalDistance = 0.08f;
-/// Out of patience he lunges from this many times his usual distance.
+/// Out of patience he goes for the ball from this many times his lunge distance, of the carrier or of the ball.
 constexpr float kImpatientReach = 1.4f;
 
 // A heavy touch: the ball is this fast and this far from the carrier, with the defender this much on the goal's side.
