@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "match/ai/goalkeeper_tuning.h"
 #include "match/ai/opponent_behaviour.h"
+#include "match/ai/teammate_base.h"
 #include "match/pitch/ball.h"
 #include "match/pitch/highlight_generator.h"
 #include "match/pitch/moment_squad.h"
@@ -136,6 +137,26 @@ TEST_F(MomentTest, AFreeBallThatStaysBeyondWhereTheUserCanWalkIsLostAndOneAtHisF
             EXPECT_LT(Distance(TheBall().GetPosition(), test.ball), 0.2f) << test.where;
         }
     }
+}
+
+/// Has the ball and does nothing with it, as an older team-mate who pushes it along without carrying it.
+class PushingTeammate : public Component, public ITeammateAI {
+public:
+    using Component::Component;
+    void RefreshWorld(bool) override {}
+    void ApplyTackleStun(float) override {}
+    void LoseBall() override {}
+    bool HasBall() const override { return true; }
+};
+
+TEST_F(MomentTest, ABallThatATeammateHoldsByTheSideLineIsNeverOutOfReach) {
+    Begin(OpenPlayCenter, /*teammates=*/1);
+    Node& teammate = Figure(Role::Teammate);
+    for (TeammateBase* ai : teammate.GetAllInChildren<TeammateBase>()) ai->SetEnabled(false);
+    teammate.Add<PushingTeammate>();
+    teammate.SetPosition({7.6f, 0});
+    TheBall().PlaceAt({9, 0});
+    EXPECT_EQ(AwaitOutcome(4), std::nullopt);
 }
 
 class TallWindowMomentTest : public MomentTest {

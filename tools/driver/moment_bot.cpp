@@ -122,7 +122,7 @@ float LandsAt(Vec2 ball, Vec2 facing) {
 const ArrowKey* LeaningKey(ArrowMask held, float toward) {
     const Vec2 way = DirectionOf(held);
     const auto lean = std::ranges::find_if(kArrowKeys, [&](const ArrowKey& arrow) {
-        const Vec2 with = Normalized(way + arrow.direction);
+        const Vec2 with = DirectionOf(held | ArrowBit(arrow.key));
         return (held & ArrowBit(arrow.key)) == 0 && with != Vec2(0) && Cross(way, with) * toward > 0;
     });
     return lean == std::end(kArrowKeys) ? nullptr : &*lean;
@@ -131,7 +131,7 @@ const ArrowKey* LeaningKey(ArrowMask held, float toward) {
 /// Where a tap of the key leaves the keys' way, leant as far as he has seen taps lean it.
 Vec2 Leant(ArrowMask held, const ArrowKey& key, float degrees) {
     const Vec2 way = DirectionOf(held);
-    const Vec2 with = Normalized(way + key.direction);
+    const Vec2 with = DirectionOf(held | ArrowBit(key.key));
     return Rotate(way, std::copysign(std::fmin(degrees, std::abs(AngleBetween(way, with))), AngleBetween(way, with)));
 }
 

@@ -135,8 +135,8 @@ void OpponentBehaviour::Update() {
     for (float* timer : {&_tackleTimer, &_clearLockTimer}) *timer = std::fmax(*timer - Time::DeltaTime(), 0.0f);
     defence.PlanWhenDue(_settings._decisionInterval);
     const Defence::Assignment& assignment = defence.GetAssignment(*this);
-    if (std::exchange(_pressingMode, assignment.mode) != assignment.mode && assignment.mode == PressingMode::Contain)
-        ResetContainPatience();
+    if (std::exchange(_pressingMode, assignment.mode) != assignment.mode)
+        assignment.mode == PressingMode::Contain ? ResetContainPatience() : RestartContainPatience();
     ExecuteAssignedRole(assignment);
 }
 
@@ -214,7 +214,12 @@ void OpponentBehaviour::HandleTackle() {
 }
 
 void OpponentBehaviour::ResetContainPatience() {
-    _patientUntil = Time::Now() + GetRandomContainPatience();
+    _containPatience = GetRandomContainPatience();
+    RestartContainPatience();
+}
+
+void OpponentBehaviour::RestartContainPatience() {
+    _patientUntil = Time::Now() + _containPatience;
 }
 
 float OpponentBehaviour::GetRandomContainPatience() const {

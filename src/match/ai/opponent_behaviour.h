@@ -49,7 +49,10 @@ private:
     void HandleMarkRunner(const Node& target);
     /// Back into the line across the pitch.
     void HandleRecoverShape();
+    /// Draws a new patience, from now.
     void ResetContainPatience();
+    /// The same patience again, from now.
+    void RestartContainPatience();
     float GetRandomContainPatience() const;
     Vec2 GetGoalCoverTarget() const;
     Vec2 GetMarkingTarget(const Node& attacker) const;
@@ -77,6 +80,7 @@ private:
     const IngameStats& _ingameStats;
     PressingMode _pressingMode = PressingMode::Contain;
     Vec2 _currentVelocity{0, 0};
+    float _containPatience = 0;
     double _patientUntil = 0;
     double _stunnedUntil = 0;
     std::optional<Lunge> _lunge;

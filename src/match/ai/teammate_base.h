@@ -31,7 +31,7 @@ private:
 /// The body and the eyes of a team-mate of either generation. What he does with them is up to the derived class.
 class TeammateBase : public Component, public ITeammateAI {
 public:
-    bool HasBall() const { return _hasBall; }
+    bool HasBall() const override { return _hasBall; }
     bool IsStunned() const { return Time::Now() < _stunnedUntil; }
 
     /// Looks at once with `force`, and otherwise four times a second.

@@ -1,5 +1,7 @@
 #include "match/pitch/ball.h"
 
+#include <algorithm>
+
 #include "engine/stage/sprite.h"
 #include "match/audio_manager.h"
 #include "match/pitch/ingame_events.h"
@@ -169,9 +171,22 @@ void Ball::CheckOutOfBounds(const Node* user) const {
     }
 }
 
+namespace {
+
+/// An older team-mate keeps the ball by pushing it ahead of him, without carrying it.
+bool IsPushedByATeammate() {
+    return std::ranges::any_of(PitchFigure::FindActive(Role::Teammate), [](const Node* teammate) {
+        return std::ranges::any_of(teammate->GetAllInChildren<ITeammateAI>(),
+                                   [](const ITeammateAI* ai) { return ai->HasBall(); });
+    });
+}
+
+}  // namespace
+
 void Ball::CheckReach(const Node* user) {
     const Vec2 position = GetPosition();
-    const bool held = GetCarrier() || (user && NewPlayerController::Instance->HasBallControl());
+    const bool held =
+        GetCarrier() || (user && NewPlayerController::Instance->HasBallControl()) || IsPushedByATeammate();
     const bool outOfReach = !held && DistanceFromUsersArea(position) > kBallRadius;
     if (!outOfReach || !_outOfReachAt || Distance(*_outOfReachAt, position) > kStaysPutWithin) {
         _outOfReachAt = outOfReach ? std::optional(position) : std::nullopt;

@@ -66,6 +66,8 @@ public:
     virtual void ApplyTackleStun(float duration) = 0;
     /// A defender has kicked it away, and his next touch must not simply pull it back.
     virtual void LoseBall() = 0;
+    /// Has it at his feet, carried or pushed along.
+    virtual bool HasBall() const = 0;
 
 protected:
     ~ITeammateAI() = default;
