@@ -262,6 +262,8 @@ void MomentBot::Carry(const Decision& decision) {
                                                ? PlanKeyShot(Ball::Instance->GetPosition(), *decision.kickTo)
                                                : std::nullopt;
     if (planned) {
+        // A tap of his that he has not seen yet may have leant the stick: he looks before he plans from it.
+        if (_unseenTapFrom) LookAtStick();
         const Vec2 stick = _seenStick.value_or(DirectionOf(_heldArrows));
         if (_heldArrows != planned->way ||
             std::abs(AngleBetween(stick, DirectionOf(planned->way))) > kNearEnoughDegrees)
@@ -329,6 +331,7 @@ void MomentBot::HoldArrows(ArrowMask arrows) {
 void MomentBot::TapArrow(const ArrowKey& key) {
     // He taps again only once he has seen what the last tap did, and never as one with the keys he has just pressed.
     Wait(std::fmax(std::fmax(_lastTapAt + kSightSeconds, _keysChangedAt + kNextKeySeconds) - Time::RealNow(), 0));
+    if (_unseenTapFrom) See();
     const Vec2 before = _seenStick.value_or(DirectionOf(_heldArrows));
     _driver.HoldKey(std::string(key.key), true);
     _driver.Wait(TapSeconds());
