@@ -116,6 +116,25 @@ TEST_F(StoreTest, PricesFollowALanguageChosenOnTheTitleScreen) {
     EXPECT_THAT(game->TextOf("buy_gems_250"), testing::HasSubstr(FormatCurrency(299, "USD", "nl_NL")));
 }
 
+TEST_F(StoreTest, PricesAreInTheCurrencyOfTheDevicesMoneyOrElseInDollars) {
+    // The language follows the device, or is English where the game does not speak the device's.
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US", "$2.99"}, {"en_GB", "£2.79"},         {"es_ES", "2,99\u00a0€"},
+        {"de_DE", "€2.99"}, {"pt_BR", "R$\u00a016,90"}, {"ja_JP", "$2.99"},
+    };
+    for (const auto& [device, price] : cases) {
+        Quit();
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::create_directories(options.dataFolder);
+        options.locale = device;
+        OpenStore();
+        EXPECT_THAT(game->TextOf("buy_gems_250"), testing::HasSubstr(price)) << device;
+        Do({"buy_gems_250"});
+        EXPECT_TRUE(game->Shows(price)) << device << ": the purchase sheet";
+        Do({"purchase_cancel"});
+    }
+}
+
 TEST_F(StoreTest, TheDailyGiftComesBackAtMidnightAndTheDailyDealADayAfterItWasBought) {
     OpenStore();
     Do({"offer_daily_gift", "offer_daily_deal", "purchase_buy"});
