@@ -71,6 +71,18 @@ TEST_F(PlayerScreensTest, TheProfilesCountsAgreeWithTheirNumbersInEveryLanguage)
     }
 }
 
+TEST_F(PlayerScreensTest, AFreeAgentsProfileSaysInHisLanguageThatHeHasNoClub) {
+    Join(-1, 0, {});
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "No club"}, {"nl", "Geen club"}, {"es", "Sin club"}, {"pt", "Sem clube"}};
+    for (const auto& [language, none] : cases) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        Taps({"menu_world", "menu_player", "profile"});
+        EXPECT_TRUE(game->Shows(none)) << language;
+        Taps({"back"});
+    }
+}
+
 TEST_F(PlayerScreensTest, RecoveryAndCaptaincyAreBoughtOnceAndSaved) {
     Career().SetInjury(3);
     SetGems(9);

@@ -62,8 +62,9 @@ CareerStatsTransferObject::CareerStatsTransferObject(Node& node) : Component(nod
                     .Fill(kRaised));
 }
 
-void CareerStatsTransferObject::SetText(bool freeTransfer, const std::string& clubName, int transferSum) {
-    if (clubName == "No club") {
+void CareerStatsTransferObject::SetText(bool freeTransfer, const Club& club, int transferSum) {
+    const std::string clubName = club.GetClubName();
+    if (club.GetClubID() < 0) {
         _transferText->SetPlainText(Localization::Translate("career_transfer_contract_ended"));
     } else if (transferSum == 0 || freeTransfer) {
         _transferText->SetPlainText(Localization::Translate("career_transfer_free", {{"CLUB", clubName}}));
@@ -108,7 +109,7 @@ void CareerStatsView::SpawnTransferObject(const PlayerSeason& season) {
     const auto club = GameManager::Instance->GetCompatibilityClub(season.GetClubID());
     if (!club) return;
 
-    _rootObject->AddChild().Add<CareerStatsTransferObject>().SetText(season.GetFreeTransfer(), club->GetClubName(),
+    _rootObject->AddChild().Add<CareerStatsTransferObject>().SetText(season.GetFreeTransfer(), *club,
                                                                      season.GetTransferSum());
 }
 
