@@ -50,9 +50,9 @@ void CareerStatsClubObject::SetClub(std::optional<int> season, const Club& club,
     if (season) _seasonText->SetText(std::to_string(*season));
     _kit->SetKit(club.GetPrimaryColor(), club.GetSecondaryColor(), club.GetFullKitStyleImage());
     _clubNameText->SetText(name);
-    _gamesText->SetText(std::to_string(totals.GetGamesPlayed()));
-    _goalsText->SetText(std::to_string(totals.GetGoals()));
-    _assistsText->SetText(std::to_string(totals.GetAssists()));
+    _gamesText->SetText(FormatCount(totals.GetGamesPlayed()));
+    _goalsText->SetText(FormatCount(totals.GetGoals()));
+    _assistsText->SetText(FormatCount(totals.GetAssists()));
     _ratingText->SetText(totals.GetGamesPlayed() != 0 ? FormatDecimal(averageRating, 1) : "-");
 }
 
