@@ -274,7 +274,9 @@ private:
         Visit({"menu_world", "all_time"});
         Visit({"menu_world", "club_rankings"});
         // The best club is another than his, and asked for an offer it tells him where to find it.
-        Visit({"menu_world", "club_rankings", "rank_1", "force_transfer"});
+        for (const char* name : {"menu_world", "club_rankings", "rank_1", "force_transfer"}) Go(name);
+        EXPECT_NE(Notice(), "") << "the notice of a forced offer";
+        Visit({});
         Visit({"menu_world", "national_team"});
         Visit({"menu_world", "competitions"});
         Visit({"menu_store", "tab_challenges", "tab_shop"});

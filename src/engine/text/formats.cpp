@@ -217,7 +217,7 @@ std::string GetRegionCurrency(std::string_view locale) {
 }
 
 std::string GetMoneyCurrency() {
-    // However the chosen language writes it.
+    // The device's, however the chosen language writes it.
     return Formats::OfDevice().Currency();
 }
 
