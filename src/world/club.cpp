@@ -49,6 +49,7 @@ Club::Club(int clubID, std::string clubName, std::string clubAbbreviation, Color
       _continent(continent) {}
 
 std::string Club::GetClubName() const {
+    if (_clubID < 0) return Localization::Translate("club_none");
     return _continent == Continent::None ? _clubName : Localization::Translate("NT_" + _clubName);
 }
 

@@ -24,7 +24,7 @@ public:
 
     // Identity
     int GetClubID() const { return _clubID; }
-    /// Translated for a national team.
+    /// Translated for a national team, and for the stand-in of no club.
     std::string GetClubName() const;
     const std::string& GetAbbreviation() const { return _clubAbbreviation; }
     int GetNationID() const { return _nationID; }

@@ -34,10 +34,10 @@ namespace {
 /// Spanish home game, "W" for Dutch matches). "X" is a times sign, as in "2 x $300".
 const std::map<std::string, std::set<std::string>> kSameInEnglish = {
     {"nl",
-     {"X", "W", "G", "A", "ASSIST", "ASSISTS", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "OPEN", "SPONSORS",
-      "TRAINING", "WEEK", "WEEKEND"}},
-    {"es", {"X", "G", "A", "L", "P", "PTS", "VS", "CLUB", "CONTROL", "NO", "POPULAR", "TOTAL"}},
-    {"pt", {"X", "G", "A", "D", "PTS", "BRONZE", "MAESTRO", "POPULAR", "TOTAL"}},
+     {"X", "W", "G", "A", "ASSIST", "ASSISTS", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "OPEN", "SAUNA",
+      "SPONSORS", "TRAINING", "WEEK", "WEEKEND"}},
+    {"es", {"X", "G", "A", "L", "P", "PTS", "VS", "CLUB", "CONTROL", "NO", "POPULAR", "SAUNA", "TOTAL"}},
+    {"pt", {"X", "G", "A", "D", "PTS", "BRONZE", "MAESTRO", "POPULAR", "SAUNA", "TOTAL"}},
 };
 
 constexpr int kRichMoney = 50'500'000;
@@ -55,6 +55,8 @@ protected:
 
     struct Run {
         Texts texts;
+        /// Every text as it showed, by the screen where it first did: a number's shape hides how it was written.
+        std::map<std::string, std::string> everyText;
         /// Names of clubs, competitions, nations and people, as this run showed them, in capitals and the longest
         /// first, so that "New York Skyliners" goes before "New".
         std::set<std::string, decltype([](const std::string& a, const std::string& b) {
@@ -65,8 +67,11 @@ protected:
         std::set<std::string> screens;
     };
 
-    Run Walk(const std::string& code) {
+    /// In the language of `code`, on a device of `deviceLocale`, whose currency the money and the prices are in.
+    Run Walk(const std::string& code, const std::string& deviceLocale) {
         Quit();
+        options.locale = deviceLocale;
+        options.developer = true;
         std::filesystem::remove_all(options.dataFolder);
         std::filesystem::create_directories(options.dataFolder);
         _run = {};
@@ -84,11 +89,12 @@ protected:
         ContinueCareer(*game);
         // A rich player's bar leaves the titles beside it the least room.
         Balance& wallet = GameManager::Instance->GetBalance();
+        const int gems = wallet.GetBalance(BalanceType::Gem);
         wallet.AddToSalaryBalance(kRichMoney);
         wallet.AddToGemBalance(kRichGems);
         TourTheMenus();
         wallet.AddToSalaryBalance(-kRichMoney);
-        wallet.AddToGemBalance(-kRichGems);
+        wallet.AddToGemBalance(gems - wallet.GetBalance(BalanceType::Gem));
         LiveOneSeason();
         CollectNames();
         return std::move(_run);
@@ -116,22 +122,51 @@ protected:
         const std::string sample = FormatDecimal(1234567.5, 1, locale);
         const auto between = [&](std::string_view before, std::string_view after) {
             const std::size_t from = sample.find(before) + before.size();
-            return std::regex_replace(sample.substr(from, sample.find(after, from) - from),
-                                      std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+            return Escaped(sample.substr(from, sample.find(after, from) - from));
         };
         const std::string group = between("1", "234");
         const std::string decimal = between("567", "5");
         const std::string ungrouped = FormatCount(1000, locale).size() > 4 ? R"(\d{4,})" : R"(\d{5,})";
         const std::regex foreign(fmt::format(R"(\d{}\d{{3}}(?!\d)|\d{}\d{{1,2}}(?!\d)|{})", decimal, group, ungrouped));
         std::vector<std::string> found;
-        for (const auto& [shape, shown] : run.texts) {
-            if (std::regex_search(shown.text, foreign))
-                found.push_back(fmt::format("'{}' on {}", shown.text, shown.screen));
+        for (const auto& [text, screen] : run.everyText) {
+            if (std::regex_search(text, foreign)) found.push_back(fmt::format("'{}' on {}", text, screen));
+        }
+        return found;
+    }
+
+    /// Money and prices in another currency than the device's, which the store and the career both take.
+    static std::vector<std::string> FindForeignCurrencies(const std::string& code, const std::string& deviceLocale,
+                                                          const Run& run) {
+        const std::string locale = Localization::FindLanguage(code)->locale;
+        const std::string own = GetCurrencySymbol(GetRegionCurrency(deviceLocale), locale);
+        std::vector<std::string> symbols;
+        for (const char* currency : {"USD", "EUR", "GBP", "BRL"})
+            symbols.push_back(GetCurrencySymbol(currency, locale));
+        // The longest first, so that "R$" is not read as "$".
+        std::ranges::sort(symbols, std::greater{}, &std::string::size);
+        std::string alternatives;
+        for (const std::string& symbol : symbols) {
+            alternatives += (alternatives.empty() ? "" : "|") + Escaped(symbol);
+        }
+        const std::regex symbol(alternatives);
+        std::vector<std::string> found;
+        for (const auto& [text, screen] : run.everyText) {
+            for (std::sregex_iterator at(text.begin(), text.end(), symbol), end; at != end; ++at) {
+                if (at->str() == own) continue;
+                found.push_back(fmt::format("'{}' on {}", text, screen));
+                break;
+            }
         }
         return found;
     }
 
 private:
+    /// For a regular expression that matches the text as it stands.
+    static std::string Escaped(const std::string& text) {
+        return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    }
+
     static bool IsLetter(char32_t c) {
         return (c < 0x80 && std::isalpha(static_cast<int>(c))) || (c >= 0xC0 && c <= 0x24F && c != U'×' && c != U'÷');
     }
@@ -181,7 +216,9 @@ private:
         _run.screens.insert(screen);
         for (const SeenWidget& seen : game->See()) {
             if (seen.cut) _run.cuts.insert(fmt::format("'{}' ({}) on {}", seen.text, seen.name, screen));
-            if (!IsBlank(seen.text)) _run.texts.try_emplace(Shape(seen.text), Shown{screen, seen.text});
+            if (IsBlank(seen.text)) continue;
+            _run.texts.try_emplace(Shape(seen.text), Shown{screen, seen.text});
+            _run.everyText.try_emplace(seen.text, screen);
         }
     }
 
@@ -236,9 +273,15 @@ private:
         Visit({"menu_world", "interested_clubs"});
         Visit({"menu_world", "all_time"});
         Visit({"menu_world", "club_rankings"});
+        // The best club is another than his, and asked for an offer it tells him where to find it.
+        for (const char* name : {"menu_world", "club_rankings", "rank_1", "force_transfer"}) Go(name);
+        EXPECT_NE(Notice(), "") << "the notice of a forced offer";
+        Visit({});
         Visit({"menu_world", "national_team"});
         Visit({"menu_world", "competitions"});
         Visit({"menu_store", "tab_challenges", "tab_shop"});
+        Visit({"menu_store", "buy_gems_1100", "purchase_cancel"});
+        Visit({"cheats", "cheats_close"});
         SeeTheEnergyShop();
         RestorePurchases();
         Go("menu_player");
@@ -327,18 +370,23 @@ private:
 };
 
 TEST_F(LanguageWalkTest, TheOtherLanguagesShowNoEnglishAndNoTextIsCutShortOrANumberWrittenAsAnotherLanguageWritesIt) {
-    const Run english = Walk("en");
+    const Run english = Walk("en", "en_US");
     ASSERT_GT(english.texts.size(), 500u);
     EXPECT_THAT(english.screens, testing::IsSupersetOf({"MAIN_MENU", "CreatePlayer", "PlayerMenu", "PlayerDetails",
                                                         "Prematch", "Match", "Postmatch", "ClubLeagueTable",
                                                         "StoreMenu", "Ceremony", "EndSeasonReview", "Retirement"}));
     for (const std::string& cut : english.cuts) ADD_FAILURE() << "English: cut short: " << cut;
     for (const std::string& number : FindForeignNumbers("en", english)) ADD_FAILURE() << "English: number: " << number;
-    for (const std::string code : {"nl", "es", "pt"}) {
-        const Run run = Walk(code);
+    for (const std::string& money : FindForeignCurrencies("en", "en_US", english))
+        ADD_FAILURE() << "English: currency: " << money;
+    // Each on a device that pays in another currency: the Dutch speaker's is British.
+    for (const auto& [code, device] : {std::pair{"nl", "en_GB"}, {"es", "es_ES"}, {"pt", "pt_BR"}}) {
+        const Run run = Walk(code, device);
         for (const std::string& text : FindEnglish(code, run, english)) ADD_FAILURE() << code << ": English: " << text;
         for (const std::string& cut : run.cuts) ADD_FAILURE() << code << ": cut short: " << cut;
         for (const std::string& number : FindForeignNumbers(code, run)) ADD_FAILURE() << code << ": number: " << number;
+        for (const std::string& money : FindForeignCurrencies(code, device, run))
+            ADD_FAILURE() << code << " on " << device << ": currency: " << money;
     }
 }
 

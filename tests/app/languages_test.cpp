@@ -8,6 +8,7 @@
 #include "career/game_manager.h"
 #include "engine/io/json_fields.h"
 #include "engine/io/resources.h"
+#include "engine/text/formats.h"
 
 namespace pitchmoor {
 namespace {
@@ -102,6 +103,24 @@ TEST_F(LanguagesTest, BrazilWritesNoneInThePlural) {
             }
             if (none.empty()) continue;
             EXPECT_EQ(FillPlaceholders(text, none, "pt_BR"), FillPlaceholders(text, none, "pt_PT")) << term;
+        }
+    }
+}
+
+TEST_F(LanguagesTest, AFigureWrittenInATextIsWrittenAsTheLanguageWritesNumbers) {
+    Start();
+    // As "{GEMS}" would show it, so that a pack's title matches its card: "1.100 gemas", not "1100 gemas".
+    const std::regex figure(R"(\d{1,3}(?:[.,]\d{3})+|\d+)");
+    for (const Language& language : Localization::GetSupportedLanguages()) {
+        for (const std::string& path : Resources::List("terms/" + language.code)) {
+            for (const auto& [term, text] : ParseAsset(path).get<std::map<std::string, std::string>>()) {
+                for (std::sregex_iterator found(text.begin(), text.end(), figure), end; found != end; ++found) {
+                    const std::string written = found->str();
+                    const std::string digits = std::regex_replace(written, std::regex(R"(\D)"), "");
+                    if (digits.size() < 4) continue;
+                    EXPECT_EQ(written, FormatCount(std::stoll(digits), language.locale)) << path << ": " << term;
+                }
+            }
         }
     }
 }

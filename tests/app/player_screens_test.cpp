@@ -43,6 +43,12 @@ TEST_F(PlayerScreensTest, TheStatisticsListEveryMoveUpToTheEndOfTheLastContract)
     EXPECT_TRUE(game->Shows("Contract ended"));
 }
 
+TEST_F(PlayerScreensTest, TheStatisticsWriteTheFiguresOfALongStayAsTheLanguageWritesNumbers) {
+    Join(1, 0, {1250, 1100, 1000, 8750});
+    Taps({"menu_player", "stats"});
+    for (const char* figure : {"1,250", "1,100", "1,000"}) EXPECT_TRUE(game->Shows(figure)) << figure;
+}
+
 TEST_F(PlayerScreensTest, TheHubCountsTheSeasonAtEveryClubHePlayedFor) {
     Join(1, 0, {20, 15, 11, 140});
     Join(2, 0, {17, 8, 8, 93.1f});
@@ -67,6 +73,18 @@ TEST_F(PlayerScreensTest, TheProfilesCountsAgreeWithTheirNumbersInEveryLanguage)
         ASSERT_TRUE(Localization::SetLanguage(language));
         Taps({"menu_world", "menu_player", "profile"});
         EXPECT_TRUE(game->Shows(totals)) << language;
+        Taps({"back"});
+    }
+}
+
+TEST_F(PlayerScreensTest, AFreeAgentsProfileSaysInHisLanguageThatHeHasNoClub) {
+    Join(-1, 0, {});
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "No club"}, {"nl", "Geen club"}, {"es", "Sin club"}, {"pt", "Sem clube"}};
+    for (const auto& [language, none] : cases) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        Taps({"menu_world", "menu_player", "profile"});
+        EXPECT_TRUE(game->Shows(none)) << language;
         Taps({"back"});
     }
 }

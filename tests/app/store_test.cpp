@@ -116,6 +116,36 @@ TEST_F(StoreTest, PricesFollowALanguageChosenOnTheTitleScreen) {
     EXPECT_THAT(game->TextOf("buy_gems_250"), testing::HasSubstr(FormatCurrency(299, "USD", "nl_NL")));
 }
 
+TEST_F(StoreTest, PricesAreInTheCurrencyOfTheDevicesMoneyOrElseInDollars) {
+    // The language follows the device, or is English where the game does not speak the device's. The starter pack's
+    // struck price keeps its discount in each currency.
+    struct Case {
+        const char* device;
+        const char* pack;
+        const char* starterPackStruck;
+    };
+    const Case cases[] = {
+        {"en_US", "$2.99", "$4.99"},
+        {"en_GB", "£2.79", "£4.49"},
+        {"es_ES", "2,99\u00a0€", "4,99\u00a0€"},
+        {"de_DE", "€2.99", "€4.99"},
+        {"pt_BR", "R$\u00a016,90", "R$\u00a027,36"},
+        {"ja_JP", "$2.99", "$4.99"},
+    };
+    for (const auto& [device, pack, struck] : cases) {
+        Quit();
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::create_directories(options.dataFolder);
+        options.locale = device;
+        OpenStore();
+        EXPECT_THAT(game->TextOf("buy_gems_250"), testing::HasSubstr(pack)) << device;
+        EXPECT_TRUE(game->Shows(struck)) << device;
+        Do({"buy_gems_250"});
+        EXPECT_TRUE(game->Shows(pack)) << device << ": the purchase sheet";
+        Do({"purchase_cancel"});
+    }
+}
+
 TEST_F(StoreTest, TheDailyGiftComesBackAtMidnightAndTheDailyDealADayAfterItWasBought) {
     OpenStore();
     Do({"offer_daily_gift", "offer_daily_deal", "purchase_buy"});

@@ -3,6 +3,8 @@
 #include "career/time_controller.h"
 #include "competitions/schedule_generator_v2.h"
 #include "competitions/standings.h"
+#include "engine/text/formats.h"
+#include "engine/text/strings.h"
 #include "ui/club/league_ranking.h"
 #include "ui/club/shown_club.h"
 
@@ -63,6 +65,16 @@ TEST_F(WorldScreensTest, EveryTableEndsInTheOrderThatTheRulesGoBy) {
         EXPECT_EQ(shown, ScheduleStandingsService::TryGetFinalTable(
                              world, *FindScheduledTournament(league->GetTournamentId())));
     }
+}
+
+TEST_F(WorldScreensTest, TheRankingsLastPageWritesItsPlacesAsTheLanguageWritesNumbers) {
+    Taps({"menu_world", "club_rankings"});
+    while (game->CanTap("next_page")) game->Tap("next_page");
+    const std::string range = game->TextOf("shown_range");
+    const std::string last = range.substr(range.rfind(' ') + 1);
+    ASSERT_GE(last.size(), 5u) << range;
+    EXPECT_EQ(last, FormatCount(ParseInt(ReplaceAll(last, ",", "")).value()));
+    EXPECT_TRUE(game->Shows(last)) << "the place of the last club";
 }
 
 TEST_F(WorldScreensTest, AForcedTransferIsChargedOnlyWhenTheClubBecomesInterested) {

@@ -59,6 +59,8 @@ TEST_F(FormatsTest, FollowTheLocale) {
         {FormatMoney(1250, "en_001"), "$1,250"},
         {FormatCount(1234567), "1,234,567"},
         {FormatCount(12, "ar_EG"), "12"},
+        {FormatCount(1100, "es_ES"), "1.100"},
+        {FormatMoney(2400, "es_ES"), "2.400\u00a0€"},
         {FormatDecimal(1234.25, 1), "1,234.3"},
         {FormatDecimal(7, 1, "nl_NL"), "7,0"},
         {FormatDecimal(2.5, -1), "3"},

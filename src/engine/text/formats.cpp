@@ -175,8 +175,7 @@ Formats::Culture& Formats::Of(std::string_view locale) {
 }
 
 std::string FormatMoney(std::int64_t amount, std::string_view locale) {
-    // The career's money is in the device's currency, however the chosen language writes it.
-    const std::string currency = (locale.empty() ? Formats::OfDevice() : Formats::Of(locale)).Currency();
+    const std::string currency = locale.empty() ? GetMoneyCurrency() : Formats::Of(locale).Currency();
     icu::UnicodeString text;
     return Narrow(Formats::Of(locale).Money(currency).format(amount, text));
 }
@@ -215,6 +214,11 @@ std::string GetCurrencySymbol(std::string_view isoCode, std::string_view locale)
 
 std::string GetRegionCurrency(std::string_view locale) {
     return Formats::Of(locale).Currency();
+}
+
+std::string GetMoneyCurrency() {
+    // The device's, however the chosen language writes it.
+    return Formats::OfDevice().Currency();
 }
 
 std::string PluralCategory(std::int64_t count, std::string_view locale) {

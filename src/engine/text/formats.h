@@ -33,6 +33,8 @@ std::string FormatCurrency(std::int64_t minorUnits, std::string_view isoCode, st
 std::string GetCurrencySymbol(std::string_view isoCode, std::string_view locale = {});
 /// The ISO code of the currency of the locale's region; "USD" when it has none.
 std::string GetRegionCurrency(std::string_view locale = {});
+/// The ISO code of the currency that the career's money is in: the device's region's, whatever the language.
+std::string GetMoneyCurrency();
 
 /// The plural category of a whole count in the locale's language, by its rules: "one", "few", "many", "other"...
 std::string PluralCategory(std::int64_t count, std::string_view locale = {});

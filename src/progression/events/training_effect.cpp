@@ -58,8 +58,8 @@ Caption Describe(const Effect& effect, int value, bool calculateOnRating) {
             return calculateOnRating ? Price("currency", FormatMoney(MiscSettings::Instance->GetSalaryCost(value)))
                                      : Payment("currency", value, FormatMoney(value));
         case Gems:
-            return calculateOnRating ? Price("gem", std::to_string(MiscSettings::Instance->GetGemCost(value)))
-                                     : Payment("gem", value, std::to_string(value));
+            return calculateOnRating ? Price("gem", FormatCount(MiscSettings::Instance->GetGemCost(value)))
+                                     : Payment("gem", value, FormatCount(value));
         case ManagerRelations: return RelationshipChange("manager", amount);
         case TeammateRelations: return RelationshipChange("teammate", amount);
         case Stat:

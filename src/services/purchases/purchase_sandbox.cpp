@@ -15,12 +15,21 @@ namespace {
 
 constexpr std::string_view kPriceListPath = "store/sandbox_prices.json";
 constexpr const char* kNotConnected = "The purchase sandbox is not connected.";
+/// What a store asks of a player whose own currency it does not sell in.
+constexpr std::string_view kDefaultCurrency = "USD";
 
 IPurchaseSheet* FindSheet() {
     return Scene::Find<IPurchaseSheet>(Inactive::Include);
 }
 
 }  // namespace
+
+std::optional<SandboxPriceList::Price> SandboxPriceList::Entry::PriceIn(std::string_view currencyCode) const {
+    for (const std::string_view code : {currencyCode, kDefaultCurrency}) {
+        if (const auto found = cents.find(code); found != cents.end()) return Price{found->first, found->second};
+    }
+    return std::nullopt;
+}
 
 const SandboxPriceList::Entry* SandboxPriceList::Find(std::string_view id) const {
     const auto found = std::ranges::find(products, id, &Entry::id);
@@ -52,13 +61,15 @@ void PurchaseSandbox::ListProducts(const std::vector<ProductDefinition>& definit
     for (const ProductDefinition& definition : definitions) {
         PlatformProduct& product = _products.emplace_back();
         product.definition = definition;
-        if (const auto* entry = _priceList.Find(definition.id)) {
+        const auto* entry = _priceList.Find(definition.id);
+        // In the currency of the career's money, which is the device's, as the player's own store would ask.
+        if (const auto price = entry ? entry->PriceIn(GetMoneyCurrency()) : std::nullopt) {
             product.availableToPurchase = true;
-            product.price = Decimal::FromCents(entry->cents);
-            product.currencyCode = _priceList.currencyCode;
+            product.price = Decimal::FromCents(price->cents);
+            product.currencyCode = price->currencyCode;
             // The store writes its comparison prices in the game's language, and the two stand side by side.
             product.priceText =
-                FormatCurrency(entry->cents, product.currencyCode, Localization::GetCurrentLanguage().locale);
+                FormatCurrency(price->cents, product.currencyCode, Localization::GetCurrentLanguage().locale);
         }
     }
     OnProductsFetched.Raise(_products);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +11,21 @@
 
 namespace pitchmoor {
 
-/// What the purchase sandbox sells, and at which prices.
+/// What the purchase sandbox sells, and at which prices: as a shop prices them in each country, not converted.
 struct SandboxPriceList {
+    struct Price {
+        std::string currencyCode;
+        int cents = 0;
+    };
+
     struct Entry {
         std::string id;
         std::string titleTerm;
-        int cents = 0;
+        /// By ISO currency code, in hundredths.
+        std::map<std::string, int, std::less<>> cents;
+
+        /// In that currency, or else in dollars; none without either.
+        std::optional<Price> PriceIn(std::string_view currencyCode) const;
 
         template <class Archive>
         void Fields(Archive& field) {
@@ -25,14 +35,12 @@ struct SandboxPriceList {
         }
     };
 
-    std::string currencyCode;
     std::vector<Entry> products;
 
     const Entry* Find(std::string_view id) const;
 
     template <class Archive>
     void Fields(Archive& field) {
-        field("currencyCode", currencyCode);
         field("products", products);
     }
 };

@@ -5,7 +5,6 @@
 #include "career/game_manager.h"
 #include "career/misc_settings.h"
 #include "engine/core/scene.h"
-#include "engine/graphics/rich_text.h"
 #include "engine/text/localization.h"
 #include "shell/kit/gem_price.h"
 #include "shell/navigation.h"
@@ -125,9 +124,8 @@ void ClubOverview::ForceTransfer(const ClubDefinitionSO& club, int cost) {
     }
 
     career.GetBalance().MakeGemPurchase(cost);
-    NotificationBar::Instance->ShowNotification("You received a new transfer offer from " +
-                                                EscapeMarkup(club.GetClubName()) +
-                                                ". Go to the 'Interested clubs' tab to check their offer.");
+    NotificationBar::Instance->ShowNotification(
+        Localization::Translate("club_force_transfer_offer", EscapeValues({{"CLUB", club.GetClubName()}})));
     Show(club);
 }
 

@@ -54,7 +54,7 @@ void ClubRankingTeam::SetTeam(int ranking, const std::string& displayName, int s
     _button->GetNode().SetName(fmt::format("rank_{}", ranking));
     _button->background = Colors::NormalBackground;
     _button->RemoveAllListeners();
-    _rankingText->SetText(std::to_string(ranking));
+    _rankingText->SetText(FormatCount(ranking));
     _teamNameText->SetPlainText(displayName);
     _rating->SetRating(score);
     _kit->SetUnknown();
@@ -92,7 +92,7 @@ void ClubRankingView::SetTeamsOnPage(int page) {
     const int end = std::min(start + kClubsOnPage, count);
     _clubObjects.Clear();
     for (int index = start; index < end; ++index) _clubObjects.Add().SetTeam(index + 1, *clubs[index]);
-    _currentShownText->SetText(fmt::format("{} - {}", count > 0 ? start + 1 : 0, end));
+    _currentShownText->SetText(fmt::format("{} - {}", FormatCount(count > 0 ? start + 1 : 0), FormatCount(end)));
     _previousButton->SetInteractable(_currentPage > 0);
     _nextButton->SetInteractable(_currentPage < lastPage);
     _page->GetScroll().ScrollTo(0);

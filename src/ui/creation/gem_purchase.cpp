@@ -2,6 +2,7 @@
 
 #include "economy/store/iap_manager.h"
 #include "engine/core/log.h"
+#include "engine/text/formats.h"
 #include "engine/text/localization.h"
 
 namespace pitchmoor {
@@ -22,7 +23,7 @@ CreatePlayerGemPurchase::CreatePlayerGemPurchase(Node& node) : Component(node) {
 void CreatePlayerGemPurchase::Show(int gemsNeeded, int rating, std::function<void()> revertToAffordableRating) {
     _gemsNeeded = std::max(gemsNeeded, 0);
     _description->SetText(Localization::Translate(
-        "notenoughgems_ratingdesc", {{"gemsNeeded", std::to_string(gemsNeeded)}, {"rating", std::to_string(rating)}}));
+        "notenoughgems_ratingdesc", {{"gemsNeeded", FormatCount(gemsNeeded)}, {"rating", std::to_string(rating)}}));
     _purchaseGemsButton->SetInteractable(FindPackage().has_value());
     _revertToAffordableRatingButton->SetListener(std::move(revertToAffordableRating));
     _revertToAffordableRatingButton->AddListener([this] { Hide(); });

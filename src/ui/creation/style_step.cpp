@@ -4,6 +4,7 @@
 
 #include "career/game_manager.h"
 #include "career/misc_settings.h"
+#include "engine/text/formats.h"
 #include "engine/text/localization.h"
 #include "ui/creation/club_proposals.h"
 #include "ui/creation/gem_purchase.h"
@@ -115,11 +116,11 @@ void CreatePlayerStyleStep::RefreshRating() {
 
     const int cost = GetGemCost();
     const std::string caption = Localization::Translate("Continue");
-    _gemCostText->SetText(
-        fmt::format("{}:\n{} <sprite name=gem>", Localization::Translate("createplayer_gemcost_label"), cost));
+    _gemCostText->SetText(fmt::format("{}:\n{} <sprite name=gem>",
+                                      Localization::Translate("createplayer_gemcost_label"), FormatCount(cost)));
     Flow.SetContinueCaption(
         cost > 0 ? Localization::Translate("createplayer_continue_for",
-                                           {{"CAPTION", caption}, {"COST", fmt::format("{} <sprite name=gem>", cost)}})
+                                           {{"CAPTION", caption}, {"COST", FormatCount(cost) + " <sprite name=gem>"}})
                  : caption);
     _projectedRoleAtClubText->SetPlainText(ProjectRole(Flow.StartingClub, rating));
 }

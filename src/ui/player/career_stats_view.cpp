@@ -50,9 +50,9 @@ void CareerStatsClubObject::SetClub(std::optional<int> season, const Club& club,
     if (season) _seasonText->SetText(std::to_string(*season));
     _kit->SetKit(club.GetPrimaryColor(), club.GetSecondaryColor(), club.GetFullKitStyleImage());
     _clubNameText->SetText(name);
-    _gamesText->SetText(std::to_string(totals.GetGamesPlayed()));
-    _goalsText->SetText(std::to_string(totals.GetGoals()));
-    _assistsText->SetText(std::to_string(totals.GetAssists()));
+    _gamesText->SetText(FormatCount(totals.GetGamesPlayed()));
+    _goalsText->SetText(FormatCount(totals.GetGoals()));
+    _assistsText->SetText(FormatCount(totals.GetAssists()));
     _ratingText->SetText(totals.GetGamesPlayed() != 0 ? FormatDecimal(averageRating, 1) : "-");
 }
 
@@ -62,8 +62,9 @@ CareerStatsTransferObject::CareerStatsTransferObject(Node& node) : Component(nod
                     .Fill(kRaised));
 }
 
-void CareerStatsTransferObject::SetText(bool freeTransfer, const std::string& clubName, int transferSum) {
-    if (clubName == "No club") {
+void CareerStatsTransferObject::SetText(bool freeTransfer, const Club& club, int transferSum) {
+    const std::string clubName = club.GetClubName();
+    if (club.GetClubID() < 0) {
         _transferText->SetPlainText(Localization::Translate("career_transfer_contract_ended"));
     } else if (transferSum == 0 || freeTransfer) {
         _transferText->SetPlainText(Localization::Translate("career_transfer_free", {{"CLUB", clubName}}));
@@ -108,7 +109,7 @@ void CareerStatsView::SpawnTransferObject(const PlayerSeason& season) {
     const auto club = GameManager::Instance->GetCompatibilityClub(season.GetClubID());
     if (!club) return;
 
-    _rootObject->AddChild().Add<CareerStatsTransferObject>().SetText(season.GetFreeTransfer(), club->GetClubName(),
+    _rootObject->AddChild().Add<CareerStatsTransferObject>().SetText(season.GetFreeTransfer(), *club,
                                                                      season.GetTransferSum());
 }
 

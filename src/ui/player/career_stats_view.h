@@ -36,7 +36,7 @@ class CareerStatsTransferObject : public Component {
 public:
     explicit CareerStatsTransferObject(Node& node);
 
-    void SetText(bool freeTransfer, const std::string& clubName, int transferSum);
+    void SetText(bool freeTransfer, const Club& club, int transferSum);
 
 private:
     Text* _transferText = nullptr;

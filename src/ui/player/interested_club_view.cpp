@@ -4,6 +4,7 @@
 
 #include "career/game_manager.h"
 #include "career/misc_settings.h"
+#include "engine/text/formats.h"
 #include "engine/text/localization.h"
 #include "shell/kit/page.h"
 #include "shell/navigation.h"
@@ -71,7 +72,8 @@ void InterestedClubItem::SetDetails(const InterestedClub& record) {
 void InterestedClubItem::SetNegotiateButton(int clubId, bool allReached) {
     const int cost = MiscSettings::Instance->ShowTransferOfferGemCost;
     const std::string caption = Localization::Translate("View offer");
-    _negotiateButton->SetCaption(allReached ? caption : fmt::format("{} {} <sprite name=\"gem\">", caption, cost));
+    _negotiateButton->SetCaption(allReached ? caption
+                                            : fmt::format("{} {} <sprite name=\"gem\">", caption, FormatCount(cost)));
     _negotiateButton->SetLook(allReached ? ButtonLook::Primary : ButtonLook::Secondary);
     _negotiateButton->SetInteractable(allReached || GameManager::Instance->GetBalance().CheckGemBalance(cost));
     Wire(*_negotiateButton, "view_offer", clubId, [=] {

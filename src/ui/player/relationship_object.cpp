@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "career/game_manager.h"
 #include "engine/text/formats.h"
 #include "engine/text/localization.h"
@@ -148,7 +146,7 @@ void RelationshipObject::SetImproveButton(int storedLevel, Button::Action improv
     const bool enabled = storedLevel < Person::kMaxRelationship && balance.CheckGemBalance(kImproveRelationshipCost);
 
     CaptionButton& button = *_improveRelationsButton;
-    button.SetCaption(fmt::format("{}   <sprite name=\"gem\">", kImproveRelationshipCost));
+    button.SetCaption(FormatCount(kImproveRelationshipCost) + "   <sprite name=\"gem\">");
     button.SetInteractable(enabled);
     button.SetLook(enabled ? ButtonLook::Primary : ButtonLook::Secondary);
     button.background = enabled ? Colors::PositiveEffectColor : Colors::NeutralEffectColor;

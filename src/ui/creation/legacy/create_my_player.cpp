@@ -6,6 +6,7 @@
 
 #include "career/game_manager.h"
 #include "engine/core/scene.h"
+#include "engine/text/formats.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "services/cloud_connection.h"
@@ -209,7 +210,7 @@ void CreateMyPlayer::UpdateTexts() {
     _ratingText->SetRating(_startingRating);
     const int price = GetGemPrice();
     const std::string label = Localization::Translate("createplayer_gemcost_label");
-    _ratingCostText->SetText(price > 0 ? fmt::format("{}:\n{} <sprite name=\"gem\">", label, price) : "");
+    _ratingCostText->SetText(price > 0 ? fmt::format("{}:\n{} <sprite name=\"gem\">", label, FormatCount(price)) : "");
 }
 
 void CreateMyPlayer::Refresh() {
