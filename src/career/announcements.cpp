@@ -23,6 +23,13 @@ std::string_view StorageTerms::For(Files::Unwritable cause) const {
     return failing;
 }
 
+bool AnnounceIfGemsCannotBeKept() {
+    Files::CheckWritable();
+    const std::string_view why = kPreferencesNotSaved.For(Files::WhyUnwritable());
+    if (!why.empty()) AnnounceInToast(why);
+    return !why.empty();
+}
+
 void AnnounceInNewspaper(NewsType newsType, std::string_view titleTerm, std::string_view subtitleTerm,
                          std::vector<Placeholder> placeholders) {
     placeholders.push_back({"LASTNAME", GameManager::Instance->GetMyPlayer()->GetLastName()});

@@ -1,5 +1,7 @@
 #include "shell/notification_bar.h"
 
+#include <utility>
+
 #include "engine/core/tween.h"
 #include "shell/kit/gauges.h"
 #include "shell/timer_bar.h"
@@ -28,6 +30,7 @@ NotificationBar::NotificationBar(Node& node) : Component(node) {
 }
 
 void NotificationBar::ShowNotification(const std::string& text) {
+    if (_showingMessage && text == _shownText) return;
     std::erase(_notificationsOnHold, text);
     _notificationsOnHold.push_back(text);
     if (!_showingMessage) ShowNext();
@@ -38,8 +41,9 @@ void NotificationBar::ShowNext() {
     _notificationObject->SetActive(_showingMessage);
     if (!_showingMessage) return;
 
-    _notificationText->SetText(_notificationsOnHold.front());
+    _shownText = std::move(_notificationsOnHold.front());
     _notificationsOnHold.erase(_notificationsOnHold.begin());
+    _notificationText->SetText(_shownText);
     _notificationTimer->StartTimer(kTimeToShowNotification);
     _notificationObject->localPosition.y = kHiddenY;
     Tween::MoveY(*_notificationObject, 0, kSlideSeconds).SetEase(Ease::OutCubic);

@@ -11,7 +11,7 @@ namespace pitchmoor {
 class Text;
 class TimerBar;
 
-/// The toast that slides in from the top. Texts that arrive while one shows wait their turn.
+/// The toast that slides in from the top. Texts that arrive while one shows wait their turn, but for the one that shows.
 class NotificationBar : public Component, public Singleton<NotificationBar> {
 public:
     explicit NotificationBar(Node& node);
@@ -26,6 +26,7 @@ private:
     TimerBar* _notificationTimer = nullptr;
     std::vector<std::string> _notificationsOnHold;
     bool _showingMessage = false;
+    std::string _shownText;
 };
 
 }  // namespace pitchmoor

@@ -4,10 +4,12 @@
 
 #include "app/game_test.h"
 #include "career/game_manager.h"
+#include "career/save/save_manager.h"
 #include "driver/bot.h"
 #include "economy/offers/offer_popup_system.h"
 #include "economy/views/energy_store_display.h"
 #include "engine/core/clock.h"
+#include "engine/core/scene.h"
 #include "engine/io/files.h"
 #include "engine/text/formats.h"
 #include "services/purchases/order_ledger.h"
@@ -103,6 +105,47 @@ TEST_F(StoreTest, ARestoreSaysWhatCameBack) {
     Taps({"menu_store"});
     EXPECT_EQ(Restore(), "The store could not be reached. Try again later.");
     EXPECT_EQ(Gems(), 300);
+}
+
+TEST_F(StoreTest, AGiftOrAPackThatStorageFailingInTheSessionKeepsFromHimSaysWhy) {
+    OpenStore();
+    Do({"offer_advert_gift"});
+    WatchAdvert();
+    const int gems = Gems();
+    SaveManager& saves = *Scene::Find<SaveManager>(Inactive::Include);
+    const auto saysWhy = [&](std::string_view why) {
+        EXPECT_TRUE(game->WaitUntil([&] { return Notice().starts_with("Your gems and settings could not be saved"); }, 10))
+            << Notice();
+        EXPECT_THAT(Notice(), testing::HasSubstr(why));
+        game->WaitUntil([&] { return Notice().empty(); }, 10);
+    };
+    for (const auto& [error, why] : {std::pair<int, std::string_view>{ENOSPC, "free space"},
+                                     {EACCES, "is not allowed to write"},
+                                     {EIO, "cannot write"}}) {
+        SCOPED_TRACE(why);
+        Files::InjectFaults([error](Files::Operation, std::string_view) {
+            errno = error;
+            return true;
+        });
+        // As after an advance whose save failed.
+        saves.SaveData(/*showNotification=*/false);
+        EXPECT_TRUE(game->WaitUntil([&] { return Notice().starts_with("Your career could not be saved"); }, 10));
+        Do({"offer_daily_gift"});
+        saysWhy(why);
+        Pass(24h);
+        Do({"offer_advert_gift"});
+        WatchAdvert();
+        saysWhy(why);
+        Do({"buy_gems_250", "purchase_buy"});
+        saysWhy(why);
+        EXPECT_EQ(Gems(), gems);
+        Files::InjectFaults({});
+        errors.clear();
+        saves.SaveData(/*showNotification=*/false);
+        game->WaitUntil([&] { return Notice().empty(); }, 10);
+    }
+    // Nothing was charged.
+    EXPECT_EQ(Restore(), "No earlier purchases to restore");
 }
 
 TEST_F(StoreTest, PricesFollowALanguageChosenOnTheTitleScreen) {

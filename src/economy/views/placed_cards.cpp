@@ -91,7 +91,7 @@ void PlacedCard::SetBuyCaption(const StoreItemView& view, bool comesBack) {
 }
 
 void PlacedCard::Buy(IStoreService& service, const StoreItemDefinition& item) {
-    service.TryBuy(item.Id(), _placement);
+    BuyOrSayWhy(service, item.Id(), _placement);
 }
 
 GemOfferItem::GemOfferItem(Node& node, const std::string& itemId, Kind kind, std::string placement)
