@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/io/files.h"
 #include "engine/text/formats.h"
+#include "engine/text/strings.h"
 #include "services/purchases/order_ledger.h"
 #include "shell/frame.h"
 #include "support/recorded_events.h"
@@ -146,6 +147,52 @@ TEST_F(StoreTest, AGiftOrAPackThatStorageFailingInTheSessionKeepsFromHimSaysWhy)
     }
     // Nothing was charged.
     EXPECT_EQ(Restore(), "No earlier purchases to restore");
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeReachedSaysSoOnEachPageThatSellsAndShowsNoBlankButton) {
+    constexpr std::string_view kUnreachable = "The store cannot be reached. Purchases will be back once it can be.";
+    const auto look = [&](bool reachable) {
+        for (const char* tab : {"tab_gems", "tab_challenges", "tab_shop"}) {
+            Do({tab});
+            EXPECT_EQ(game->Shows(kUnreachable), !reachable) << tab;
+        }
+        Do({"tab_gems"});
+        for (const SeenWidget& seen : game->See()) {
+            if (seen.name.starts_with("offer_") || seen.name.starts_with("buy_")) {
+                EXPECT_FALSE(IsBlank(seen.text)) << seen.name;
+                EXPECT_EQ(seen.tappable, reachable || seen.name.ends_with("_gift")) << seen.name;
+            }
+        }
+    };
+    OpenStore();
+    look(/*reachable=*/true);
+
+    // As without a connection: the sandbox cannot open its ledger.
+    Quit();
+    const std::string ledger = options.dataFolder + "/" + std::string(OrderLedger::kFileName);
+    std::filesystem::create_directory(ledger);
+    Start();
+    ContinueCareer(*game);
+    Do({"menu_store"});
+    look(/*reachable=*/false);
+    // A free gift is still given.
+    Do({"offer_daily_gift"});
+    EXPECT_EQ(Gems(), 55);
+
+    // The pack that would cover a shortfall on the way to a dearer rating.
+    Quit();
+    std::filesystem::remove_all(options.dataFolder);
+    std::filesystem::create_directories(ledger);
+    Start();
+    Taps({"first_name"});
+    game->Type("Ada");
+    game->Key("Tab");
+    game->Type("Stone");
+    Taps({"continue", "continue", "club_1", "continue", "playerstyle_speedster"});
+    for (int point = 0; point < 7; ++point) game->Tap("rating_up");
+    Do({"continue"});
+    EXPECT_TRUE(game->Shows(kUnreachable));
+    EXPECT_FALSE(game->CanTap("shortfall_buy"));
 }
 
 TEST_F(StoreTest, PricesFollowALanguageChosenOnTheTitleScreen) {
