@@ -57,6 +57,22 @@ protected:
         game->WaitUntil([&] { return Notice() != kLooking; }, 10);
         return Notice();
     }
+    /// As without a connection: the sandbox cannot open its ledger, for a folder stands in its place.
+    void CutOffTheStore() {
+        const std::string ledger = options.dataFolder + "/" + std::string(OrderLedger::kFileName);
+        std::filesystem::remove(ledger);
+        std::filesystem::create_directories(ledger);
+    }
+    /// From a first start, up to the step of the player's rating, where he picks one that costs more gems than he has.
+    void ChooseARatingBeyondTheGems() {
+        Start();
+        Taps({"first_name"});
+        game->Type("Ada");
+        game->Key("Tab");
+        game->Type("Stone");
+        Taps({"continue", "continue", "club_1", "continue", "playerstyle_speedster"});
+        for (int point = 0; point < 7; ++point) game->Tap("rating_up");
+    }
     static Balance& Wallet() { return GameManager::Instance->GetBalance(); }
     static int Gems() { return Wallet().GetBalance(BalanceType::Gem); }
     static int Money() { return Wallet().GetBalance(BalanceType::Money); }
@@ -98,9 +114,7 @@ TEST_F(StoreTest, ARestoreSaysWhatCameBack) {
 
     // A ledger that cannot be read keeps the purchase service away.
     Quit();
-    const std::string ledger = options.dataFolder + "/" + std::string(OrderLedger::kFileName);
-    std::filesystem::remove(ledger);
-    std::filesystem::create_directory(ledger);
+    CutOffTheStore();
     Start();
     ContinueCareer(*game);
     Taps({"menu_store"});
@@ -167,10 +181,8 @@ TEST_F(StoreTest, AStoreThatCannotBeReachedSaysSoOnEachPageThatSellsAndShowsNoBl
     OpenStore();
     look(/*reachable=*/true);
 
-    // As without a connection: the sandbox cannot open its ledger.
     Quit();
-    const std::string ledger = options.dataFolder + "/" + std::string(OrderLedger::kFileName);
-    std::filesystem::create_directory(ledger);
+    CutOffTheStore();
     Start();
     ContinueCareer(*game);
     Do({"menu_store"});
@@ -182,14 +194,8 @@ TEST_F(StoreTest, AStoreThatCannotBeReachedSaysSoOnEachPageThatSellsAndShowsNoBl
     // The pack that would cover a shortfall on the way to a dearer rating.
     Quit();
     std::filesystem::remove_all(options.dataFolder);
-    std::filesystem::create_directories(ledger);
-    Start();
-    Taps({"first_name"});
-    game->Type("Ada");
-    game->Key("Tab");
-    game->Type("Stone");
-    Taps({"continue", "continue", "club_1", "continue", "playerstyle_speedster"});
-    for (int point = 0; point < 7; ++point) game->Tap("rating_up");
+    CutOffTheStore();
+    ChooseARatingBeyondTheGems();
     Do({"continue"});
     EXPECT_TRUE(game->Shows(kUnreachable));
     EXPECT_FALSE(game->CanTap("shortfall_buy"));
@@ -295,13 +301,7 @@ TEST_F(StoreTest, TrainingWithoutTheGemsGoesOnOnceTheOfferedPackIsBought) {
 }
 
 TEST_F(StoreTest, TheOfferedPackCoversAShortfallInTheWizard) {
-    Start();
-    Taps({"first_name"});
-    game->Type("Ada");
-    game->Key("Tab");
-    game->Type("Stone");
-    Taps({"continue", "continue", "club_1", "continue", "playerstyle_speedster"});
-    for (int point = 0; point < 7; ++point) game->Tap("rating_up");
+    ChooseARatingBeyondTheGems();
     Do({"continue", "shortfall_buy", "purchase_buy"});
     Do({"continue"});
     EXPECT_TRUE(GameManager::Instance->IsCareerRunning());
