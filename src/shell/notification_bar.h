@@ -11,7 +11,8 @@ namespace pitchmoor {
 class Text;
 class TimerBar;
 
-/// The toast that slides in from the top. Texts that arrive while one shows wait their turn, but for the one that shows.
+/// The toast that slides in from the top. A text that arrives while another shows waits its turn; the one that shows is
+/// not repeated.
 class NotificationBar : public Component, public Singleton<NotificationBar> {
 public:
     explicit NotificationBar(Node& node);

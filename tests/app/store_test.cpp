@@ -129,7 +129,8 @@ TEST_F(StoreTest, AGiftOrAPackThatStorageFailingInTheSessionKeepsFromHimSaysWhy)
     const int gems = Gems();
     SaveManager& saves = *Scene::Find<SaveManager>(Inactive::Include);
     const auto saysWhy = [&](std::string_view why) {
-        EXPECT_TRUE(game->WaitUntil([&] { return Notice().starts_with("Your gems and settings could not be saved"); }, 10))
+        EXPECT_TRUE(
+            game->WaitUntil([&] { return Notice().starts_with("Your gems and settings could not be saved"); }, 10))
             << Notice();
         EXPECT_THAT(Notice(), testing::HasSubstr(why));
         game->WaitUntil([&] { return Notice().empty(); }, 10);
