@@ -26,8 +26,12 @@ std::string_view StorageTerms::For(Files::Unwritable cause) const {
 bool AnnounceIfGemsCannotBeKept() {
     Files::CheckWritable();
     const std::string_view why = kPreferencesNotSaved.For(Files::WhyUnwritable());
-    if (!why.empty()) AnnounceInToast(why);
-    return !why.empty();
+    if (why.empty()) return false;
+    // The preferences may have said so as they began to fail, in the same tap.
+    const std::string text = Localization::Translate(why);
+    if (NotificationBar::Instance && !NotificationBar::Instance->Holds(text))
+        NotificationBar::Instance->ShowNotification(text);
+    return true;
 }
 
 void AnnounceInNewspaper(NewsType newsType, std::string_view titleTerm, std::string_view subtitleTerm,

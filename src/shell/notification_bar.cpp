@@ -1,6 +1,6 @@
 #include "shell/notification_bar.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "engine/core/tween.h"
 #include "shell/kit/gauges.h"
@@ -30,10 +30,14 @@ NotificationBar::NotificationBar(Node& node) : Component(node) {
 }
 
 void NotificationBar::ShowNotification(const std::string& text) {
-    if (_showingMessage && text == _shownText) return;
     std::erase(_notificationsOnHold, text);
     _notificationsOnHold.push_back(text);
     if (!_showingMessage) ShowNext();
+}
+
+bool NotificationBar::Holds(const std::string& text) const {
+    return (_showingMessage && _notificationText->GetText() == text) ||
+           std::ranges::find(_notificationsOnHold, text) != _notificationsOnHold.end();
 }
 
 void NotificationBar::ShowNext() {
@@ -41,9 +45,8 @@ void NotificationBar::ShowNext() {
     _notificationObject->SetActive(_showingMessage);
     if (!_showingMessage) return;
 
-    _shownText = std::move(_notificationsOnHold.front());
+    _notificationText->SetText(_notificationsOnHold.front());
     _notificationsOnHold.erase(_notificationsOnHold.begin());
-    _notificationText->SetText(_shownText);
     _notificationTimer->StartTimer(kTimeToShowNotification);
     _notificationObject->localPosition.y = kHiddenY;
     Tween::MoveY(*_notificationObject, 0, kSlideSeconds).SetEase(Ease::OutCubic);

@@ -11,13 +11,14 @@ namespace pitchmoor {
 class Text;
 class TimerBar;
 
-/// The toast that slides in from the top. A text that arrives while another shows waits its turn; the one that shows is
-/// not repeated.
+/// The toast that slides in from the top. Texts that arrive while one shows wait their turn.
 class NotificationBar : public Component, public Singleton<NotificationBar> {
 public:
     explicit NotificationBar(Node& node);
 
     void ShowNotification(const std::string& text);
+    /// Whether the text shows or waits its turn.
+    bool Holds(const std::string& text) const;
 
 private:
     void ShowNext();
@@ -27,7 +28,6 @@ private:
     TimerBar* _notificationTimer = nullptr;
     std::vector<std::string> _notificationsOnHold;
     bool _showingMessage = false;
-    std::string _shownText;
 };
 
 }  // namespace pitchmoor

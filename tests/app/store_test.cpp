@@ -135,6 +135,15 @@ TEST_F(StoreTest, AGiftOrAPackThatStorageFailingInTheSessionKeepsFromHimSaysWhy)
         EXPECT_THAT(Notice(), testing::HasSubstr(why));
         game->WaitUntil([&] { return Notice().empty(); }, 10);
     };
+    // Where the gift's claim is the first write that fails, the preferences say why as they begin to fail, and once.
+    Files::InjectFaults([](Files::Operation, std::string_view) { return true; });
+    Do({"offer_daily_gift"});
+    EXPECT_THAT(Notice(), testing::HasSubstr("cannot write"));
+    EXPECT_TRUE(game->WaitUntil([&] { return Notice().empty(); }, 4)) << "said twice";
+    Files::InjectFaults({});
+    errors.clear();
+    saves.SaveData(/*showNotification=*/false);
+
     for (const auto& [error, why] : {std::pair<int, std::string_view>{ENOSPC, "free space"},
                                      {EACCES, "is not allowed to write"},
                                      {EIO, "cannot write"}}) {
