@@ -169,7 +169,19 @@ TEST_F(StoreTest, AGiftOrAPackThatStorageFailingInTheSessionKeepsFromHimSaysWhy)
         saves.SaveData(/*showNotification=*/false);
         game->WaitUntil([&] { return Notice().empty(); }, 10);
     }
+
+    // The pack of an offer, which is made from the second session on.
+    ComeBack();
+    Files::InjectFaults([](Files::Operation, std::string_view) { return true; });
+    ASSERT_TRUE(OfferPopupSystem::Instance->TryShowNotEnoughGemsOffer(gems + 10));
+    Do({"offer_buy", "purchase_buy"});
+    saysWhy("cannot write");
+    EXPECT_EQ(Gems(), gems);
+    Files::InjectFaults({});
+    errors.clear();
+
     // Nothing was charged.
+    Do({"offer_later", "menu_store"});
     EXPECT_EQ(Restore(), "No earlier purchases to restore");
 }
 
