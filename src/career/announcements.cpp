@@ -23,6 +23,17 @@ std::string_view StorageTerms::For(Files::Unwritable cause) const {
     return failing;
 }
 
+bool AnnounceIfGemsCannotBeKept() {
+    Files::CheckWritable();
+    const std::string_view why = kPreferencesNotSaved.For(Files::WhyUnwritable());
+    if (why.empty()) return false;
+    // The preferences may have said so as they began to fail, in the same tap.
+    const std::string text = Localization::Translate(why);
+    if (NotificationBar::Instance && !NotificationBar::Instance->Holds(text))
+        NotificationBar::Instance->ShowNotification(text);
+    return true;
+}
+
 void AnnounceInNewspaper(NewsType newsType, std::string_view titleTerm, std::string_view subtitleTerm,
                          std::vector<Placeholder> placeholders) {
     placeholders.push_back({"LASTNAME", GameManager::Instance->GetMyPlayer()->GetLastName()});

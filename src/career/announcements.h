@@ -26,6 +26,13 @@ struct StorageTerms {
     std::string_view For(Files::Unwritable cause) const;
 };
 
+inline constexpr StorageTerms kPreferencesNotSaved{"preferences_save_error", "preferences_save_error_not_permitted",
+                                                   "preferences_save_error_failing"};
+
+/// When the data folder cannot be written just now, as its check at start finds, says why the gems could not be kept
+/// and gives true.
+bool AnnounceIfGemsCannotBeKept();
+
 /// Both texts also get "{LASTNAME}" and "{CLUB}" of the user's player, who must exist.
 void AnnounceInNewspaper(NewsType newsType, std::string_view titleTerm, std::string_view subtitleTerm,
                          std::vector<Placeholder> placeholders = {});

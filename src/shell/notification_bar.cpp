@@ -1,5 +1,7 @@
 #include "shell/notification_bar.h"
 
+#include <algorithm>
+
 #include "engine/core/tween.h"
 #include "shell/kit/gauges.h"
 #include "shell/timer_bar.h"
@@ -31,6 +33,11 @@ void NotificationBar::ShowNotification(const std::string& text) {
     std::erase(_notificationsOnHold, text);
     _notificationsOnHold.push_back(text);
     if (!_showingMessage) ShowNext();
+}
+
+bool NotificationBar::Holds(const std::string& text) const {
+    return (_showingMessage && _notificationText->GetText() == text) ||
+           std::ranges::find(_notificationsOnHold, text) != _notificationsOnHold.end();
 }
 
 void NotificationBar::ShowNext() {

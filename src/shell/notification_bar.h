@@ -17,6 +17,8 @@ public:
     explicit NotificationBar(Node& node);
 
     void ShowNotification(const std::string& text);
+    /// Whether the text shows or waits its turn.
+    bool Holds(const std::string& text) const;
 
 private:
     void ShowNext();

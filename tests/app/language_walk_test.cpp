@@ -18,6 +18,7 @@
 #include "engine/io/resources.h"
 #include "engine/text/formats.h"
 #include "engine/text/strings.h"
+#include "services/purchases/order_ledger.h"
 #include "shell/frame.h"
 #include "shell/kit.h"
 #include "ui/player/goat_rankings.h"
@@ -95,6 +96,7 @@ protected:
         TourTheMenus();
         wallet.AddToSalaryBalance(-kRichMoney);
         wallet.AddToGemBalance(gems - wallet.GetBalance(BalanceType::Gem));
+        SeeTheStoreUnreachable();
         LiveOneSeason();
         CollectNames();
         return std::move(_run);
@@ -313,6 +315,25 @@ private:
         EXPECT_TRUE(game->WaitUntil([&] { return Notice() != looking; }, 10));
         EXPECT_NE(Notice(), "");
         Record();
+    }
+
+    /// Its pages, in a session in which the sandbox cannot open its ledger, as when there is no connection.
+    void SeeTheStoreUnreachable() {
+        const std::string ledger = options.dataFolder + "/" + std::string(OrderLedger::kFileName);
+        const std::string aside = ledger + ".aside";
+        const auto restart = [&] {
+            Start();
+            ContinueCareer(*game);
+        };
+        Quit();
+        if (std::filesystem::exists(ledger)) std::filesystem::rename(ledger, aside);
+        std::filesystem::create_directory(ledger);
+        restart();
+        Visit({"menu_store", "tab_challenges", "tab_shop"});
+        Quit();
+        std::filesystem::remove_all(ledger);
+        if (std::filesystem::exists(aside)) std::filesystem::rename(aside, ledger);
+        restart();
     }
 
     /// Plays two matches, simulates the rest of the season, and retires at its end.

@@ -4,12 +4,15 @@
 
 #include "app/game_test.h"
 #include "career/game_manager.h"
+#include "career/save/save_manager.h"
 #include "driver/bot.h"
 #include "economy/offers/offer_popup_system.h"
 #include "economy/views/energy_store_display.h"
 #include "engine/core/clock.h"
+#include "engine/core/scene.h"
 #include "engine/io/files.h"
 #include "engine/text/formats.h"
+#include "engine/text/strings.h"
 #include "services/purchases/order_ledger.h"
 #include "shell/frame.h"
 #include "support/recorded_events.h"
@@ -54,6 +57,22 @@ protected:
         game->WaitUntil([&] { return Notice() != kLooking; }, 10);
         return Notice();
     }
+    /// As without a connection: the sandbox cannot open its ledger, for a folder stands in its place.
+    void CutOffTheStore() {
+        const std::string ledger = options.dataFolder + "/" + std::string(OrderLedger::kFileName);
+        std::filesystem::remove(ledger);
+        std::filesystem::create_directories(ledger);
+    }
+    /// From a first start, up to the step of the player's rating, where he picks one that costs more gems than he has.
+    void ChooseARatingBeyondTheGems() {
+        Start();
+        Taps({"first_name"});
+        game->Type("Ada");
+        game->Key("Tab");
+        game->Type("Stone");
+        Taps({"continue", "continue", "club_1", "continue", "playerstyle_speedster"});
+        for (int point = 0; point < 7; ++point) game->Tap("rating_up");
+    }
     static Balance& Wallet() { return GameManager::Instance->GetBalance(); }
     static int Gems() { return Wallet().GetBalance(BalanceType::Gem); }
     static int Money() { return Wallet().GetBalance(BalanceType::Money); }
@@ -95,14 +114,113 @@ TEST_F(StoreTest, ARestoreSaysWhatCameBack) {
 
     // A ledger that cannot be read keeps the purchase service away.
     Quit();
-    const std::string ledger = options.dataFolder + "/" + std::string(OrderLedger::kFileName);
-    std::filesystem::remove(ledger);
-    std::filesystem::create_directory(ledger);
+    CutOffTheStore();
     Start();
     ContinueCareer(*game);
     Taps({"menu_store"});
     EXPECT_EQ(Restore(), "The store could not be reached. Try again later.");
     EXPECT_EQ(Gems(), 300);
+}
+
+TEST_F(StoreTest, AGiftOrAPackThatStorageFailingInTheSessionKeepsFromHimSaysWhy) {
+    OpenStore();
+    Do({"offer_advert_gift"});
+    WatchAdvert();
+    const int gems = Gems();
+    SaveManager& saves = *Scene::Find<SaveManager>(Inactive::Include);
+    const auto saysWhy = [&](std::string_view why) {
+        EXPECT_TRUE(
+            game->WaitUntil([&] { return Notice().starts_with("Your gems and settings could not be saved"); }, 10))
+            << Notice();
+        EXPECT_THAT(Notice(), testing::HasSubstr(why));
+        game->WaitUntil([&] { return Notice().empty(); }, 10);
+    };
+    // Where the gift's claim is the first write that fails, the preferences say why as they begin to fail, and once.
+    Files::InjectFaults([](Files::Operation, std::string_view) { return true; });
+    Do({"offer_daily_gift"});
+    EXPECT_THAT(Notice(), testing::HasSubstr("cannot write"));
+    EXPECT_TRUE(game->WaitUntil([&] { return Notice().empty(); }, 4)) << "said twice";
+    Files::InjectFaults({});
+    errors.clear();
+    saves.SaveData(/*showNotification=*/false);
+
+    for (const auto& [error, why] : {std::pair<int, std::string_view>{ENOSPC, "free space"},
+                                     {EACCES, "is not allowed to write"},
+                                     {EIO, "cannot write"}}) {
+        SCOPED_TRACE(why);
+        Files::InjectFaults([error](Files::Operation, std::string_view) {
+            errno = error;
+            return true;
+        });
+        // As after an advance whose save failed.
+        saves.SaveData(/*showNotification=*/false);
+        EXPECT_TRUE(game->WaitUntil([&] { return Notice().starts_with("Your career could not be saved"); }, 10));
+        Do({"offer_daily_gift"});
+        saysWhy(why);
+        Pass(24h);
+        Do({"offer_advert_gift"});
+        WatchAdvert();
+        saysWhy(why);
+        Do({"buy_gems_250", "purchase_buy"});
+        saysWhy(why);
+        EXPECT_EQ(Gems(), gems);
+        Files::InjectFaults({});
+        errors.clear();
+        saves.SaveData(/*showNotification=*/false);
+        game->WaitUntil([&] { return Notice().empty(); }, 10);
+    }
+
+    // The pack of an offer, which is made from the second session on.
+    ComeBack();
+    Files::InjectFaults([](Files::Operation, std::string_view) { return true; });
+    ASSERT_TRUE(OfferPopupSystem::Instance->TryShowNotEnoughGemsOffer(gems + 10));
+    Do({"offer_buy", "purchase_buy"});
+    saysWhy("cannot write");
+    EXPECT_EQ(Gems(), gems);
+    Files::InjectFaults({});
+    errors.clear();
+
+    // Nothing was charged.
+    Do({"offer_later", "menu_store"});
+    EXPECT_EQ(Restore(), "No earlier purchases to restore");
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeReachedSaysSoOnEachPageThatSellsAndShowsNoBlankButton) {
+    constexpr std::string_view kUnreachable = "The store cannot be reached. Purchases will be back once it can be.";
+    const auto look = [&](bool reachable) {
+        for (const char* tab : {"tab_gems", "tab_challenges", "tab_shop"}) {
+            Do({tab});
+            EXPECT_EQ(game->Shows(kUnreachable), !reachable) << tab;
+        }
+        Do({"tab_gems"});
+        for (const SeenWidget& seen : game->See()) {
+            if (seen.name.starts_with("offer_") || seen.name.starts_with("buy_")) {
+                EXPECT_FALSE(IsBlank(seen.text)) << seen.name;
+                EXPECT_EQ(seen.tappable, reachable || seen.name.ends_with("_gift")) << seen.name;
+            }
+        }
+    };
+    OpenStore();
+    look(/*reachable=*/true);
+
+    Quit();
+    CutOffTheStore();
+    Start();
+    ContinueCareer(*game);
+    Do({"menu_store"});
+    look(/*reachable=*/false);
+    // A free gift is still given.
+    Do({"offer_daily_gift"});
+    EXPECT_EQ(Gems(), 55);
+
+    // The pack that would cover a shortfall on the way to a dearer rating.
+    Quit();
+    std::filesystem::remove_all(options.dataFolder);
+    CutOffTheStore();
+    ChooseARatingBeyondTheGems();
+    Do({"continue"});
+    EXPECT_TRUE(game->Shows(kUnreachable));
+    EXPECT_FALSE(game->CanTap("shortfall_buy"));
 }
 
 TEST_F(StoreTest, PricesFollowALanguageChosenOnTheTitleScreen) {
@@ -235,13 +353,7 @@ TEST_F(StoreTest, TrainingWithoutTheGemsGoesOnOnceTheOfferedPackIsBought) {
 }
 
 TEST_F(StoreTest, TheOfferedPackCoversAShortfallInTheWizard) {
-    Start();
-    Taps({"first_name"});
-    game->Type("Ada");
-    game->Key("Tab");
-    game->Type("Stone");
-    Taps({"continue", "continue", "club_1", "continue", "playerstyle_speedster"});
-    for (int point = 0; point < 7; ++point) game->Tap("rating_up");
+    ChooseARatingBeyondTheGems();
     Do({"continue", "shortfall_buy", "purchase_buy"});
     Do({"continue"});
     EXPECT_TRUE(GameManager::Instance->IsCareerRunning());

@@ -95,6 +95,16 @@ TEST_F(PurchaseBackendTest, FailuresLeaveNoOrder) {
     EXPECT_THAT(Launch(), ElementsAre());
 }
 
+TEST_F(PurchaseBackendTest, ARestoreWhoseFetchOfTheOrdersFailsEndsThere) {
+    Launch();
+    Buy(kPack);
+    backend.RestorePurchases();
+    // The platform has restored, and the fetch of the orders that finishes the restore is under way.
+    Step();
+    sandbox->OnPurchasesFetchFailed.Raise("offline");
+    EXPECT_THAT(Settle(), ElementsAre("offline", "pending " + kPack)) << "nor is it answered by the fetch after it";
+}
+
 TEST_F(PurchaseBackendTest, ADamagedLedgerIsSetAside) {
     Files::Replace(OrderLedger::kFileName, R"({"pending": 7})");
     Launch();

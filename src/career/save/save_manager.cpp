@@ -22,8 +22,6 @@ constexpr int kCareerSlot = 0;
 constexpr float kSaveDelay = 0.5f;
 
 constexpr StorageTerms kCareerNotSaved{"save_error", "save_error_not_permitted", "save_error_failing"};
-constexpr StorageTerms kPreferencesNotSaved{"preferences_save_error", "preferences_save_error_not_permitted",
-                                            "preferences_save_error_failing"};
 
 std::string SlotFile(const std::string& baseName, int index) {
     return fmt::format("{}{}.pm", baseName, index);

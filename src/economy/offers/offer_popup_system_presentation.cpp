@@ -2,6 +2,7 @@
 
 #include "economy/offers/offer_popup_system.h"
 #include "economy/offers/offer_selector.h"
+#include "economy/store/iap_manager.h"
 #include "economy/views/offer_popups.h"
 
 namespace pitchmoor {
@@ -75,7 +76,7 @@ void OfferPopupSystem::BuyActive() {
 }
 
 void OfferPopupSystem::StartActivePurchase(const OfferPopupRule& rule) {
-    const bool started = _store->TryBuy(rule.content.itemId, rule.content.placement);
+    const bool started = BuyOrSayWhy(*_store, rule.content.itemId, rule.content.placement);
     // The store may have answered already, and then there is nothing left to report.
     if (!_pendingPurchaseSelection) return;
     Log({.stage = started ? "purchase_started" : "purchase_start_failed", .dwellSeconds = GetPurchaseLatencySeconds()},

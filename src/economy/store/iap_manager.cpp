@@ -6,11 +6,29 @@
 #include "economy/store/entitlement_service.h"
 #include "economy/store/iap_purchase_backend.h"
 #include "economy/store/reward_granter.h"
+#include "economy/store/store_catalog.h"
 #include "economy/store/store_layout_provider.h"
 #include "economy/store/store_layout_source.h"
 #include "engine/core/log.h"
 
 namespace pitchmoor {
+namespace {
+
+/// Why an order could not be paid or noted when the device's storage fails. The sandbox's ledger lies there too.
+bool MayFailForStorage(std::string_view reason) {
+    return reason == "RewardGrantFailed" || reason == "ClaimPersistenceFailed" || reason == "GrantPersistenceFailed" ||
+           reason == "PaymentFailed";
+}
+
+}  // namespace
+
+bool BuyOrSayWhy(IStoreService& store, std::string_view itemId, std::string placement) {
+    if (store.TryBuy(itemId, std::move(placement))) return true;
+    const StoreCatalog* catalog = IAPManager::Instance ? IAPManager::Instance->GetCatalog() : nullptr;
+    const StoreItemDefinition* item = catalog ? catalog->TryGetItem(itemId) : nullptr;
+    if (item && item->IsFreeGift()) AnnounceIfGemsCannotBeKept();
+    return false;
+}
 
 /// The store service and all that it stands on, in order of creation.
 struct IAPManager::Store {
@@ -37,6 +55,7 @@ void IAPManager::OnCreate() {
     _store = std::make_unique<Store>(*_catalog, _defaultLayout);
     Service = &_store->manager;
     Listen(_store->manager.RestoreCompleted, this, &IAPManager::AnswerRestore);
+    Listen(_store->manager.PurchaseFailed, this, &IAPManager::AnswerFailure);
     StartRoutine(Initialize());
 }
 
@@ -68,6 +87,11 @@ void IAPManager::AnswerRestore(const StoreRestoreResult& result) {
     } else {
         AnnounceInToast("store/restored", {Counted("COUNT", result.Restored)});
     }
+}
+
+void IAPManager::AnswerFailure(const StorePurchaseResult& result) {
+    // A restore answers for the orders that it found.
+    if (!_restoreAsked && result.Reason && MayFailForStorage(*result.Reason)) AnnounceIfGemsCannotBeKept();
 }
 
 }  // namespace pitchmoor

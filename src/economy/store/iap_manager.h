@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "economy/store/store_service.h"
 #include "engine/core/component.h"
@@ -10,6 +11,10 @@
 namespace pitchmoor {
 
 class StoreCatalog;
+
+/// `IStoreService::TryBuy`. A free gift that cannot be claimed raises nothing, so this tells the player why when it is
+/// because the device cannot note the claim.
+bool BuyOrSayWhy(IStoreService& store, std::string_view itemId, std::string placement);
 
 /// Composes the store and publishes it to the screens.
 class IAPManager : public Component, public Singleton<IAPManager> {
@@ -35,6 +40,7 @@ private:
 
     Routine Initialize();
     void AnswerRestore(const StoreRestoreResult& result);
+    void AnswerFailure(const StorePurchaseResult& result);
 
     std::unique_ptr<const StoreCatalog> _catalog;
     std::string _defaultLayout;

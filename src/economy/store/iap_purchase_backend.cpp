@@ -42,7 +42,7 @@ void IapPurchaseBackend::SubscribeToController() {
     listen(_controller->OnProductsFetched, this, &IapPurchaseBackend::HandleProductsFetched);
     listen(_controller->OnProductsFetchFailed, WarnThat("could not list its products"));
     listen(_controller->OnPurchasesFetched, this, &IapPurchaseBackend::HandlePurchasesFetched);
-    listen(_controller->OnPurchasesFetchFailed, WarnThat("could not list the orders"));
+    listen(_controller->OnPurchasesFetchFailed, this, &IapPurchaseBackend::HandlePurchasesFetchFailed);
     listen(_controller->OnPurchasePending, this, &IapPurchaseBackend::HandlePendingOrder);
     listen(_controller->OnPurchaseFailed, this, &IapPurchaseBackend::HandleFailedOrder);
     listen(_controller->OnStoreDisconnected, WarnThat("was disconnected"));
@@ -92,6 +92,12 @@ void IapPurchaseBackend::HandlePurchasesFetched(const PlatformOrders& orders) {
     OwnedProductsUpdated.Raise(owned);
     for (const PlatformOrder& order : orders.pending) HandlePendingOrder(order);
     if (std::exchange(_restoreAwaitingPurchases, false)) RestoreCompleted.Raise(true, "");
+}
+
+void IapPurchaseBackend::HandlePurchasesFetchFailed(const std::string& error) {
+    WarnThat("could not list the orders")(error);
+    // A restore that waited for this fetch is over, and a later fetch for another reason does not answer it.
+    if (std::exchange(_restoreAwaitingPurchases, false)) RestoreCompleted.Raise(false, error);
 }
 
 void IapPurchaseBackend::HandlePendingOrder(const PlatformOrder& order) {

@@ -22,6 +22,7 @@ private:
     void SubscribeToController();
     void HandleProductsFetched(const std::vector<PlatformProduct>& products);
     void HandlePurchasesFetched(const PlatformOrders& orders);
+    void HandlePurchasesFetchFailed(const std::string& error);
     void HandlePendingOrder(const PlatformOrder& order);
     void HandleFailedOrder(const FailedOrder& order);
 

@@ -29,6 +29,7 @@ Routine StoreManager::InitializeAsync() {
             products.push_back({item->Id(), binding->PlaySku, binding->ProductType});
     }
     co_await _backend.InitializeAsync(std::move(products));
+    _connectionTried = true;
 
     bool layoutReplaced = false;
     co_await _layoutProvider.RefreshAsync(layoutReplaced);

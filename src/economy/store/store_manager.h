@@ -38,6 +38,7 @@ public:
 
     bool TryBuy(std::string_view itemId, std::string placement) override;
     void RestorePurchases() override { _backend.RestorePurchases(); }
+    bool IsUnreachable() const override { return _connectionTried && !_backend.IsConnected(); }
 
     std::vector<StoreTabView> GetTabs() const override;
     std::vector<StoreItemView> GetItems(std::string_view tabId) const override;
@@ -91,6 +92,7 @@ private:
     std::map<std::string, std::string> _purchasePlacements;
     std::set<std::string> _shownPlacements;
     std::vector<Subscription> _subscriptions;
+    bool _connectionTried = false;
 };
 
 }  // namespace pitchmoor

@@ -70,6 +70,9 @@ public:
     /// Reports an impression, once a run for each placement and item.
     virtual void NotifyOfferShown(const std::string& itemId, const std::string& placement) = 0;
     virtual void RestorePurchases() = 0;
+    /// Whether the platform's store could not be reached once initialization tried, and still cannot be. Nothing can be
+    /// bought then, and no price is known.
+    virtual bool IsUnreachable() const = 0;
 
     /// Whether the item is a claimed one-time offer, or a non-consumable that was bought.
     virtual bool OwnsDefinitionOrEquivalent(const StoreItemDefinition* item) const = 0;

@@ -85,7 +85,7 @@ double StoreTimers::GetDaysSinceInstall() {
     return std::max(0.0, std::floor(static_cast<double>(Clock::UnixNow() - installedAt) / kSecondsPerDay));
 }
 
-std::int64_t StoreTimers::GetOfferStart(const std::string& itemId) {
+std::int64_t StoreTimers::ReadOfferStartMovingAheadToNow(const std::string& itemId) {
     return ReadPastTime(OfferStartKeyPrefix + itemId, Clock::UnixNow());
 }
 
@@ -99,7 +99,7 @@ std::int64_t StoreTimers::GetOrCreateOfferStart(const std::string& itemId, std::
 bool StoreTimers::IsActive(const StoreItemDefinition& item) {
     const std::int64_t now = Clock::UnixNow();
     if (item.HasLimitedVisibility()) {
-        const std::int64_t start = GetOfferStart(item.Id());
+        const std::int64_t start = ReadOfferStartMovingAheadToNow(item.Id());
         if (start > 0 && now >= start + HoursToSeconds(item.OfferRules()->VisibleForHours)) return false;
     }
     return !item.HasTimer() || (now >= item.TimerStartUnix() && now < item.TimerEndUnix());

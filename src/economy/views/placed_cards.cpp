@@ -86,12 +86,15 @@ void PlacedCard::Populate() {
 
 void PlacedCard::SetBuyCaption(const StoreItemView& view, bool comesBack) {
     const bool waiting = comesBack && view.State == StoreItemState::Unavailable && view.RemainingTime;
-    _buyButton->SetCaption(waiting ? StoreCountdownText::Format(*view.RemainingTime) : view.Price);
+    const std::string caption = waiting ? StoreCountdownText::Format(*view.RemainingTime) : view.Price;
+    _buyButton->SetCaption(caption);
     _buyButton->SetLook(waiting ? ButtonLook::Secondary : ButtonLook::Primary);
+    // Without a price, as while the store cannot be reached, there is nothing to press.
+    _buyButton->SetShown(!IsBlank(caption));
 }
 
 void PlacedCard::Buy(IStoreService& service, const StoreItemDefinition& item) {
-    service.TryBuy(item.Id(), _placement);
+    BuyOrSayWhy(service, item.Id(), _placement);
 }
 
 GemOfferItem::GemOfferItem(Node& node, const std::string& itemId, Kind kind, std::string placement)

@@ -1,5 +1,6 @@
 #include "economy/views/store_card_view.h"
 
+#include "economy/store/iap_manager.h"
 #include "economy/views/store_countdown_ticker.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
@@ -119,7 +120,7 @@ void StoreCardView::Refresh() {
 }
 
 void StoreCardView::Buy() {
-    if (_service) _service->TryBuy(_itemId, _placement);
+    if (_service) BuyOrSayWhy(*_service, _itemId, _placement);
 }
 
 StorePopupCardHost::StorePopupCardHost(Node& node) : Component(node) {

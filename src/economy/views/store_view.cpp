@@ -11,6 +11,7 @@
 #include "economy/views/placed_cards.h"
 #include "economy/views/store_challenges.h"
 #include "economy/views/store_item_display.h"
+#include "economy/views/store_reach_notice.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -45,7 +46,8 @@ StoreView::StoreView(Node& node) : Component(node) {
                         Tab("tab_challenges", Term("store/tab_challenges"), _challengeSlot)
                             .Holding(AlertDot(_liveChallengeCompletedIndicator)),
                         Tab("tab_shop", Term("store/tab_shop"), shopTab));
-    PageView& page = Page(node, {}, Header(std::move(tabs).Ref(_tabMenu)), std::move(content));
+    PageView& page =
+        Page(node, {}, Header(std::move(tabs).Ref(_tabMenu), Embed<StoreReachNotice>()), std::move(content));
 
     // Gems that were bought on one tab can be spent on the next.
     Listen(_tabMenu->OnTabSelected, [this, &page] {

@@ -1,6 +1,7 @@
 #include "ui/creation/gem_purchase.h"
 
 #include "economy/store/iap_manager.h"
+#include "economy/views/store_reach_notice.h"
 #include "engine/core/log.h"
 #include "engine/text/formats.h"
 #include "engine/text/localization.h"
@@ -10,7 +11,7 @@ namespace pitchmoor {
 using namespace Theme;
 
 CreatePlayerGemPurchase::CreatePlayerGemPurchase(Node& node) : Component(node) {
-    Mount(node, Sheet("shortfall", Term("notenoughgems_rating_title"),
+    Mount(node, Sheet("shortfall", Term("notenoughgems_rating_title"), Embed<StoreReachNotice>(),
                       Row(Emblem("diamond", kGem), Label(_description).Grow()).Gap(kGap),
                       List(PrimaryButton("shortfall_buy", Term("notenoughgems_rating_buy"))
                                .OnClick([this] { PurchaseGems(); })
