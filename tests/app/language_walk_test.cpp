@@ -35,10 +35,10 @@ namespace {
 /// Spanish home game, "W" for Dutch matches). "X" is a times sign, as in "2 x $300".
 const std::map<std::string, std::set<std::string>> kSameInEnglish = {
     {"nl",
-     {"X", "W", "G", "A", "ASSIST", "ASSISTS", "BONUS", "CLUB", "CLUBS", "CONTRACT", "FANS", "OPEN", "SAUNA",
+     {"X", "W", "G", "A", "ASSIST", "ASSISTS", "BONUS", "CLUB", "CLUBS", "CONTRACT", "ELITE", "FANS", "OPEN", "SAUNA",
       "SPONSORS", "TRAINING", "WEEK", "WEEKEND"}},
     {"es", {"X", "G", "A", "L", "P", "PTS", "VS", "CLUB", "CONTROL", "NO", "POPULAR", "SAUNA", "TOTAL"}},
-    {"pt", {"X", "G", "A", "D", "PTS", "BRONZE", "MAESTRO", "POPULAR", "SAUNA", "TOTAL"}},
+    {"pt", {"X", "G", "A", "D", "PTS", "BRONZE", "ELITE", "MAESTRO", "POPULAR", "SAUNA", "TOTAL"}},
 };
 
 constexpr int kRichMoney = 50'500'000;
