@@ -187,7 +187,7 @@ TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
     using enum Files::Operation;
     // The folder is synced last, so that a power cut cannot undo the rename.
     const std::pair<Files::Operation, const char*> failures[] = {
-        {Open, "old"}, {Write, "old"}, {Flush, "old"}, {Rename, "old"}, {SyncFolder, "new"}};
+        {Open, "old"}, {Write, "old"}, {Flush, "old"}, {SyncFile, "old"}, {Rename, "old"}, {SyncFolder, "new"}};
     for (const auto& [failing, left] : failures) {
         SCOPED_TRACE(static_cast<int>(failing));
         Files::Replace("career", "old");
@@ -196,6 +196,31 @@ TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
         Files::InjectFaults({});
         EXPECT_EQ(Files::Read("career"), left);
         EXPECT_FALSE(Files::Exists("career.tmp"));
+    }
+}
+
+TEST_F(FilesTest, AFileSystemThatOffersNoSyncHoldsNoWriteBackButOneThatFailsDoes) {
+    using enum Files::Operation;
+    const std::pair<int, bool> answers[] = {{EINVAL, true}, {ENOTSUP, true}, {EIO, false}};
+    for (const auto sync : {SyncFile, SyncFolder}) {
+        for (const auto& [error, written] : answers) {
+            SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(sync), error));
+            Restart();
+            Files::InjectFaults([sync, error](Files::Operation operation, std::string_view) {
+                errno = error;
+                return operation == sync;
+            });
+            for (const char* content : {"first", "second"}) {
+                if (written) {
+                    Files::Replace("career", content);
+                    EXPECT_EQ(Files::Read("career"), content);
+                } else {
+                    EXPECT_THROW(Files::Replace("career", content), FileError);
+                }
+            }
+            EXPECT_EQ(warnings.size(), written ? 1u : 0u);
+            warnings.clear();
+        }
     }
 }
 
