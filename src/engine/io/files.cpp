@@ -193,7 +193,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::string content;
     char block[16384];
     while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) content.append(block, size);
-    if (std::ferror(file.get())) Fail("read", path);
+    if (std::ferror(file.get())) {
+        // A folder in the place of the file is all there is to read, and no read that failed.
+        if (errno == EISDIR) throw DataError(fmt::format("Cannot read '{}': {}.", path, std::strerror(EISDIR)));
+        Fail("read", path);
+    }
     return content;
 }
 

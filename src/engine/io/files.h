@@ -31,7 +31,7 @@ public:
 
     static std::string PathOf(std::string_view name);
     static bool Exists(std::string_view name);
-    /// None when there is no such file.
+    /// None when there is no such file. A file that cannot be read throws as `ReadWholeFile` does.
     static std::optional<std::string> Read(std::string_view name);
 
     /// Writes beside the file, flushes and syncs it, renames it over the file and syncs the folder, so that the new
@@ -71,7 +71,8 @@ struct FileError : DataError {
 /// That of a `FileError`; any other failure is `Failing`.
 Files::Unwritable CauseOf(const std::exception& error);
 
-/// The content of any file; none when there is no such file. Throws `DataError` when it cannot be read.
+/// The content of any file; none when there is no such file. Throws `FileError` when it cannot be read, and a plain
+/// `DataError` for a folder in its place.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 }  // namespace pitchmoor
