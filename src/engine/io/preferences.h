@@ -35,7 +35,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// True when every value began again from nothing at start, as neither the file nor its copy held any.
+    /// True when every value began again from nothing at start, as neither the file nor its copy could be used and one
+    /// of them was damaged.
     static bool WereLost() { return Instance->_lost; }
     /// Why nothing is written in this run: a file that may hold the values could not be read at start. `No` when the
     /// files could be read. The values are then those of the copy, when the copy could be read, or else none.
@@ -53,9 +54,9 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+
     /// What came of reading one of the two files.
     enum class Reading { Read, Missing, Damaged, Unread };
-
     /// False when there is no such file; throws `DataError` for a damaged one.
     bool Load(std::string_view name);
     /// Adds what went wrong to `problems`.
