@@ -13,6 +13,7 @@
 #include "competitions/schedule_generator_v2.h"
 #include "driver/bot.h"
 #include "engine/io/files.h"
+#include "services/purchases/order_ledger.h"
 #include "ui/club/league_ranking.h"
 #include "world/people/person_database.h"
 
@@ -74,18 +75,47 @@ TEST_F(HardKnocksTest, ADamagedPreferencesFileKeepsTheGemsAndOneBeyondRepairIsAn
     EXPECT_EQ(GameManager::Instance->GetBalance().GetBalance(BalanceType::Gem), 0);
 }
 
-TEST_F(HardKnocksTest, PreferencesThatMayNotBeReadAreAnnouncedSo) {
+TEST_F(HardKnocksTest, PreferencesThatMayNotBeReadAreKeptAndAPackBoughtMeanwhileIsPaidOnceWhenTheyCanBe) {
+    const auto gems = [] { return GameManager::Instance->GetBalance().GetBalance(BalanceType::Gem); };
+    const auto read = [this](std::string_view name) {
+        return ReadWholeFile(fmt::format("{}/{}", options.dataFolder, name));
+    };
     StartCareer();
+    GameManager::Instance->GetBalance().SetCachedCurrency(73, BalanceType::Gem);
     Quit();
+    const auto file = read(Preferences::kFileName);
+    const auto copy = read(Preferences::kCopyName);
+
+    // As when the game last ran as another user.
     options.fileFaults = [](Files::Operation operation, std::string_view name) {
         errno = EACCES;
         return operation == Files::Operation::Read && name.starts_with("preferences");
     };
     Start();
     options.fileFaults = {};
-    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("Pitchmoor is not allowed to read their file"); }, 10));
-    EXPECT_FALSE(game->Shows("damaged"));
-    EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("Preferences: Starting afresh")));
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("not allowed to read your gems and settings"); }, 10));
+    EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("nothing is written in this run")));
+    Preferences::SetInt("QUIT_TUTORIAL", 1);
+    ContinueCareer(*game);
+    Taps({"menu_store", "buy_gems_250", "purchase_buy"});
+    game->Wait(1);
+    EXPECT_EQ(gems(), 0);
+    EXPECT_EQ(OrderLedger::Load().Orders().pending.size(), 1u);
+    // Each write that was not made was logged.
+    errors.clear();
+    Quit();
+    EXPECT_EQ(read(Preferences::kFileName), file);
+    EXPECT_EQ(read(Preferences::kCopyName), copy);
+    EXPECT_FALSE(read("preferences.json.damaged"));
+
+    // Read again, with the pack that the order ledger still owes.
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        ContinueCareer(*game);
+        game->Wait(1);
+        EXPECT_EQ(gems(), 73 + 250);
+        EXPECT_THAT(OrderLedger::Load().Orders().pending, testing::IsEmpty());
+    }
 }
 
 TEST_F(HardKnocksTest, APackIsPaidThoughItsCopyCannotBeWrittenAndHeIsToldWhenTheFileCannot) {
@@ -118,7 +148,7 @@ TEST_F(HardKnocksTest, EveryReasonWhyGemsOrACareerWereNotKeptFitsItsToastInEvery
     Start();
     for (const Language& language : Localization::GetSupportedLanguages()) {
         ASSERT_TRUE(Localization::SetLanguage(language.code));
-        for (const std::string what : {"save_error", "preferences_save_error", "preferences_lost"}) {
+        for (const std::string what : {"save_error", "preferences_save_error"}) {
             for (const char* why : {"", "_not_permitted", "_failing"}) {
                 SCOPED_TRACE(fmt::format("{}: {}{}", language.code, what, why));
                 AnnounceInToast(what + why);

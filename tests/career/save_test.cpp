@@ -105,9 +105,9 @@ TEST_F(SaveTest, TheRolloverIsSavedAgainWithTheNewIntake) {
 TEST_F(SaveTest, AFailureAtAnyFileOperationLeavesALoadableCareer) {
     StartCareer();
     Saves().SaveData(false);
-    // Open, write, flush, rename and sync the folder, for the career and then its preview.
-    constexpr int kOperationsPerFile = 5;
-    constexpr int kRename = 3;
+    // Open, write, flush, sync, rename and sync the folder, for the career and then its preview.
+    constexpr int kOperationsPerFile = 6;
+    constexpr int kRename = 4;
     for (int failing = 0; failing < 2 * kOperationsPerFile; ++failing) {
         const int money = Money();
         Wallet().AddToSalaryBalance(1);
@@ -179,6 +179,26 @@ TEST_F(SaveTest, ATruncatedOrFlippedSaveIsRefusedAndLeftAlone) {
     EXPECT_EQ(Calendar().GetWeek(), 0);
     EXPECT_TRUE(Announces("is damaged"));
     EXPECT_TRUE(Announces("newer version")) << "from a flip in the version number";
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeReadSaysWhyAndLoadsOnceItCan) {
+    StartCareer();
+    SaveAndQuit();
+    const std::string good = *Files::Read(kSave);
+    const std::pair<int, const char*> cases[] = {{EACCES, "Pitchmoor is not allowed to read your saved career."},
+                                                 {EIO, "Pitchmoor cannot read your saved career."}};
+    for (const auto& [error, told] : cases) {
+        Files::InjectFaults([error](Files::Operation operation, std::string_view name) {
+            errno = error;
+            return operation == Files::Operation::Read && name == kSave;
+        });
+        EXPECT_FALSE(Saves().LoadGame(0));
+        EXPECT_TRUE(Announces(told));
+        Files::InjectFaults({});
+        EXPECT_EQ(Files::Read(kSave), good);
+    }
+    EXPECT_FALSE(Announces("is damaged"));
+    EXPECT_TRUE(Saves().LoadGame(0));
 }
 
 TEST_F(SaveTest, AnIntactFileWithoutACareerRestoresNothing) {

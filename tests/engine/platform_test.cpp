@@ -107,7 +107,7 @@ TEST_F(PreferencesTest, WithoutAGoodCopyTheValuesAreLostAndEveryDamagedFileIsSet
         Restart();
 
         EXPECT_FALSE(Preferences::HasKey("gems"));
-        EXPECT_EQ(Preferences::WhyLost(), Preferences::Loss::Damaged);
+        EXPECT_TRUE(Preferences::WereLost());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
         EXPECT_THAT(warnings, Contains(HasSubstr("kept as 'preferences.json.damaged")));
         if (copy) {
@@ -118,42 +118,84 @@ TEST_F(PreferencesTest, WithoutAGoodCopyTheValuesAreLostAndEveryDamagedFileIsSet
     }
 }
 
-TEST_F(PreferencesTest, FilesThatCannotBeReadSayWhyTheValuesWereLost) {
-    using enum Preferences::Loss;
+TEST_F(PreferencesTest, FilesThatCannotBeReadAreLeftAsTheyAreAndTheNextStartReadsThemAgain) {
+    using enum Files::Unwritable;
     Preferences::SetInt("gems", 50);
     ASSERT_TRUE(Preferences::Save());
     const std::string good = *Files::Read(Preferences::kFileName);
+    constexpr const char* kSetAside[] = {"preferences.json.damaged", "preferences.last-good.json.damaged"};
     struct Case {
+        /// What the file and then its copy hold, none for a file that is not there, and what reading each fails with.
+        std::optional<std::string> file;
         int fileError;
+        std::optional<std::string> copy;
         int copyError;
-        Preferences::Loss loss;
+        Files::Unwritable unread;
+        /// Until the next start; none when they began from nothing.
+        std::optional<int> gems;
     };
-    // 0 reads the file, damaged.
-    const Case cases[] = {
-        {EACCES, EACCES, NotPermitted}, {EIO, EIO, Failing}, {0, EPERM, NotPermitted}, {EIO, 0, Failing}};
-    for (const auto& [fileError, copyError, loss] : cases) {
+    const Case cases[] = {{good, EACCES, good, EACCES, NotPermitted, std::nullopt},
+                          {good, EIO, good, EIO, Failing, std::nullopt},
+                          {good, EACCES, good, 0, NotPermitted, 50},
+                          {good, EPERM, "{", 0, NotPermitted, std::nullopt},
+                          {good, EIO, std::nullopt, 0, Failing, std::nullopt},
+                          {"{", 0, good, EACCES, NotPermitted, std::nullopt},
+                          {std::nullopt, 0, good, EIO, Failing, std::nullopt}};
+    for (const auto& [file, fileError, copy, copyError, unread, gems] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", fileError, copyError));
-        Files::Replace(Preferences::kFileName, fileError ? good : "{");
-        Files::Replace(Preferences::kCopyName, copyError ? good : "{");
+        for (const char* aside : kSetAside) Files::Remove(aside);
+        for (const auto& [name, content] : {std::pair(Preferences::kFileName, file), {Preferences::kCopyName, copy}}) {
+            content ? Files::Replace(name, *content) : Files::Remove(name);
+        }
         options.fileFaults = [&](Files::Operation operation, std::string_view name) {
-            if (operation != Files::Operation::Read) return false;
             errno = name == Preferences::kFileName ? fileError : copyError;
-            return errno != 0;
+            return operation == Files::Operation::Read && errno != 0;
         };
         Restart();
+        EXPECT_EQ(Preferences::WhyUnread(), unread);
+        EXPECT_FALSE(Preferences::WereLost());
+        EXPECT_EQ(Preferences::HasKey("gems") ? std::optional(Preferences::GetInt("gems")) : std::nullopt, gems);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing is written in this run")));
+        Preferences::SetInt("gems", 99);
+        EXPECT_FALSE(Preferences::Save());
+        Application::SetPaused(true);
+        // The end of the run and the start of another that cannot read them either.
+        Restart();
+        TakeErrors();
         options.fileFaults = {};
-        EXPECT_FALSE(Preferences::HasKey("gems"));
-        EXPECT_EQ(Preferences::WhyLost(), loss);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Starting afresh")));
+        Files::InjectFaults({});
+        EXPECT_EQ(Files::Read(Preferences::kFileName), file);
+        EXPECT_EQ(Files::Read(Preferences::kCopyName), copy);
+        for (const char* aside : kSetAside) EXPECT_FALSE(Files::Exists(aside)) << aside;
+
+        Restart();
+        EXPECT_EQ(Preferences::WhyUnread(), No);
+        EXPECT_EQ(Preferences::GetInt("gems"), 50);
+        EXPECT_TRUE(Preferences::Save());
+        warnings.clear();
     }
-    // A folder in the place of both, which a superuser cannot read either.
+    // A copy never holds more than a file that could be read, so one that could not is written anew.
+    Files::Replace(Preferences::kCopyName, "{");
+    options.fileFaults = [](Files::Operation operation, std::string_view name) {
+        errno = EACCES;
+        return operation == Files::Operation::Read && name == Preferences::kCopyName;
+    };
+    Restart();
+    options.fileFaults = {};
+    Files::InjectFaults({});
+    EXPECT_EQ(Preferences::WhyUnread(), No);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(Preferences::kCopyName), good);
+    // A folder in the place of both is nothing to read from: it is set aside, and they begin afresh.
     for (const auto name : {Preferences::kFileName, Preferences::kCopyName}) {
         Files::Remove(name);
         std::filesystem::create_directory(Files::PathOf(name));
     }
     Restart();
-    EXPECT_EQ(Preferences::WhyLost(), Failing);
+    EXPECT_EQ(Preferences::WhyUnread(), No);
+    EXPECT_TRUE(Preferences::WereLost());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Is a directory")));
+    EXPECT_TRUE(std::filesystem::is_directory(Files::PathOf("preferences.json.damaged")));
 }
 
 TEST_F(PreferencesTest, ACopyThatCannotBeWrittenFailsNoSaveAndIsLoggedOnce) {
@@ -187,7 +229,7 @@ TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
     using enum Files::Operation;
     // The folder is synced last, so that a power cut cannot undo the rename.
     const std::pair<Files::Operation, const char*> failures[] = {
-        {Open, "old"}, {Write, "old"}, {Flush, "old"}, {Rename, "old"}, {SyncFolder, "new"}};
+        {Open, "old"}, {Write, "old"}, {Flush, "old"}, {SyncFile, "old"}, {Rename, "old"}, {SyncFolder, "new"}};
     for (const auto& [failing, left] : failures) {
         SCOPED_TRACE(static_cast<int>(failing));
         Files::Replace("career", "old");
@@ -196,6 +238,31 @@ TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
         Files::InjectFaults({});
         EXPECT_EQ(Files::Read("career"), left);
         EXPECT_FALSE(Files::Exists("career.tmp"));
+    }
+}
+
+TEST_F(FilesTest, AFileSystemThatOffersNoSyncHoldsNoWriteBackButOneThatFailsDoes) {
+    using enum Files::Operation;
+    const std::pair<int, bool> answers[] = {{EINVAL, true}, {ENOTSUP, true}, {EIO, false}};
+    for (const auto sync : {SyncFile, SyncFolder}) {
+        for (const auto& [error, written] : answers) {
+            SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(sync), error));
+            Restart();
+            Files::InjectFaults([sync, error](Files::Operation operation, std::string_view) {
+                errno = error;
+                return operation == sync;
+            });
+            for (const char* content : {"first", "second"}) {
+                if (written) {
+                    Files::Replace("career", content);
+                    EXPECT_EQ(Files::Read("career"), content);
+                } else {
+                    EXPECT_THROW(Files::Replace("career", content), FileError);
+                }
+            }
+            EXPECT_EQ(warnings.size(), written ? 1u : 0u);
+            warnings.clear();
+        }
     }
 }
 

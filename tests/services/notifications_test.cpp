@@ -61,5 +61,21 @@ TEST_F(NotificationsTest, RemindersOutliveTheGameUntilTheirTime) {
     EXPECT_EQ(Planned().begin()->second.fireTime, Clock::LocalNow() + 30min);
 }
 
+TEST_F(NotificationsTest, RemindersThatCannotBeReadAreNotWrittenOverAndComeBackOnceTheyCanBe) {
+    Launch();
+    PushNotificationManager::Instance->SetPushNotification("Energy", "Full again", 90);
+    options.fileFaults = [](Files::Operation operation, std::string_view name) {
+        errno = EACCES;
+        return operation == Files::Operation::Read && name == LocalNotifications::kFileName;
+    };
+    Launch();
+    options.fileFaults = {};
+    EXPECT_TRUE(Planned().empty());
+    PushNotificationManager::Instance->SetPushNotification("Soon", "", 30);
+    Launch();
+    ASSERT_EQ(Planned().size(), 1u);
+    EXPECT_EQ(Planned().begin()->second.title, "Energy");
+}
+
 }  // namespace
 }  // namespace pitchmoor

@@ -115,8 +115,9 @@ TEST_F(ShellTest, ToastsQueueAndARepeatedTextMovesToTheBack) {
 TEST_F(ShellTest, TheWarningsAboutStorageFitTheirToastInEveryLanguage) {
     for (const Language& language : Localization::GetSupportedLanguages()) {
         ASSERT_TRUE(Localization::SetLanguage(language.code));
-        for (const char* term :
-             {"storage_unwritable", "storage_not_permitted", "storage_failing", "preferences_lost"}) {
+        for (const char* term : {"storage_unwritable", "storage_not_permitted", "storage_failing", "preferences_lost",
+                                 "preferences_unread_not_permitted", "preferences_unread_failing", "load_error_damaged",
+                                 "load_error_not_permitted", "load_error_failing"}) {
             NotificationBar::Instance->ShowNotification(Localization::Translate(term));
             RunFor(1);
             Canvas::Instance->UpdateLayout();

@@ -22,6 +22,8 @@ constexpr int kCareerSlot = 0;
 constexpr float kSaveDelay = 0.5f;
 
 constexpr StorageTerms kCareerNotSaved{"save_error", "save_error_not_permitted", "save_error_failing"};
+// A read does not fill a disk.
+constexpr StorageTerms kCareerUnread{"load_error_failing", "load_error_not_permitted", "load_error_failing"};
 
 std::string SlotFile(const std::string& baseName, int index) {
     return fmt::format("{}{}.pm", baseName, index);
@@ -29,6 +31,14 @@ std::string SlotFile(const std::string& baseName, int index) {
 
 bool HasManagers() {
     return TimeController::Instance && GameManager::Instance && PersonDatabase::Instance;
+}
+
+/// Why a file of the career cannot be used, as the player is told.
+std::string_view LoadErrorTerm(const DataError& error) {
+    if (dynamic_cast<const NewerSaveError*>(&error)) return "load_error_newer";
+    // A file that could not be read is not damaged; it may be read at the next start.
+    if (dynamic_cast<const FileError*>(&error)) return kCareerUnread.For(CauseOf(error));
+    return "load_error_damaged";
 }
 
 /// The whole career in a file, checked. None when there is no file, or one that the player is told cannot be used.
@@ -39,7 +49,7 @@ std::optional<SaveData> ReadCareer(const std::string& name) {
         return save;
     } catch (const DataError& error) {
         Log::Warning("SaveManager: Cannot load '{}'. {}", name, error.what());
-        AnnounceInToast(dynamic_cast<const NewerSaveError*>(&error) ? "load_error_newer" : "load_error_damaged");
+        AnnounceInToast(LoadErrorTerm(error));
         return std::nullopt;
     }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -134,12 +135,22 @@ void Files::Remove(std::string_view name) {
 }
 
 void Files::Attempt(Operation operation, std::string_view name, const std::function<bool()>& action) {
-    constexpr const char* kVerbs[] = {"open",   "write", "flush", "rename", "sync the folder of",
+    constexpr const char* kVerbs[] = {"open",   "write", "flush", "sync", "rename", "sync the folder of",
                                       "remove", "make",  "read"};
+    const char* verb = kVerbs[static_cast<int>(operation)];
     errno = EIO;
     const bool injected = Instance->_faults && Instance->_faults(operation, name);
     if (!injected && action()) return;
-    Fail(kVerbs[static_cast<int>(operation)], PathOf(name));
+    // Some network and user-space file systems keep what was written but offer no sync: it is done as far as it can be.
+    const bool syncs = operation == Operation::SyncFile || operation == Operation::SyncFolder;
+    if (syncs && (errno == EINVAL || errno == ENOTSUP)) {
+        if (!std::exchange(Instance->_syncUnoffered, true)) {
+            Log::Warning("Cannot {} '{}': {}. The file system offers no sync, so writes count as done without it.",
+                         verb, PathOf(name), std::strerror(errno));
+        }
+        return;
+    }
+    Fail(verb, PathOf(name));
 }
 
 std::size_t Files::Write(std::string_view name, std::string_view content, bool append) {
@@ -150,9 +161,9 @@ std::size_t Files::Write(std::string_view name, std::string_view content, bool a
     });
     Attempt(Operation::Write, name,
             [&] { return content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1; });
+    Attempt(Operation::Flush, name, [&] { return std::fflush(file.get()) == 0; });
     // Appended files are logs, which are not worth waiting for the disk.
-    Attempt(Operation::Flush, name,
-            [&] { return std::fflush(file.get()) == 0 && (append || fsync(fileno(file.get())) == 0); });
+    if (!append) Attempt(Operation::SyncFile, name, [&] { return fsync(fileno(file.get())) == 0; });
     return static_cast<std::size_t>(std::ftell(file.get()));
 }
 
@@ -182,7 +193,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::string content;
     char block[16384];
     while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) content.append(block, size);
-    if (std::ferror(file.get())) Fail("read", path);
+    if (std::ferror(file.get())) {
+        // A folder in the place of the file is all there is to read, and no read that failed.
+        if (errno == EISDIR) throw DataError(fmt::format("Cannot read '{}': {}.", path, std::strerror(EISDIR)));
+        Fail("read", path);
+    }
     return content;
 }
 

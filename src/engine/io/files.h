@@ -13,7 +13,7 @@ namespace pitchmoor {
 /// The player's data folder. Names are relative to it, and failures are thrown as `FileError`.
 class Files : public Singleton<Files> {
 public:
-    enum class Operation { Open, Write, Flush, Rename, SyncFolder, Remove, MakeFolder, Read };
+    enum class Operation { Open, Write, Flush, SyncFile, Rename, SyncFolder, Remove, MakeFolder, Read };
     /// Asked before each operation on a file of the folder; true makes it fail.
     using FaultInjector = std::function<bool(Operation, std::string_view name)>;
 
@@ -31,11 +31,12 @@ public:
 
     static std::string PathOf(std::string_view name);
     static bool Exists(std::string_view name);
-    /// None when there is no such file.
+    /// None when there is no such file. A file that cannot be read throws as `ReadWholeFile` does.
     static std::optional<std::string> Read(std::string_view name);
 
-    /// Writes beside the file, flushes, renames over it and syncs the folder, so that the new content outlasts a power
-    /// cut. A failure before the rename leaves the old content; one after it, the new.
+    /// Writes beside the file, flushes and syncs it, renames it over the file and syncs the folder, so that the new
+    /// content outlasts a power cut. A failure before the rename leaves the old content; one after it, the new. A file
+    /// system that does not offer a sync is logged once a run and holds no write back.
     static void Replace(std::string_view name, std::string_view content);
     /// Removes what a `Replace` of the file that was broken off, as by a crash, left beside it. A failure is logged.
     static void RemoveLeftovers(std::string_view name);
@@ -57,6 +58,7 @@ private:
     std::string _folder;
     FaultInjector _faults;
     Unwritable _unwritable = Unwritable::No;
+    bool _syncUnoffered = false;
 };
 
 /// A file operation that failed, and why as the folder's check would say.
@@ -69,7 +71,8 @@ struct FileError : DataError {
 /// That of a `FileError`; any other failure is `Failing`.
 Files::Unwritable CauseOf(const std::exception& error);
 
-/// The content of any file; none when there is no such file. Throws `DataError` when it cannot be read.
+/// The content of any file; none when there is no such file. Throws `FileError` when it cannot be read, and a plain
+/// `DataError` for a folder in its place.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 }  // namespace pitchmoor

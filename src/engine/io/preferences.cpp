@@ -19,13 +19,6 @@ std::string Escape(std::string_view text) {
     return escaped;
 }
 
-/// A file that could be read but not understood is damaged; one that could not be read says why.
-Preferences::Loss LossOf(const DataError& error) {
-    if (!dynamic_cast<const FileError*>(&error)) return Preferences::Loss::Damaged;
-    return CauseOf(error) == Files::Unwritable::NotPermitted ? Preferences::Loss::NotPermitted
-                                                             : Preferences::Loss::Failing;
-}
-
 }  // namespace
 
 Preferences::Preferences() {
@@ -36,38 +29,45 @@ Preferences::Preferences() {
 }
 
 void Preferences::LoadFileOrCopy() {
-    std::string damage;
-    Loss loss = Loss::None;
-    const auto noteDamage = [&](std::string_view name, const DataError& error) {
-        damage += damage.empty() ? error.what() : fmt::format(" {}", error.what());
-        // Why a file could not be read tells the player more than that another was damaged.
-        if (loss == Loss::None || loss == Loss::Damaged) loss = LossOf(error);
-        _damagedFiles.push_back(name);
-        _values.clear();
-    };
-    try {
-        if (Load(kFileName)) {
-            // A copy that is missing or behind the file, as after a crash between the two writes, is written anew.
-            _changed = !CopyMatchesFile();
-            return;
-        }
-    } catch (const DataError& error) {
-        noteDamage(kFileName, error);
+    std::string problems;
+    const Reading file = TryLoad(kFileName, problems);
+    if (file == Reading::Read) {
+        // A copy that is missing, unreadable or behind the file, as after a crash between the two writes, is written
+        // anew: it never holds more than the file.
+        _changed = !CopyMatchesFile();
+        return;
     }
     // The copy also stands in for a missing file, as after a crash between setting a damaged one aside and writing.
-    try {
-        if (Load(kCopyName)) {
-            _changed = true;
-            return Log::Warning("Preferences: Read from the last good copy. {}",
-                                damage.empty() ? "The file is missing." : damage);
-        }
-        if (damage.empty()) return;
-    } catch (const DataError& error) {
-        noteDamage(kCopyName, error);
+    const Reading copy = TryLoad(kCopyName, problems);
+    if (file == Reading::Unread || copy == Reading::Unread) {
+        // Either may hold newer values than the other, and none is written over.
+        return Log::Error("Preferences: {}; nothing is written in this run, for the next start to read them. {}",
+                          copy == Reading::Read ? "Read from the last good copy" : "Going on without them", problems);
     }
-    Log::Error("Preferences: Starting afresh. {}", damage);
+    if (file == Reading::Damaged) _damagedFiles.push_back(kFileName);
+    if (copy == Reading::Read) {
+        _changed = true;
+        return Log::Warning("Preferences: Read from the last good copy. {}",
+                            problems.empty() ? "The file is missing." : problems);
+    }
+    if (copy == Reading::Damaged) _damagedFiles.push_back(kCopyName);
+    if (_damagedFiles.empty()) return;
+    Log::Error("Preferences: Starting afresh. {}", problems);
     _changed = true;
-    _loss = loss;
+    _lost = true;
+}
+
+Preferences::Reading Preferences::TryLoad(std::string_view name, std::string& problems) {
+    try {
+        return Load(name) ? Reading::Read : Reading::Missing;
+    } catch (const DataError& error) {
+        problems += problems.empty() ? error.what() : fmt::format(" {}", error.what());
+        _values.clear();
+        // A file that could be read but not understood is damaged; one that could not be read says why.
+        if (!dynamic_cast<const FileError*>(&error)) return Reading::Damaged;
+        if (_unread == Files::Unwritable::No) _unread = CauseOf(error);
+        return Reading::Unread;
+    }
 }
 
 bool Preferences::CopyMatchesFile() {
@@ -127,6 +127,8 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+    // Not even values that were set anew may take the place of those that could not be read.
+    if (Instance->_unread != Files::Unwritable::No) return false;
     try {
         if (Instance->_changed) Instance->Write();
         Instance->_failing = false;

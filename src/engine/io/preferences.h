@@ -13,8 +13,10 @@
 namespace pitchmoor {
 
 /// Small values that belong to the installation and not to a career, in one file of the data folder. It is written at
-/// `Save`, when the application is paused and when the engine ends, and a copy of it beside. When the file is damaged,
-/// unreadable or missing the values come from the copy. Such a file is set aside, never overwritten.
+/// `Save`, when the application is paused and when the engine ends, and a copy of it beside. When the file is damaged
+/// or missing the values come from the copy; a damaged file is set aside, never overwritten. A file that could not be
+/// read may hold the only values there are: while it, or a copy that must stand in for the file, cannot be read at
+/// start, nothing is written in that run, and the next start reads both again.
 class Preferences : public Singleton<Preferences> {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
@@ -33,13 +35,16 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Why every value began again from nothing at start, when neither the file nor its copy could be used.
-    enum class Loss { None, Damaged, NotPermitted, Failing };
-    static Loss WhyLost() { return Instance->_loss; }
-    static bool WereLost() { return WhyLost() != Loss::None; }
+    /// True when every value began again from nothing at start, as neither the file nor its copy could be used and one
+    /// of them was damaged.
+    static bool WereLost() { return Instance->_lost; }
+    /// Why nothing is written in this run: a file that may hold the values could not be read at start. `No` when the
+    /// files could be read. The values are then those of the copy, when the copy could be read, or else none.
+    static Files::Unwritable WhyUnread() { return Instance->_unread; }
 
-    /// False when the file could not be written; the changes then wait for the next call. The first failure of a run
-    /// is logged and raises `OnBeganFailing`. A copy that cannot be written fails nothing: it is logged once.
+    /// False when the file could not be written, or is not written in this run; the changes then wait for the next
+    /// call. The first failure of a write is logged and raises `OnBeganFailing`. A copy that cannot be written fails
+    /// nothing: it is logged once.
     static bool Save();
     static inline Signal<Files::Unwritable> OnBeganFailing;
 
@@ -49,8 +54,13 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+
+    /// What came of reading one of the two files.
+    enum class Reading { Read, Missing, Damaged, Unread };
     /// False when there is no such file; throws `DataError` for a damaged one.
     bool Load(std::string_view name);
+    /// Adds what went wrong to `problems`.
+    Reading TryLoad(std::string_view name, std::string& problems);
     void LoadFileOrCopy();
     static bool CopyMatchesFile();
     void Write();
@@ -60,7 +70,8 @@ private:
     bool _changed = false;
     /// Those to set aside before the next write.
     std::vector<std::string_view> _damagedFiles;
-    Loss _loss = Loss::None;
+    bool _lost = false;
+    Files::Unwritable _unread = Files::Unwritable::No;
     bool _failing = false;
     bool _copyFailing = false;
 };

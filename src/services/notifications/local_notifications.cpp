@@ -29,6 +29,11 @@ LocalNotifications::LocalNotifications(Node& node) : Component(node) {
     Files::RemoveLeftovers(kFileName);
     try {
         Load();
+    } catch (const FileError& error) {
+        // They may be read at the next start.
+        _unread = true;
+        Log::Warning("LocalNotifications: The planned notifications are left unread and not written in this run. {}",
+                     error.what());
     } catch (const DataError& error) {
         Log::Warning("LocalNotifications: The planned notifications are dropped. {}", error.what());
     }
@@ -70,7 +75,7 @@ void LocalNotifications::NoteChange() {
 }
 
 void LocalNotifications::Flush() {
-    if (!std::exchange(_changed, false)) return;
+    if (!std::exchange(_changed, false) || _unread) return;
     std::map<int, StoredNotification> stored;
     for (const auto& [id, notification] : _planned) stored[id] = {notification, FormatDateTime(notification.fireTime)};
     try {

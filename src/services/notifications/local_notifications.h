@@ -8,7 +8,8 @@
 namespace pitchmoor {
 
 /// Stands in for the device's notification service. It grants the permission and shows nothing: the planned
-/// notifications are kept in a file of the data folder, and count as shown once a start finds their time past.
+/// notifications are kept in a file of the data folder, and count as shown once a start finds their time past. A file
+/// that cannot be read is not written over.
 class LocalNotifications : public Component, public INotificationCenter {
 public:
     static constexpr std::string_view kFileName = "notifications.json";
@@ -37,6 +38,8 @@ private:
     std::map<std::string, NotificationChannel> _channels;
     std::map<int, DeviceNotification> _planned;
     bool _changed = false;
+    /// The file could not be read at start, and is left as it is.
+    bool _unread = false;
 };
 
 }  // namespace pitchmoor

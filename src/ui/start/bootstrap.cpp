@@ -27,16 +27,9 @@ bool IsWorldReady() {
 }
 
 constexpr StorageTerms kNothingSaved{"storage_unwritable", "storage_not_permitted", "storage_failing"};
-
-std::string_view LossTerm(Preferences::Loss loss) {
-    switch (loss) {
-        case Preferences::Loss::None: return {};
-        case Preferences::Loss::Damaged: return "preferences_lost";
-        case Preferences::Loss::NotPermitted: return "preferences_lost_not_permitted";
-        case Preferences::Loss::Failing: break;
-    }
-    return "preferences_lost_failing";
-}
+// A read does not fill a disk.
+constexpr StorageTerms kPreferencesUnread{"preferences_unread_failing", "preferences_unread_not_permitted",
+                                          "preferences_unread_failing"};
 
 }  // namespace
 
@@ -70,7 +63,8 @@ Routine ScheduleGeneratorV2Bootstrap::Bootstrap() {
     Navigation::Instance->OpenMenu(isFirstCareer ? CanvasKey::CreatePlayer : _startupScreen);
     // A full or read-only storage still lets him play, but he should know before he invests in a career.
     if (const auto problem = kNothingSaved.For(Files::WhyUnwritable()); !problem.empty()) AnnounceInToast(problem);
-    if (const auto loss = LossTerm(Preferences::WhyLost()); !loss.empty()) AnnounceInToast(loss);
+    if (const auto unread = kPreferencesUnread.For(Preferences::WhyUnread()); !unread.empty()) AnnounceInToast(unread);
+    if (Preferences::WereLost()) AnnounceInToast("preferences_lost");
 }
 
 }  // namespace pitchmoor
