@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "career/game_manager.h"
+#include "engine/io/preferences.h"
 #include "shell/navigation.h"
 #include "shell/notification_bar.h"
 
@@ -25,7 +26,8 @@ std::string_view StorageTerms::For(Files::Unwritable cause) const {
 
 bool AnnounceIfGemsCannotBeKept() {
     Files::CheckWritable();
-    const std::string_view why = kPreferencesNotSaved.For(Files::WhyUnwritable());
+    std::string_view why = kPreferencesNotSaved.For(Files::WhyUnwritable());
+    if (why.empty()) why = kPreferencesUnread.For(Preferences::WhyUnread());
     if (why.empty()) return false;
     // The preferences may have said so as they began to fail, in the same tap.
     const std::string text = Localization::Translate(why);

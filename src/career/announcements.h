@@ -28,9 +28,12 @@ struct StorageTerms {
 
 inline constexpr StorageTerms kPreferencesNotSaved{"preferences_save_error", "preferences_save_error_not_permitted",
                                                    "preferences_save_error_failing"};
+/// A read does not fill a disk.
+inline constexpr StorageTerms kPreferencesUnread{"preferences_unread_failing", "preferences_unread_not_permitted",
+                                                 "preferences_unread_failing"};
 
-/// When the data folder cannot be written just now, as its check at start finds, says why the gems could not be kept
-/// and gives true.
+/// When the data folder cannot be written just now, as its check at start finds, or the preferences are not written in
+/// this run because they could not be read, says why the gems could not be kept and gives true.
 bool AnnounceIfGemsCannotBeKept();
 
 /// Both texts also get "{LASTNAME}" and "{CLUB}" of the user's player, who must exist.

@@ -97,8 +97,10 @@ TEST_F(HardKnocksTest, PreferencesThatMayNotBeReadAreKeptAndAPackBoughtMeanwhile
     EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("nothing is written in this run")));
     Preferences::SetInt("QUIT_TUTORIAL", 1);
     ContinueCareer(*game);
+    ASSERT_TRUE(game->WaitUntil([&] { return !game->Shows("not allowed to read your gems and settings"); }, 20));
     Taps({"menu_store", "buy_gems_250", "purchase_buy"});
-    game->Wait(1);
+    // The pack is owed, and he is told why once more.
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("not allowed to read your gems and settings"); }, 1));
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(OrderLedger::Load().Orders().pending.size(), 1u);
     // Each write that was not made was logged.

@@ -27,9 +27,6 @@ bool IsWorldReady() {
 }
 
 constexpr StorageTerms kNothingSaved{"storage_unwritable", "storage_not_permitted", "storage_failing"};
-// A read does not fill a disk.
-constexpr StorageTerms kPreferencesUnread{"preferences_unread_failing", "preferences_unread_not_permitted",
-                                          "preferences_unread_failing"};
 
 }  // namespace
 
