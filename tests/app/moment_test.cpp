@@ -139,6 +139,29 @@ TEST_F(MomentTest, AFreeBallThatStaysBeyondWhereTheUserCanWalkIsLostAndOneAtHisF
     }
 }
 
+TEST_F(MomentTest, InAdvancedDribblingABallAtRestBeyondWhereHeMayWalkIsLostThoughHeComesWithinReachOfIt) {
+    // He touched it last, and it came to rest a metre beyond the goal line, where his kick reaches from the line.
+    DribblingModeToggle::SetCurrentMode(DribblingMode::Advanced);
+    Begin(OpenPlayCenter, 0, 1);
+    Node& user = User().GetNode();
+    user.SetPosition({6, kUserHighestCorner.y});
+    TheBall().PlaceAt(user.GetPosition() + Vec2(0, 0.8f));
+    game->Step();
+    ASSERT_EQ(TheBall().GetLastTouched(), &user);
+    TheBall().PlaceAt({6, kUserHighestCorner.y + 1.1f});
+    ASSERT_TRUE(User().CanKick(/*isPass=*/false));
+
+    // He walks away from the line and back to it, 0.3 s each way, and plays it no more.
+    for (int step = 0; step < 34 && outcomes.empty(); ++step) {
+        game->Stick({0, step % 2 == 0 ? -1.0f : 1.0f});
+        game->Wait(0.3);
+    }
+    game->Stick({0, 0});
+    DribblingModeToggle::SetCurrentMode(DribblingMode::Standard);
+    ASSERT_FALSE(outcomes.empty()) << "within 10 s";
+    EXPECT_EQ(outcomes.front(), Outcome::None);
+}
+
 /// Has the ball and does nothing with it, as an older team-mate who pushes it along without carrying it.
 class PushingTeammate : public Component, public ITeammateAI {
 public:
