@@ -378,6 +378,20 @@ TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
     EXPECT_LT(Distance(User().GetNode().GetPosition(), kPenaltySpot), 0.85f);  // He struck it and stopped.
 }
 
+TEST_F(MomentTest, EveryPressOfAnArrowKeyLeansAPenaltysAimAlikeHoweverShort) {
+    // Held this long, from the aim at the goal; 0 is a press let go before the next frame.
+    for (const double seconds : {0.0, 0.005, 0.01, 0.02, 0.08}) {
+        Begin(Penalty);
+        game->Wait(0.1);
+        game->HoldKey("Right", true);
+        game->Wait(seconds);
+        game->HoldKey("Right", false);
+        game->Wait(0.2);
+        EXPECT_NEAR(-RotationFromUp(User().GetNode().GetUp()), 20, 1e-3) << seconds * 1000 << " ms";
+        EXPECT_TRUE(User().IsAimingPenalty());
+    }
+}
+
 TEST_F(MomentTest, APenaltyTheKeeperGetsToIsHeldAndReadsAsASave) {
     for (const int shotPower : {1, 50, 99}) {
         Random::Generator().Script({0, 0, 0});  // The whistle's pitch and volume, then a dive to the larger x.
