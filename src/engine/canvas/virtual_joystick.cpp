@@ -13,8 +13,8 @@ constexpr float kReach = 0.33f;
 /// up to this, and the lean stays when it is let go; held longer, it was a turn, and he turns back. Longer than any
 /// tap, so that every tap leans alike and a longer one never less.
 constexpr double kTapSeconds = 0.25;
-/// One tap from straight on turns a shot from the edge of the box from the keeper to a corner. At 20°, such a shot went
-/// wide, and a person at the keys scored 26 % at 50 v 50 against 30 % now.
+/// One tap from straight on turns a shot from the edge of the box from the keeper to a corner, where a larger step
+/// would send it wide.
 constexpr float kTapLeanDegrees = 14;
 /// An aim that stays where it is left, as for a penalty, leans further: one press from straight on puts a penalty by
 /// a corner.
