@@ -139,6 +139,29 @@ TEST_F(MomentTest, AFreeBallThatStaysBeyondWhereTheUserCanWalkIsLostAndOneAtHisF
     }
 }
 
+TEST_F(MomentTest, InAdvancedDribblingABallAtRestBeyondWhereHeMayWalkIsLostThoughHeComesWithinReachOfIt) {
+    // He touched it last, and it came to rest a metre beyond the goal line, where his kick reaches from the line.
+    DribblingModeToggle::SetCurrentMode(DribblingMode::Advanced);
+    Begin(OpenPlayCenter, 0, 1);
+    Node& user = User().GetNode();
+    user.SetPosition({6, kUserHighestCorner.y});
+    TheBall().PlaceAt(user.GetPosition() + Vec2(0, 0.8f));
+    game->Step();
+    ASSERT_EQ(TheBall().GetLastTouched(), &user);
+    TheBall().PlaceAt({6, kUserHighestCorner.y + 1.1f});
+    ASSERT_TRUE(User().CanKick(/*isPass=*/false));
+
+    // He walks away from the line and back to it, 0.3 s each way, and plays it no more.
+    for (int step = 0; step < 34 && outcomes.empty(); ++step) {
+        game->Stick({0, step % 2 == 0 ? -1.0f : 1.0f});
+        game->Wait(0.3);
+    }
+    game->Stick({0, 0});
+    DribblingModeToggle::SetCurrentMode(DribblingMode::Standard);
+    ASSERT_FALSE(outcomes.empty()) << "within 10 s";
+    EXPECT_EQ(outcomes.front(), Outcome::None);
+}
+
 /// Has the ball and does nothing with it, as an older team-mate who pushes it along without carrying it.
 class PushingTeammate : public Component, public ITeammateAI {
 public:
@@ -353,6 +376,20 @@ TEST_F(MomentTest, APenaltyIsOneKickForWhichTheKeeperWaits) {
     EXPECT_FALSE(stage.IsAimingPenalty());
     EXPECT_NEAR(Figure(Role::Goalkeeper).GetPosition().x, Keeper::kPenaltyDiveReach, 0.06);
     EXPECT_LT(Distance(User().GetNode().GetPosition(), kPenaltySpot), 0.85f);  // He struck it and stopped.
+}
+
+TEST_F(MomentTest, EveryPressOfAnArrowKeyLeansAPenaltysAimAlikeHoweverShort) {
+    // Held this long, from the aim at the goal; 0 is a press let go before the next frame.
+    for (const double seconds : {0.0, 0.005, 0.01, 0.02, 0.08}) {
+        Begin(Penalty);
+        game->Wait(0.1);
+        game->HoldKey("Right", true);
+        game->Wait(seconds);
+        game->HoldKey("Right", false);
+        game->Wait(0.2);
+        EXPECT_NEAR(-RotationFromUp(User().GetNode().GetUp()), 20, 1e-3) << seconds * 1000 << " ms";
+        EXPECT_TRUE(User().IsAimingPenalty());
+    }
 }
 
 TEST_F(MomentTest, APenaltyTheKeeperGetsToIsHeldAndReadsAsASave) {

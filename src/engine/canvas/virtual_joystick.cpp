@@ -9,17 +9,16 @@ namespace {
 constexpr float kKnobWidth = 0.43f;
 constexpr float kReach = 0.33f;
 
-/// A key pressed while those that set his run are held leans the stick by one step, quickly, however long it is held
+/// A key pressed while those that set his run are held leans the stick by one step at once, however long it is held
 /// up to this, and the lean stays when it is let go; held longer, it was a turn, and he turns back. Longer than any
-/// tap, and the step is taken well within the shortest, so that every tap leans alike and a longer one never less.
+/// tap, so that every tap leans alike and a longer one never less.
 constexpr double kTapSeconds = 0.25;
-/// One tap from straight on turns a shot from the edge of the box from the keeper to a corner. At 20°, such a shot went
-/// wide, and a person at the keys scored 26 % at 50 v 50 against 30 % now.
+/// One tap from straight on turns a shot from the edge of the box from the keeper to a corner, where a larger step
+/// would send it wide.
 constexpr float kTapLeanDegrees = 14;
 /// An aim that stays where it is left, as for a penalty, leans further: one press from straight on puts a penalty by
 /// a corner.
 constexpr float kAimLeanDegrees = 20;
-constexpr float kLeanDegreesPerSecond = 720;
 constexpr float kTurnDegreesPerSecond = 600;
 /// Keys pressed together as one, as for a diagonal, point the stick at once.
 constexpr double kChordSeconds = 0.06;
@@ -28,9 +27,12 @@ bool Holds(ArrowMask keys, int key) {
     return (keys >> key & 1) != 0;
 }
 
-ArrowMask HeldArrows() {
+/// The keys held, and any pressed since the last frame though let go before it: a tap is seen however short.
+ArrowMask SeenArrows() {
     ArrowMask held = 0;
-    for (const ArrowKey& arrow : kArrowKeys) held |= Keyboard::IsHeld(arrow.key) ? ArrowBit(arrow.key) : 0;
+    for (const ArrowKey& arrow : kArrowKeys) {
+        held |= Keyboard::IsHeld(arrow.key) || Keyboard::WasPressed(arrow.key) ? ArrowBit(arrow.key) : 0;
+    }
     return held;
 }
 
@@ -57,7 +59,7 @@ Vec2 DirectionOf(ArrowMask keys) {
 Vec2 VirtualJoystick::GetInput() const {
     if (!IsInteractable()) return {0, 0};
     if (_held) return *_held;
-    const int held = HeldArrows();
+    const int held = SeenArrows();
     if (held == 0) return {0, 0};
     if (_keys) return _keys->direction;
     return _leanFrom.value_or(DirectionOf(held));
@@ -69,7 +71,7 @@ void VirtualJoystick::Update() {
 }
 
 void VirtualJoystick::FollowKeys() {
-    const ArrowMask held = HeldArrows();
+    const ArrowMask held = SeenArrows();
     const Vec2 toward = DirectionOf(held);
     const double now = Time::Now();
     if (held == 0 || (!_keys && toward == Vec2(0))) return _keys.reset();
@@ -82,7 +84,8 @@ void VirtualJoystick::FollowKeys() {
                        .firstPressedAt = now,
                        .tapFrom = _leanFrom.value_or(toward)};
         _keys->pressedAt.fill(now);
-        return;
+        // Without a lean to take, the stick already points where the keys do.
+        if (!_leanFrom) return;
     }
 
     KeyAim& keys = *_keys;
@@ -110,10 +113,13 @@ void VirtualJoystick::FollowKeys() {
     keys.held = held;
     bool leaning = false;
     for (int i = 0; i < 4; ++i) leaning = leaning || (Holds(held & ~keys.run, i) && isTap(i));
-    const float rate = leaning ? kLeanDegreesPerSecond : kTurnDegreesPerSecond;
-    const float step = _leanFrom ? kAimLeanDegrees : kTapLeanDegrees;
-    const Vec2 aim = leaning ? TurnTowards(keys.tapFrom, keys.target, step) : keys.target;
-    keys.direction = TurnTowards(keys.direction, aim, rate * static_cast<float>(Time::DeltaTime()));
+    if (leaning) {
+        // The whole step at once, in the frame that first sees the key: it may be let go before the next.
+        keys.direction = TurnTowards(keys.tapFrom, keys.target, _leanFrom ? kAimLeanDegrees : kTapLeanDegrees);
+        return;
+    }
+    keys.direction =
+        TurnTowards(keys.direction, keys.target, kTurnDegreesPerSecond * static_cast<float>(Time::DeltaTime()));
 }
 
 Vec2 VirtualJoystick::GetTouchPoint(Vec2 input) const {

@@ -7,7 +7,7 @@ namespace pitchmoor::Keeper {
 
 // Where he stands
 constexpr float kLineY = Pitch::kGoalLine - 0.5f;
-/// He follows the ball across no further than this. Any further, and a shot from out wide found the far corner open.
+/// He follows the ball across no further than this, and so keeps the far corner covered against a shot from out wide.
 constexpr float kLineTrackingReach = Pitch::kPostX - 3;
 constexpr float kDiveReach = Pitch::kPostX - 0.35f;
 constexpr float kPenaltyDiveReach = Pitch::kPostX - 0.4f;
@@ -55,7 +55,7 @@ constexpr float kDeflectionPastGoalOffset = 1.5f;
 constexpr float kDeflectionBackIntoPlayDistance = 2.4f;
 constexpr float kDeflectionBackIntoPlayChance = 0.35f;
 /// Also how long after a parry's slide. Long enough that a rebound struck at once beats him, as it would a keeper on
-/// the ground; any shorter, and whether it did hung on a hundredth of a second, and a person a little late lost it.
+/// the ground, so that whether it does never hangs on a hundredth of a second for one who is a little late.
 constexpr float kDeflectionRecoveryCooldown = 0.52f;
 constexpr float kStraightShotDrift = 0.05f;
 

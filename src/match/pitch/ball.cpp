@@ -32,7 +32,7 @@ constexpr float kLowestY = -30;
 constexpr float kFarthestFromUser = 30;
 /// A free ball that stays put beyond where the user can walk is lost: nobody might ever move it on, and nothing else
 /// would end the moment. Nudged to and fro where it lies, it still stays put. One at his feet is his to move on, though
-/// it may lie beyond where he walks, by the side line or the goal line.
+/// it may lie beyond where he walks, by the side line or the goal line; one that he could reach but leaves is not.
 constexpr float kStaysPutWithin = 0.5f;
 constexpr float kSecondsOutOfReach = 2;
 
@@ -185,8 +185,7 @@ bool IsPushedByATeammate() {
 
 void Ball::CheckReach(const Node* user) {
     const Vec2 position = GetPosition();
-    const bool held =
-        GetCarrier() || (user && NewPlayerController::Instance->HasBallControl()) || IsPushedByATeammate();
+    const bool held = GetCarrier() || (user && NewPlayerController::Instance->IsPlayingBall()) || IsPushedByATeammate();
     const bool outOfReach = !held && DistanceFromUsersArea(position) > kBallRadius;
     if (!outOfReach || !_outOfReachAt || Distance(*_outOfReachAt, position) > kStaysPutWithin) {
         _outOfReachAt = outOfReach ? std::optional(position) : std::nullopt;

@@ -63,6 +63,10 @@ bool NewPlayerController::HasBallControl() const {
     return !IsAdvanced() || (ball.GetLastTouched() == &GetNode() && IsBallWithinAdvancedReach());
 }
 
+bool NewPlayerController::IsPlayingBall() const {
+    return HasBallControl() && (!IsAdvanced() || _turningCheck.IsTouching(Ball::Instance->GetCollider()));
+}
+
 bool NewPlayerController::CanKick(bool isPass) const {
     const Ball& ball = *Ball::Instance;
     if (!ball.IsInPlay() || IsKickOnItsWay()) return false;

@@ -27,6 +27,9 @@ public:
     void OnShoot();
 
     bool HasBallControl() const;
+    /// He has it under control and keeps it so now. Dribbling the advanced way, nothing holds it at his feet: a ball
+    /// that he can reach is his only while his touch plays it.
+    bool IsPlayingBall() const;
     bool CanKick(bool isPass) const;
     /// A defender has kicked it away, and his next touch must not simply pull it back.
     void LoseBall();

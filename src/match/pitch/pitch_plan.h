@@ -21,8 +21,8 @@ constexpr Vec2 kPenaltySpot{0, 2};
 /// The lowest line of play: below it the stick and the buttons cover the pitch, and a ball that gets there is lost.
 constexpr float kPlayBottom = -7;
 /// Clear of the stick and the buttons, with room for his name below him, and a little to the right of the middle,
-/// where the defenders' places lean: further left, a chance from the middle went in far more often than one from a
-/// wing. A chance on a wing starts at the same heights.
+/// where the defenders' places lean, so that a chance from the middle is no easier than one from a wing. A chance on a
+/// wing starts at the same heights.
 constexpr Vec2 kUserStart{0.5f, -5};
 constexpr Vec2 kBallStart{0.5f, -3.6f};
 constexpr Vec2 kKeeperStart{0, 9.5f};
