@@ -140,26 +140,34 @@ TEST_F(MomentTest, AFreeBallThatStaysBeyondWhereTheUserCanWalkIsLostAndOneAtHisF
 }
 
 TEST_F(MomentTest, InAdvancedDribblingABallAtRestBeyondWhereHeMayWalkIsLostThoughHeComesWithinReachOfIt) {
-    // He touched it last, and it came to rest a metre beyond the goal line, where his kick reaches from the line.
+    // He touched it last, and it came to rest a metre beyond where he may walk, where his kick reaches from the edge.
+    const std::tuple<const char*, Vec2, Vec2> cases[] = {
+        {"the goal line", {6, kUserHighestCorner.y}, {0, 1.1f}},
+        {"the side line", {kUserLowestCorner.x, 2}, {-1.1f, 0}},
+        {"a corner", kUserHighestCorner, {0.8f, 0.8f}},
+    };
     DribblingModeToggle::SetCurrentMode(DribblingMode::Advanced);
-    Begin(OpenPlayCenter, 0, 1);
-    Node& user = User().GetNode();
-    user.SetPosition({6, kUserHighestCorner.y});
-    TheBall().PlaceAt(user.GetPosition() + Vec2(0, 0.8f));
-    game->Step();
-    ASSERT_EQ(TheBall().GetLastTouched(), &user);
-    TheBall().PlaceAt({6, kUserHighestCorner.y + 1.1f});
-    ASSERT_TRUE(User().CanKick(/*isPass=*/false));
+    for (const auto& [edge, from, beyond] : cases) {
+        Begin(OpenPlayCenter, 0, 1);
+        Node& user = User().GetNode();
+        user.SetPosition(from);
+        user.SetUp(beyond);
+        TheBall().PlaceAt(from + Normalized(beyond) * 0.8f);
+        game->Step();
+        ASSERT_EQ(TheBall().GetLastTouched(), &user) << edge;
+        TheBall().PlaceAt(from + beyond);
+        ASSERT_TRUE(User().CanKick(/*isPass=*/false)) << edge;
 
-    // He walks away from the line and back to it, 0.3 s each way, and plays it no more.
-    for (int step = 0; step < 34 && outcomes.empty(); ++step) {
-        game->Stick({0, step % 2 == 0 ? -1.0f : 1.0f});
-        game->Wait(0.3);
+        // He walks away from the edge and back to it, 0.3 s each way, and plays it no more.
+        for (int step = 0; step < 34 && outcomes.empty(); ++step) {
+            game->Stick(Normalized(beyond) * (step % 2 == 0 ? -1.0f : 1.0f));
+            game->Wait(0.3);
+        }
+        game->Stick({0, 0});
+        EXPECT_EQ(outcomes.empty() ? std::nullopt : std::optional(outcomes.front()), Outcome::None)
+            << edge << ": within 10 s";
     }
-    game->Stick({0, 0});
     DribblingModeToggle::SetCurrentMode(DribblingMode::Standard);
-    ASSERT_FALSE(outcomes.empty()) << "within 10 s";
-    EXPECT_EQ(outcomes.front(), Outcome::None);
 }
 
 /// Has the ball and does nothing with it, as an older team-mate who pushes it along without carrying it.

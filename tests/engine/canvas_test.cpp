@@ -234,6 +234,30 @@ TEST_F(WidgetTest, RollsFromKeyToKeyFollowTheKeysHeldAndALongerTapNeverLeansLess
     }
 }
 
+TEST_F(WidgetTest, WhileTimeStandsStillATapLeansNothingAndOneHeldOnLeansOnceTimeRuns) {
+    VirtualJoystick* stick;
+    Show(Element::Of<VirtualJoystick>().Size(300).Ref(stick));
+    const auto degreesRight = [&] { return -RotationFromUp(stick->GetInput()); };
+    canvas.Handle({.type = KeyDown, .text = "Up"});
+    RunFor(0.2f);
+
+    Time::SetScale(0);
+    for (int tap = 0; tap < 3; ++tap) {
+        canvas.Handle({.type = KeyDown, .text = "Right"});
+        RunFor(0.05f);
+        canvas.Handle({.type = KeyUp, .text = "Right"});
+        RunFor(0.05f);
+    }
+    canvas.Handle({.type = KeyDown, .text = "Right"});
+    RunFor(0.05f);
+    Time::SetScale(1);
+    EXPECT_NEAR(degreesRight(), 0, 1e-3);
+    RunFor(0.05f);
+    canvas.Handle({.type = KeyUp, .text = "Right"});
+    RunFor(0.5f);
+    EXPECT_NEAR(degreesRight(), 14, 1e-3);
+}
+
 TEST_F(WidgetTest, AnAimThatStaysLeansFromWhereItIsAtTheFirstPress) {
     VirtualJoystick* stick;
     Show(Element::Of<VirtualJoystick>().Size(300).Ref(stick));

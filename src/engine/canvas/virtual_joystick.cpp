@@ -67,7 +67,8 @@ Vec2 VirtualJoystick::GetInput() const {
 
 void VirtualJoystick::Update() {
     if (_held || !IsInteractable()) return _keys.reset();
-    FollowKeys();
+    // While time stands still, as behind a pause, the keys wait: a tap then would lean his run for when play goes on.
+    if (Time::DeltaTime() > 0) FollowKeys();
 }
 
 void VirtualJoystick::FollowKeys() {
