@@ -97,10 +97,16 @@ TEST_F(HardKnocksTest, PreferencesThatMayNotBeReadAreKeptAndAPackBoughtMeanwhile
     EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("nothing is written in this run")));
     Preferences::SetInt("QUIT_TUTORIAL", 1);
     ContinueCareer(*game);
-    ASSERT_TRUE(game->WaitUntil([&] { return !game->Shows("not allowed to read your gems and settings"); }, 20));
+    const auto toldWhy = [&](bool told) {
+        return game->WaitUntil([&] { return game->Shows("not allowed to read your gems and settings") == told; }, 20);
+    };
+    ASSERT_TRUE(toldWhy(false));
     Taps({"menu_store", "buy_gems_250", "purchase_buy"});
-    // The pack is owed, and he is told why once more.
-    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("not allowed to read your gems and settings"); }, 1));
+    // The pack is owed, and he is told why once more, and again when he asks for it while it is owed.
+    EXPECT_TRUE(toldWhy(true));
+    ASSERT_TRUE(toldWhy(false));
+    Taps({"buy_gems_250"});
+    EXPECT_TRUE(toldWhy(true));
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(OrderLedger::Load().Orders().pending.size(), 1u);
     // Each write that was not made was logged.

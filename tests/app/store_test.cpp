@@ -13,6 +13,7 @@
 #include "engine/io/files.h"
 #include "engine/text/formats.h"
 #include "engine/text/strings.h"
+#include "progression/events/event_card_manager.h"
 #include "services/purchases/order_ledger.h"
 #include "shell/frame.h"
 #include "support/recorded_events.h"
@@ -185,8 +186,8 @@ TEST_F(StoreTest, AGiftOrAPackThatStorageFailingInTheSessionKeepsFromHimSaysWhy)
     EXPECT_EQ(Restore(), "No earlier purchases to restore");
 }
 
-TEST_F(StoreTest, AStoreThatCannotBeReachedSaysSoOnEachPageThatSellsAndShowsNoBlankButton) {
-    constexpr std::string_view kUnreachable = "The store cannot be reached. Purchases will be back once it can be.";
+TEST_F(StoreTest, AStoreThatCannotBeReachedSaysSoWhereverItSellsAndShowsNoBlankButton) {
+    constexpr std::string_view kUnreachable = "The store cannot be reached. You can buy gems again once it is back.";
     const auto look = [&](bool reachable) {
         for (const char* tab : {"tab_gems", "tab_challenges", "tab_shop"}) {
             Do({tab});
@@ -212,6 +213,14 @@ TEST_F(StoreTest, AStoreThatCannotBeReachedSaysSoOnEachPageThatSellsAndShowsNoBl
     // A free gift is still given.
     Do({"offer_daily_gift"});
     EXPECT_EQ(Gems(), 55);
+    // The salesman's card, whose offer he chose to see.
+    Do({"menu_player"});
+    RandomEvent salesman = EventDeck::FromAssets()._rateGameEvent;
+    salesman.RightEffects._effects = {{EffectCategory::SpecialOfferGems, 0}};
+    Scene::Find<EventCardManager>()->DisplayEvent(salesman);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("event_card"); }, 5));
+    SwipeCard(*game, /*left=*/false);
+    EXPECT_TRUE(game->WaitUntil([&] { return Notice() == kUnreachable; }, 10)) << Notice();
 
     // The pack that would cover a shortfall on the way to a dearer rating.
     Quit();

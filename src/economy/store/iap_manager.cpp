@@ -14,10 +14,11 @@
 namespace pitchmoor {
 namespace {
 
-/// Why an order could not be paid or noted when the device's storage fails. The sandbox's ledger lies there too.
+/// Why an order could not be paid or noted when the device's storage fails. The sandbox's ledger lies there too, and it
+/// does not sell a product again while an order of it is owed.
 bool MayFailForStorage(std::string_view reason) {
     return reason == "RewardGrantFailed" || reason == "ClaimPersistenceFailed" || reason == "GrantPersistenceFailed" ||
-           reason == "PaymentFailed";
+           reason == "PaymentFailed" || reason == "AwaitingConfirmation";
 }
 
 }  // namespace

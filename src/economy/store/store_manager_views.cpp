@@ -61,7 +61,7 @@ std::optional<StorePopupView> StoreManager::TryGetPopup(std::string_view trigger
 void StoreManager::NotifyStoreVisited() {
     const std::int64_t now = Clock::UnixNow();
     for (const StoreItemDefinition* item : _catalog.Items()) {
-        if (!item->HasLimitedVisibility() || StoreTimers::ReadOfferStartMovingAheadToNow(item->Id()) > 0) continue;
+        if (!item->HasLimitedVisibility() || StoreTimers::GetOrRewindOfferStart(item->Id()) > 0) continue;
         StoreTimers::GetOrCreateOfferStart(item->Id(), now);
         ItemChanged.Raise(item->Id());
     }

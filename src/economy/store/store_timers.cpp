@@ -27,9 +27,9 @@ void WriteTime(const std::string& key, std::int64_t time) {
 }
 
 /// When a gift was claimed, a deal bought or an offer's window began; 0 for never. A time that lies ahead of the clock,
-/// which was set back or was ahead then, counts from now and is kept so, so that a wait or a window is never longer
-/// than its length and then runs down.
-std::int64_t ReadPastTime(const std::string& key, std::int64_t now) {
+/// which was set back or was ahead then, is rewound to now and saved, so that a wait or a window is never longer than
+/// its length and then runs down.
+std::int64_t GetOrRewindTime(const std::string& key, std::int64_t now) {
     const std::int64_t time = ReadTime(key);
     if (time <= now) return time;
     WriteTime(key, now);
@@ -41,7 +41,7 @@ std::int64_t ReadPastTime(const std::string& key, std::int64_t now) {
 std::optional<std::int64_t> GiftCooldownEnd(const StoreItemDefinition& item) {
     if (!item.IsFreeGift()) return std::nullopt;
     const std::int64_t now = Clock::UnixNow();
-    const std::int64_t claimedAt = ReadPastTime(StoreTimers::GiftClaimKeyPrefix + item.Id(), now);
+    const std::int64_t claimedAt = GetOrRewindTime(StoreTimers::GiftClaimKeyPrefix + item.Id(), now);
     if (claimedAt <= 0) return std::nullopt;
     const std::int64_t end = StoreTimers::GetGiftReadyAt(item, claimedAt);
     return now < end ? std::optional(end) : std::nullopt;
@@ -51,7 +51,7 @@ std::optional<std::int64_t> DailyDealCooldownEnd(const StoreItemDefinition& item
     const StoreDailyDealSection* deal = item.DailyDeal();
     if (!deal || deal->CooldownHours <= 0) return std::nullopt;
     const std::int64_t now = Clock::UnixNow();
-    const std::int64_t claimedAt = ReadPastTime(StoreTimers::DailyDealClaimKeyPrefix + item.Id(), now);
+    const std::int64_t claimedAt = GetOrRewindTime(StoreTimers::DailyDealClaimKeyPrefix + item.Id(), now);
     if (claimedAt <= 0) return std::nullopt;
     const std::int64_t end = claimedAt + HoursToSeconds(deal->CooldownHours);
     return now < end ? std::optional(end) : std::nullopt;
@@ -85,12 +85,12 @@ double StoreTimers::GetDaysSinceInstall() {
     return std::max(0.0, std::floor(static_cast<double>(Clock::UnixNow() - installedAt) / kSecondsPerDay));
 }
 
-std::int64_t StoreTimers::ReadOfferStartMovingAheadToNow(const std::string& itemId) {
-    return ReadPastTime(OfferStartKeyPrefix + itemId, Clock::UnixNow());
+std::int64_t StoreTimers::GetOrRewindOfferStart(const std::string& itemId) {
+    return GetOrRewindTime(OfferStartKeyPrefix + itemId, Clock::UnixNow());
 }
 
 std::int64_t StoreTimers::GetOrCreateOfferStart(const std::string& itemId, std::int64_t now) {
-    if (const std::int64_t start = ReadPastTime(OfferStartKeyPrefix + itemId, now); start > 0) return start;
+    if (const std::int64_t start = GetOrRewindTime(OfferStartKeyPrefix + itemId, now); start > 0) return start;
     WriteTime(OfferStartKeyPrefix + itemId, now);
     Preferences::Save();
     return now;
@@ -99,7 +99,7 @@ std::int64_t StoreTimers::GetOrCreateOfferStart(const std::string& itemId, std::
 bool StoreTimers::IsActive(const StoreItemDefinition& item) {
     const std::int64_t now = Clock::UnixNow();
     if (item.HasLimitedVisibility()) {
-        const std::int64_t start = ReadOfferStartMovingAheadToNow(item.Id());
+        const std::int64_t start = GetOrRewindOfferStart(item.Id());
         if (start > 0 && now >= start + HoursToSeconds(item.OfferRules()->VisibleForHours)) return false;
     }
     return !item.HasTimer() || (now >= item.TimerStartUnix() && now < item.TimerEndUnix());

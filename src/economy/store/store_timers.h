@@ -23,9 +23,9 @@ struct StoreTimers {
     /// 0, not less, while the clock reads earlier than the install time.
     static double GetDaysSinceInstall();
 
-    /// 0 until the offer's window has begun. As with the claim times, a start ahead of the clock is moved to now, and
-    /// the preferences are saved then.
-    static std::int64_t ReadOfferStartMovingAheadToNow(const std::string& itemId);
+    /// 0 until the offer's window has begun. As with the claim times, a start ahead of the clock is rewound to now and
+    /// saved.
+    static std::int64_t GetOrRewindOfferStart(const std::string& itemId);
     static std::int64_t GetOrCreateOfferStart(const std::string& itemId, std::int64_t now);
     /// Whether the item is inside its offer window and its timer.
     static bool IsActive(const StoreItemDefinition& item);

@@ -17,7 +17,12 @@ namespace {
 void TryBuyPopup(std::string_view trigger) {
     IStoreService* store = IAPManager::Service;
     if (!store) return;
-    if (const auto popup = store->TryGetPopup(trigger, 0)) store->TryBuy(popup->Item.Id, popup->Placement);
+    if (const auto popup = store->TryGetPopup(trigger, 0)) {
+        store->TryBuy(popup->Item.Id, popup->Placement);
+    } else if (store->IsUnreachable()) {
+        // He chose to see the offer, and the card has gone.
+        AnnounceInToast("store/unreachable");
+    }
 }
 
 void ImproveTeammateRelations(int clubId, int amount) {
