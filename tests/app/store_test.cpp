@@ -7,6 +7,8 @@
 #include "career/save/save_manager.h"
 #include "driver/bot.h"
 #include "economy/offers/offer_popup_system.h"
+#include "economy/store/iap_manager.h"
+#include "economy/store/store_catalog.h"
 #include "economy/views/energy_store_display.h"
 #include "engine/core/clock.h"
 #include "engine/core/scene.h"
@@ -14,6 +16,7 @@
 #include "engine/text/formats.h"
 #include "engine/text/strings.h"
 #include "progression/events/event_card_manager.h"
+#include "services/local_remote_config.h"
 #include "services/purchases/order_ledger.h"
 #include "shell/frame.h"
 #include "support/recorded_events.h"
@@ -73,6 +76,12 @@ protected:
         game->Type("Stone");
         Taps({"continue", "continue", "club_1", "continue", "playerstyle_speedster"});
         for (int point = 0; point < 7; ++point) game->Tap("rating_up");
+    }
+    /// The struck price that a card's price column shows above its buy button.
+    std::string StruckOver(std::string_view button) {
+        const std::vector<SeenWidget> seen = game->See();
+        const auto found = std::ranges::find(seen, button, &SeenWidget::name);
+        return found == seen.begin() || found == seen.end() ? "" : std::prev(found)->text;
     }
     static Balance& Wallet() { return GameManager::Instance->GetBalance(); }
     static int Gems() { return Wallet().GetBalance(BalanceType::Gem); }
@@ -244,31 +253,55 @@ TEST_F(StoreTest, PricesFollowALanguageChosenOnTheTitleScreen) {
 }
 
 TEST_F(StoreTest, PricesAreInTheCurrencyOfTheDevicesMoneyOrElseInDollars) {
-    // The language follows the device, or is English where the game does not speak the device's. The starter pack's
-    // struck price keeps its discount in each currency.
+    // The language follows the device, or is English where the game does not speak the device's. Each struck price is
+    // one that the currency's shops ask, and the starter pack's pop-up says what it saves.
     struct Case {
         const char* device;
         const char* pack;
         const char* starterPackStruck;
+        const char* dailyDealStruck;
+        const char* bundleStruck;
+        const char* youSave;
     };
     const Case cases[] = {
-        {"en_US", "$2.99", "$4.99"},
-        {"en_GB", "£2.79", "£4.49"},
-        {"es_ES", "2,99\u00a0€", "4,99\u00a0€"},
-        {"de_DE", "€2.99", "€4.99"},
-        {"pt_BR", "R$\u00a016,90", "R$\u00a027,36"},
-        {"ja_JP", "$2.99", "$4.99"},
+        {"en_US", "$2.99", "$4.99", "$1.99", "$14.99", "You save $3.00"},
+        {"en_GB", "£2.79", "£4.49", "£1.79", "£14.49", "You save £2.70"},
+        {"es_ES", "2,99\u00a0€", "4,99\u00a0€", "1,99\u00a0€", "16,29\u00a0€", "Ahorras 3,00\u00a0€"},
+        {"de_DE", "€2.99", "€4.99", "€1.99", "€16.29", "You save €3.00"},
+        {"pt_BR", "R$\u00a016,90", "R$\u00a027,90", "R$\u00a011,90", "R$\u00a081,90", "Você economiza R$\u00a017,00"},
+        {"ja_JP", "$2.99", "$4.99", "$1.99", "$14.99", "You save $3.00"},
     };
-    for (const auto& [device, pack, struck] : cases) {
+    // The starter pack's pop-up, at the first opening of the store.
+    constexpr std::string_view kStarterPackOffer =
+        R"({"offer_popup_rules_v1": {"rules": [{"id": "starter_pack_after_match",
+        "enabled": true, "timing": {"trigger": 1, "blockFirstSession": false},
+        "content": {"itemId": "starter_pack", "template": 1, "maybeLaterTermKey": "store/maybe_later"}}]}})";
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.device);
         Quit();
         std::filesystem::remove_all(options.dataFolder);
         std::filesystem::create_directories(options.dataFolder);
-        options.locale = device;
+        options.locale = row.device;
+        Start();
+        Files::Replace(LocalRemoteConfig::kFileName, kStarterPackOffer);
         OpenStore();
-        EXPECT_THAT(game->TextOf("buy_gems_250"), testing::HasSubstr(pack)) << device;
-        EXPECT_TRUE(game->Shows(struck)) << device;
+        ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("offer_later"); }, 5));
+        EXPECT_TRUE(game->Shows(row.youSave));
+        Do({"offer_later"});
+
+        EXPECT_THAT(game->TextOf("buy_gems_250"), testing::HasSubstr(row.pack));
+        EXPECT_EQ(StruckOver("offer_starter_pack"), row.starterPackStruck);
+        EXPECT_EQ(StruckOver("offer_daily_deal"), row.dailyDealStruck);
+        EXPECT_EQ(StruckOver("offer_captains_bundle"), row.bundleStruck);
+        // The items whose prices they are are sold on no card.
+        for (const StoreItemDefinition* item : IAPManager::Instance->GetCatalog()->Items()) {
+            const StorePresentationSection* presentation = item->Presentation();
+            if (!presentation || !presentation->UsesReferenceItem()) continue;
+            for (const SeenWidget& seen : game->See())
+                EXPECT_THAT(seen.name, testing::Not(testing::EndsWith(presentation->ReferenceItem)));
+        }
         Do({"buy_gems_250"});
-        EXPECT_TRUE(game->Shows(pack)) << device << ": the purchase sheet";
+        EXPECT_TRUE(game->Shows(row.pack)) << "the purchase sheet";
         Do({"purchase_cancel"});
     }
 }

@@ -1,14 +1,21 @@
+#include <regex>
+#include <set>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "economy/economy_fixture.h"
 #include "economy/offers/offer_rule_book.h"
 #include "economy/store/store_catalog.h"
 #include "economy/store/store_catalog_validator.h"
+#include "economy/store/store_layout_parser.h"
 #include "engine/io/files.h"
+#include "engine/io/json_fields.h"
 #include "engine/io/resources.h"
 #include "engine/text/localization.h"
 #include "services/local_analytics.h"
 #include "services/local_remote_config.h"
+#include "services/purchases/purchase_sandbox.h"
 
 namespace pitchmoor {
 namespace {
@@ -60,6 +67,64 @@ TEST_F(ShippedStoreTest, TheLayoutAndTheOffersNameItemsThatSuitThem) {
         EXPECT_TRUE(rule->content.autoSelectGemPackage || catalog.TryGetItem(rule->content.itemId)) << rule->id;
         EXPECT_TRUE(Localization::HasTerm(rule->content.maybeLaterTermKey)) << rule->id;
     }
+}
+
+TEST_F(ShippedStoreTest, EveryStruckPriceIsTheShopPriceOfAnItemSoldNowhereAndItsFlagSaysWhatItSaves) {
+    Launch();
+    const StoreCatalog& catalog = *IAPManager::Instance->GetCatalog();
+    const auto prices = LoadAsset<SandboxPriceList>("store/sandbox_prices.json");
+    // Where the data sells an item: the store's cards, its pop-ups and the offers. The screens' own cards are the
+    // store test's.
+    std::set<std::string> sold;
+    const StoreLayoutDocument layout =
+        StoreLayoutParser::TryParse(Resources::Read("store/layout.json"), catalog).value();
+    for (const StoreLayoutItem& item : layout.items) sold.insert(*item.id);
+    for (const StorePopupRule& popup : layout.popups) sold.insert(*popup.itemId);
+    for (const auto& rule : OfferRuleBook::FromAssets().CreateAuthoredRuleDocument().rules)
+        sold.insert(rule->content.itemId);
+
+    int struck = 0;
+    for (const StoreItemDefinition* item : catalog.Items()) {
+        const StorePresentationSection* presentation = item->Presentation();
+        if (!presentation || presentation->HasNoStrikePrice()) continue;
+        SCOPED_TRACE(item->Id());
+        ++struck;
+        // A multiple or a fixed figure is no price that a shop asks in every currency.
+        ASSERT_TRUE(presentation->UsesReferenceItem());
+        const StoreItemDefinition* full = catalog.TryGetItem(presentation->ReferenceItem);
+        ASSERT_TRUE(full);
+        EXPECT_FALSE(sold.contains(full->Id()));
+        // A shortfall is offered the cheapest gem pack that covers it.
+        EXPECT_FALSE(full->Identity().Kind == StoreItemKind::GemPack || full->IsFreeGift());
+        // The offer pop-up's savings read its view.
+        EXPECT_TRUE(Store().GetItem(full->Id()));
+
+        const SandboxPriceList::Entry* own = prices.Find(item->StoreBinding()->PlaySku);
+        const SandboxPriceList::Entry* reference = prices.Find(full->StoreBinding()->PlaySku);
+        ASSERT_TRUE(own && reference);
+        // A flag such as "60% off" says the same in every language, or no language has one.
+        std::vector<int> flags;
+        for (const Language& language : Localization::GetSupportedLanguages()) {
+            Localization::SetLanguage(language.code);
+            const std::string flag = Store().GetItem(item->Id()).value().Subtitle;
+            if (std::smatch figure; std::regex_search(flag, figure, std::regex(R"((\d+)(\s|\xC2\xA0)*%)")))
+                flags.push_back(std::stoi(figure[1]));
+        }
+        if (!flags.empty()) {
+            EXPECT_EQ(flags.size(), Localization::GetSupportedLanguages().size());
+            EXPECT_THAT(flags, testing::Each(flags.front()));
+        }
+        // In each currency the prices save the flag's whole percent, never less.
+        for (const auto& [currency, cents] : own->cents) {
+            ASSERT_TRUE(reference->cents.contains(currency)) << currency;
+            const int fullCents = reference->cents.at(currency);
+            EXPECT_GT(fullCents, cents) << currency;
+            if (!flags.empty()) {
+                EXPECT_EQ(100 * (fullCents - cents) / fullCents, flags.front()) << currency;
+            }
+        }
+    }
+    EXPECT_EQ(struck, 3);
 }
 
 TEST_F(ShippedStoreTest, TheRemoteFileChangesTheLayout) {
