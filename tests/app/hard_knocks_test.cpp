@@ -101,6 +101,10 @@ TEST_F(HardKnocksTest, PreferencesThatMayNotBeReadAreKeptAndAPackBoughtMeanwhile
     Taps({"menu_store", "buy_gems_250", "purchase_buy"});
     // The pack is owed, and he is told why once more.
     EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("not allowed to read your gems and settings"); }, 1));
+    // The store holds it back from a second order until it is paid.
+    ASSERT_TRUE(game->WaitUntil([&] { return !game->Shows("not allowed to read your gems and settings"); }, 20));
+    Taps({"buy_gems_250"});
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("not allowed to read your gems and settings"); }, 1));
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(OrderLedger::Load().Orders().pending.size(), 1u);
     // Each write that was not made was logged.

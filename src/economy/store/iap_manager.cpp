@@ -14,10 +14,11 @@
 namespace pitchmoor {
 namespace {
 
-/// Why an order could not be paid or noted when the device's storage fails. The sandbox's ledger lies there too.
+/// Why an order could not be paid or noted when the device's storage fails. The sandbox's ledger lies there too, and
+/// an order that could not be paid keeps a second one of the same pack back until it is.
 bool MayFailForStorage(std::string_view reason) {
     return reason == "RewardGrantFailed" || reason == "ClaimPersistenceFailed" || reason == "GrantPersistenceFailed" ||
-           reason == "PaymentFailed";
+           reason == "PaymentFailed" || reason == "AwaitingConfirmation";
 }
 
 }  // namespace
