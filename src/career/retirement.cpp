@@ -1,5 +1,6 @@
 #include "career/retirement.h"
 
+#include "career/announcements.h"
 #include "career/game_manager.h"
 #include "career/save/save_manager.h"
 #include "career/time_controller.h"
@@ -8,9 +9,11 @@
 
 namespace pitchmoor {
 
-void RetireCareer(int gemsEarned) {
+bool RetireCareer(int gemsEarned) {
     GameManager* career = GameManager::Instance;
-    if (!career || !career->IsCareerRunning()) return;
+    if (!career || !career->IsCareerRunning()) return false;
+    // Deleting the career would lose the reward for good.
+    if (AnnounceIfGemsCannotBeKept()) return false;
 
     career->GetBalance().AddToGemBalance(gemsEarned);
     career->ResetCareer();
@@ -19,6 +22,7 @@ void RetireCareer(int gemsEarned) {
     if (SaveManager::Instance) SaveManager::Instance->DeleteSaveGame();
     if (ScheduleGeneratorV2::Instance) ScheduleGeneratorV2::Instance->LoadData(nullptr, {}, {});
     if (TimeController::Instance) TimeController::Instance->LoadData(/*season=*/1, /*week=*/0);
+    return true;
 }
 
 }  // namespace pitchmoor

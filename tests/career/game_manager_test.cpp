@@ -3,6 +3,7 @@
 #include "career/match_events.h"
 #include "career/retirement.h"
 #include "engine/core/random.h"
+#include "engine/io/files.h"
 #include "support/career_test.h"
 #include "world/club.h"
 #include "world/people/person_database.h"
@@ -71,6 +72,32 @@ TEST_F(GameManagerTest, AStyleShapesTheStartingAttributes) {
                 ElementsAre(97, 94, 99, 94, 94, 94, 94, 94));
     Random::Generator().Script({0, 1, 0, 0, 0, 0, 0, 1});
     EXPECT_THAT(values(CalculateStartingStats(40, PlayerStyle::Random)), ElementsAre(35, 44, 35, 35, 35, 35, 35, 44));
+}
+
+TEST_F(GameManagerTest, ARetirementWhoseRewardCannotBeKeptLeavesTheCareerToRetireOnceItCan) {
+    StartCareer();
+    Saves().SaveData(/*showNotification=*/false);
+    const int gems = Gems();
+    // As after the game ran as another user.
+    options.fileFaults = [](Files::Operation operation, std::string_view name) {
+        errno = EACCES;
+        return operation == Files::Operation::Read && name.starts_with("preferences");
+    };
+    Reboot();
+    options.fileFaults = {};
+    TakeErrors();
+    ASSERT_TRUE(Saves().LoadGame(0));
+    EXPECT_FALSE(RetireCareer(125));
+    EXPECT_TRUE(Career().IsCareerRunning());
+    EXPECT_TRUE(Saves().HasSaveGame(0));
+
+    Reboot();
+    ASSERT_TRUE(Saves().LoadGame(0));
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_TRUE(RetireCareer(125));
+    Reboot();
+    EXPECT_EQ(Gems(), gems + 125);
+    EXPECT_FALSE(Saves().HasSaveGame(0));
 }
 
 TEST_F(GameManagerTest, RetirementPaysOnceAndTheNextCareerStartsClean) {

@@ -105,9 +105,9 @@ TEST_F(SaveTest, TheRolloverIsSavedAgainWithTheNewIntake) {
 TEST_F(SaveTest, AFailureAtAnyFileOperationLeavesALoadableCareer) {
     StartCareer();
     Saves().SaveData(false);
-    // Open, write, flush, sync, rename and sync the folder, for the career and then its preview.
-    constexpr int kOperationsPerFile = 6;
-    constexpr int kRename = 4;
+    // Open, write, flush, sync, close, rename and sync the folder, for the career and then its preview.
+    constexpr int kOperationsPerFile = 7;
+    constexpr int kRename = 5;
     for (int failing = 0; failing < 2 * kOperationsPerFile; ++failing) {
         const int money = Money();
         Wallet().AddToSalaryBalance(1);

@@ -228,8 +228,9 @@ using FilesTest = EngineTest;
 TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
     using enum Files::Operation;
     // The folder is synced last, so that a power cut cannot undo the rename.
-    const std::pair<Files::Operation, const char*> failures[] = {
-        {Open, "old"}, {Write, "old"}, {Flush, "old"}, {SyncFile, "old"}, {Rename, "old"}, {SyncFolder, "new"}};
+    const std::pair<Files::Operation, const char*> failures[] = {{Open, "old"},      {Write, "old"}, {Flush, "old"},
+                                                                 {SyncFile, "old"},  {Close, "old"}, {Rename, "old"},
+                                                                 {SyncFolder, "new"}};
     for (const auto& [failing, left] : failures) {
         SCOPED_TRACE(static_cast<int>(failing));
         Files::Replace("career", "old");

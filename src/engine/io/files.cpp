@@ -135,7 +135,7 @@ void Files::Remove(std::string_view name) {
 }
 
 void Files::Attempt(Operation operation, std::string_view name, const std::function<bool()>& action) {
-    constexpr const char* kVerbs[] = {"open",   "write", "flush", "sync", "rename", "sync the folder of",
+    constexpr const char* kVerbs[] = {"open",   "write", "flush", "sync", "close", "rename", "sync the folder of",
                                       "remove", "make",  "read"};
     const char* verb = kVerbs[static_cast<int>(operation)];
     errno = EIO;
@@ -164,7 +164,10 @@ std::size_t Files::Write(std::string_view name, std::string_view content, bool a
     Attempt(Operation::Flush, name, [&] { return std::fflush(file.get()) == 0; });
     // Appended files are logs, which are not worth waiting for the disk.
     if (!append) Attempt(Operation::SyncFile, name, [&] { return fsync(fileno(file.get())) == 0; });
-    return static_cast<std::size_t>(std::ftell(file.get()));
+    const auto size = static_cast<std::size_t>(std::ftell(file.get()));
+    // A file system that offers no sync may tell only here that what was written did not reach it.
+    Attempt(Operation::Close, name, [&] { return std::fclose(file.release()) == 0; });
+    return size;
 }
 
 void Files::SyncFolderOf(std::string_view name) {

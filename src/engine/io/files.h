@@ -13,7 +13,7 @@ namespace pitchmoor {
 /// The player's data folder. Names are relative to it, and failures are thrown as `FileError`.
 class Files : public Singleton<Files> {
 public:
-    enum class Operation { Open, Write, Flush, SyncFile, Rename, SyncFolder, Remove, MakeFolder, Read };
+    enum class Operation { Open, Write, Flush, SyncFile, Close, Rename, SyncFolder, Remove, MakeFolder, Read };
     /// Asked before each operation on a file of the folder; true makes it fail.
     using FaultInjector = std::function<bool(Operation, std::string_view name)>;
 
@@ -34,9 +34,9 @@ public:
     /// None when there is no such file. A file that cannot be read throws as `ReadWholeFile` does.
     static std::optional<std::string> Read(std::string_view name);
 
-    /// Writes beside the file, flushes and syncs it, renames it over the file and syncs the folder, so that the new
-    /// content outlasts a power cut. A failure before the rename leaves the old content; one after it, the new. A file
-    /// system that does not offer a sync is logged once a run and holds no write back.
+    /// Writes beside the file, flushes, syncs and closes it, renames it over the file and syncs the folder, so that the
+    /// new content outlasts a power cut. A failure before the rename leaves the old content; one after it, the new. A
+    /// file system that does not offer a sync is logged once a run and holds no write back.
     static void Replace(std::string_view name, std::string_view content);
     /// Removes what a `Replace` of the file that was broken off, as by a crash, left beside it. A failure is logged.
     static void RemoveLeftovers(std::string_view name);

@@ -62,7 +62,7 @@ void RetirementView::SetData(const ScreenData&) {
 }
 
 void RetirementView::RetireButtonAction() const {
-    RetireCareer(_gemsEarned);
+    if (!RetireCareer(_gemsEarned)) return;
     if (auto* currencies = Scene::Find<BalanceView>(Inactive::Include)) currencies->GemOn();
     SetMenuBarVisible(false);
     Navigation::Instance->OpenMenu(CanvasKey::Home);
