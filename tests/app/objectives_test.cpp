@@ -253,5 +253,41 @@ TEST_F(ObjectivesTest, AClaimWhoseCareerCouldNotBeSavedIsNotPaidAgainAfterAResta
     EXPECT_EQ(Gems(), gems);
 }
 
+TEST_F(ObjectivesTest, AClaimWhoseGemsCannotBeKeptWaitsAndSaysWhy) {
+    constexpr std::string_view kWhy = "not allowed to read your gems and settings";
+    StartCareer();
+    const int slot = PlayUntilAChallengeIsComplete();
+    SaveManager::Instance->SaveData(/*showNotification=*/false);
+    Quit();
+    // As when the game last ran as another user: the career is saved, the gems are not.
+    options.fileFaults = [](Files::Operation operation, std::string_view name) {
+        errno = EACCES;
+        return operation == Files::Operation::Read && name.starts_with("preferences");
+    };
+    Start();
+    options.fileFaults = {};
+    ContinueCareer(*game);
+    ASSERT_TRUE(game->WaitUntil([&] { return !game->Shows(kWhy); }, 20));
+    errors.clear();
+
+    const int gems = Gems();
+    Objective objective(Objective::kNoID, ObjectiveType::SeasonGames, 1, 10);
+    EXPECT_FALSE(ObjectiveManager::Claim(objective, /*isSponsor=*/false));
+    EXPECT_FALSE(objective.IsClaimed());
+    LiveChallengeSystem::Instance->Claim(slot);
+    EXPECT_FALSE(LiveChallengeSystem::Instance->GetCurrentChallenges()[slot].GetClaimedStatus());
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_TRUE(game->Shows(kWhy));
+    SaveManager::Instance->SaveData(/*showNotification=*/false);
+
+    // Once the gems can be kept, the claim is paid.
+    Restart();
+    const LiveChallenge& challenge = LiveChallengeSystem::Instance->GetCurrentChallenges()[slot];
+    ASSERT_FALSE(challenge.GetClaimedStatus());
+    const int before = Gems();
+    LiveChallengeSystem::Instance->Claim(slot);
+    EXPECT_EQ(Gems(), before + challenge.GetRewardAmount());
+}
+
 }  // namespace
 }  // namespace pitchmoor

@@ -155,6 +155,8 @@ void LiveChallengeSystem::Claim(int index) {
     if (index >= std::ssize(_currentChallenges)) return;
     LiveChallenge& challenge = _currentChallenges[index];
     if (challenge.GetClaimedStatus() || !CheckIfComplete(challenge)) return;
+    // The claim is kept with the career too, and gems that cannot be kept would be lost for good.
+    if (AnnounceIfGemsCannotBeKept()) return;
 
     challenge.ClaimChallenge();
     RecordClaimsOnDevice(_currentSeed, _currentChallenges);

@@ -121,6 +121,8 @@ int ObjectiveManager::GetObjectiveProgress(const Objective& objective) {
 
 bool ObjectiveManager::Claim(Objective& objective, bool isSponsor) {
     if (objective.IsClaimed()) return false;
+    // The claim is kept with the career, and gems that cannot be kept beside it would be lost for good.
+    if (!isSponsor && AnnounceIfGemsCannotBeKept()) return false;
     objective.SetClaimed();
     Balance& wallet = GameManager::Instance->GetBalance();
     isSponsor ? wallet.AddToSalaryBalance(objective.GetReward()) : wallet.AddToGemBalance(objective.GetReward());
@@ -136,7 +138,7 @@ void ObjectiveManager::ClaimAll() {
     // Chosen first, because claiming some completes those that count claims.
     ObjectiveList claimable;
     std::ranges::copy_if(_objectives, std::back_inserter(claimable), IsClaimable);
-    if (claimable.empty()) return;
+    if (claimable.empty() || AnnounceIfGemsCannotBeKept()) return;
 
     int gems = 0;
     for (const auto& objective : claimable) {
