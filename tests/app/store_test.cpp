@@ -132,6 +132,25 @@ TEST_F(StoreTest, ARestoreSaysWhatCameBack) {
     EXPECT_EQ(Gems(), 300);
 }
 
+TEST_F(StoreTest, APackAskedForAgainOnceTheStorageHoldsPaysTheOneThatIsOwed) {
+    OpenStore();
+    // Paid for while the device could not note it, so it is owed.
+    Files::InjectFaults([](Files::Operation, std::string_view name) { return name.starts_with("preferences"); });
+    Do({"buy_gems_250", "purchase_buy"});
+    Files::InjectFaults({});
+    errors.clear();
+    ASSERT_EQ(Gems(), 50);
+    game->WaitUntil([&] { return Notice().empty(); }, 10);
+
+    Do({"buy_gems_250"});
+    EXPECT_TRUE(game->WaitUntil([&] { return Notice() == "1 purchase restored"; }, 10)) << Notice();
+    EXPECT_EQ(Gems(), 300);
+    // Then it is for sale again.
+    game->WaitUntil([&] { return Notice().empty(); }, 10);
+    Do({"buy_gems_250", "purchase_buy"});
+    EXPECT_EQ(Gems(), 550);
+}
+
 TEST_F(StoreTest, AGiftOrAPackThatStorageFailingInTheSessionKeepsFromHimSaysWhy) {
     OpenStore();
     Do({"offer_advert_gift"});

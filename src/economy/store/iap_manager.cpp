@@ -92,7 +92,10 @@ void IAPManager::AnswerRestore(const StoreRestoreResult& result) {
 
 void IAPManager::AnswerFailure(const StorePurchaseResult& result) {
     // A restore answers for the orders that it found.
-    if (!_restoreAsked && result.Reason && MayFailForStorage(*result.Reason)) AnnounceIfGemsCannotBeKept();
+    if (_restoreAsked || !result.Reason || !MayFailForStorage(*result.Reason)) return;
+    if (AnnounceIfGemsCannotBeKept()) return;
+    // The order owed from when the storage failed can be paid now, as a restore pays it, and says so.
+    if (*result.Reason == "AwaitingConfirmation") RestorePurchases();
 }
 
 }  // namespace pitchmoor
