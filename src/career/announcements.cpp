@@ -26,7 +26,10 @@ std::string_view StorageTerms::For(Files::Unwritable cause) const {
 
 bool AnnounceIfGemsCannotBeKept() {
     Files::CheckWritable();
-    std::string_view why = kPreferencesNotSaved.For(Files::WhyUnwritable());
+    Files::Unwritable cause = Files::WhyUnwritable();
+    // The folder takes a byte where a sync of the file may still fail.
+    if (cause == Files::Unwritable::No && !Preferences::Save()) cause = Preferences::WhyNotSaved();
+    std::string_view why = kPreferencesNotSaved.For(cause);
     if (why.empty()) why = kPreferencesUnread.For(Preferences::WhyUnread());
     if (why.empty()) return false;
     // The preferences may have said so as they began to fail, in the same tap.

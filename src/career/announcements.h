@@ -32,8 +32,9 @@ inline constexpr StorageTerms kPreferencesNotSaved{"preferences_save_error", "pr
 inline constexpr StorageTerms kPreferencesUnread{"preferences_unread_failing", "preferences_unread_not_permitted",
                                                  "preferences_unread_failing"};
 
-/// When the data folder cannot be written just now, as its check at start finds, or the preferences are not written in
-/// this run because they could not be read, says why the gems could not be kept and gives true.
+/// Tries a write in the data folder, as at start, and the preferences' write again when their last one failed. When
+/// either fails, or the preferences are not written in this run because they could not be read, says why gems cannot
+/// be kept and gives true.
 bool AnnounceIfGemsCannotBeKept();
 
 /// Both texts also get "{LASTNAME}" and "{CLUB}" of the user's player, who must exist.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "career/announcements.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/io/preferences.h"
@@ -44,35 +45,55 @@ bool Balance::CheckGemBalance(int amount) const {
     return false;
 }
 
-void Balance::MakePurchase(BalanceType type, int amount) {
-    if (type == BalanceType::Gem) MakeGemPurchase(Magnitude(amount));
+bool Balance::MakePurchase(BalanceType type, int amount) {
+    if (type == BalanceType::Gem) return MakeGemPurchase(Magnitude(amount));
     if (type == BalanceType::Money) MakeSalaryPurchase(amount);
+    return true;
 }
 
 void Balance::MakeSalaryPurchase(int amount) {
     Change(_salaryBalance, -Magnitude(amount), BalanceType::Money);
 }
 
-void Balance::MakeGemPurchase(int amount) {
-    const std::int64_t old = _cachedGems;
-    Change(_cachedGems, -std::int64_t{amount}, BalanceType::Gem);
-    StoreGems();
-    AttributionManager::TrackGemsSpent(Saturate(old - _cachedGems), _cachedGems);
-}
-
-void Balance::AddToBalance(BalanceType type, int amount) {
-    if (type == BalanceType::Money) Change(_salaryBalance, Magnitude(amount), type);
-    if (type == BalanceType::Gem) {
-        Change(_cachedGems, Magnitude(amount), type);
-        StoreGems();
+bool Balance::MakeGemPurchase(int amount, GemsGoWith with) {
+    const int old = _cachedGems;
+    if (with == GemsGoWith::Preferences) {
+        if (!AddToInstallationGems(Saturate(-std::int64_t{amount}))) return false;
+    } else {
+        if (AnnounceIfGemsCannotBeKept()) return false;
+        _gemChange = Saturate(std::int64_t{_gemChange} - amount);
+        ShowGems();
     }
+    AttributionManager::TrackGemsSpent(Saturate(std::int64_t{old} - _cachedGems), _cachedGems);
+    return true;
 }
 
-void Balance::AddToGemBalance(int amount) {
+bool Balance::AddToBalance(BalanceType type, int amount) {
+    if (type == BalanceType::Money) Change(_salaryBalance, Magnitude(amount), type);
+    return type != BalanceType::Gem || AddToInstallationGems(Magnitude(amount));
+}
+
+bool Balance::AddToGemBalance(int amount) {
+    if (AnnounceIfGemsCannotBeKept()) return false;
     Log::Info("Gems added: {}", amount);
-    Change(_cachedGems, amount, BalanceType::Gem);
+    _gemChange = Saturate(std::int64_t{_gemChange} + amount);
+    ShowGems();
     Analytics::LogEvent("gems_earned", {{"amount", amount}});
+    return true;
+}
+
+bool Balance::AddToInstallationGems(int amount) {
+    if (AnnounceIfGemsCannotBeKept()) return false;
+    _gems = Saturate(std::int64_t{_gems} + amount);
+    ShowGems();
+    // A write that fails is said as the preferences begin to fail, and these gems go with their next write, as the
+    // other half of the change does.
     StoreGems();
+    return true;
+}
+
+bool Balance::AddGems(int amount, GemsGoWith with) {
+    return with == GemsGoWith::Career ? AddToGemBalance(amount) : AddToInstallationGems(amount);
 }
 
 void Balance::AddToSalaryBalance(int amount) {
@@ -87,16 +108,87 @@ void Balance::LoadData(int salary, int totalSalary) {
     OnBalanceChanged.Raise(0, salary, BalanceType::Money);
 }
 
-int Balance::SetCachedCurrency(int value, BalanceType type) {
-    if (type != BalanceType::Gem) return -1;
-    _cachedGems = value;
-    OnBalanceChanged.Raise(value, value, type);
-    StoreGems();
-    return _cachedGems;
+void Balance::LoadGems() {
+    _gems = Preferences::GetInt(kGemsKey);
+    _gemChangeNumber = Preferences::GetInt(kGemChangeKey);
+    _retiredThrough = Preferences::GetInt(kRetiredKey);
+    _gemChange = 0;
+    _cachedGems = _gems;
+    OnBalanceChanged.Raise(_cachedGems, _cachedGems, BalanceType::Gem);
 }
 
-void Balance::StoreGems() const {
-    Preferences::SetInt(kGemsKey, _cachedGems);
+Balance Balance::ForSave() const {
+    Balance saved = *this;
+    ++saved._gemChangeNumber;
+    return saved;
+}
+
+void Balance::KeepGemChange(const Balance& saved) {
+    // A save that carries no change leaves the preferences' number as it is, for the next save to carry.
+    if (saved._gemChange == 0 || saved._gemChangeNumber != _gemChangeNumber + 1) return;
+    const Balance before = *this;
+    _gems = Saturate(std::int64_t{_gems} + saved._gemChange);
+    _gemChange = Saturate(std::int64_t{_gemChange} - saved._gemChange);
+    _gemChangeNumber = saved._gemChangeNumber;
+    // Had they been kept in memory, the next save of the career would carry a change that the preferences on the disk
+    // miss; so the change stays the career's, to go with its next save.
+    if (!StoreGems()) RevertGems(before);
+}
+
+void Balance::TakeOverGemChange(const Balance& saved) {
+    if (HasRetired(saved) || saved._gemChangeNumber != _gemChangeNumber + 1 || saved._gemChange == 0) return;
+    Log::Info("Gems: {} of a saved career were not yet kept with the other gems; they are now.", saved._gemChange);
+    const Balance before = *this;
+    _gems = Saturate(std::int64_t{_gems} + saved._gemChange);
+    _gemChangeNumber = saved._gemChangeNumber;
+    if (!StoreGems()) {
+        // The career's next save carries them again.
+        RevertGems(before);
+        _gemChange = Saturate(std::int64_t{_gemChange} + saved._gemChange);
+    }
+    ShowGems();
+}
+
+bool Balance::HasRetired(const Balance& saved) const {
+    return _retiredThrough > 0 && saved._gemChangeNumber <= _retiredThrough;
+}
+
+bool Balance::KeepRetirement(int reward) {
+    const Balance before = *this;
+    _gems = Saturate(std::int64_t{_gems} + _gemChange + reward);
+    _gemChange = 0;
+    // Higher than the number of any change that the career's save may carry.
+    _retiredThrough = ++_gemChangeNumber;
+    if (!StoreGems()) {
+        RevertGems(before);
+        return false;
+    }
+    Log::Info("Gems added: {}", reward);
+    Analytics::LogEvent("gems_earned", {{"amount", reward}});
+    ShowGems();
+    return true;
+}
+
+bool Balance::StoreGems() {
+    Preferences::SetInt(kGemsKey, _gems);
+    Preferences::SetInt(kGemChangeKey, _gemChangeNumber);
+    if (_retiredThrough > 0) Preferences::SetInt(kRetiredKey, _retiredThrough);
+    return Preferences::Save();
+}
+
+void Balance::RevertGems(const Balance& before) {
+    _gems = before._gems;
+    _gemChange = before._gemChange;
+    _gemChangeNumber = before._gemChangeNumber;
+    _retiredThrough = before._retiredThrough;
+    Preferences::SetInt(kGemsKey, _gems);
+    Preferences::SetInt(kGemChangeKey, _gemChangeNumber);
+    if (_retiredThrough > 0) Preferences::SetInt(kRetiredKey, _retiredThrough);
+}
+
+void Balance::ShowGems() {
+    const int old = std::exchange(_cachedGems, Saturate(std::int64_t{_gems} + _gemChange));
+    if (old != _cachedGems) OnBalanceChanged.Raise(old, _cachedGems, BalanceType::Gem);
 }
 
 }  // namespace pitchmoor

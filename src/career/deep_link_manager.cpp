@@ -34,7 +34,8 @@ std::string_view QueryOf(std::string_view link) {
 void Grant(BenefitType type, int amount) {
     const std::vector<Placeholder> placeholders{Counted("AMOUNT", amount)};
     if (type == BenefitType::Gems) {
-        GameManager::Instance->GetBalance().AddToGemBalance(amount);
+        // The link is marked as used beside the gems, in the preferences.
+        if (!GameManager::Instance->GetBalance().AddToInstallationGems(amount)) return;
         AnnounceInToast("notification_freegemsgiven", placeholders);
     } else if (auto* adverts = Scene::Find<IAdFreeTime>(); adverts && type == BenefitType::Pro) {
         adverts->SetAdFreeMinutes(amount);
@@ -68,6 +69,8 @@ Routine ProcessDeepLinkManager::WaitForInit(std::string link) {
 void ProcessDeepLinkManager::onDeepLinkActivated(const std::string& link) {
     deeplinkURL = link;
     if (Preferences::GetString(kCheckIfUsedKey) == link) return;
+    // A link whose rewards cannot be kept stays unused, for when it is opened again.
+    if (AnnounceIfGemsCannotBeKept()) return;
     Preferences::SetString(kCheckIfUsedKey, link);
     if (!IsAbsoluteAddress(link)) return;
 

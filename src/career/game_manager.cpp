@@ -33,10 +33,13 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::LoadBalance() {
-    _balance.SetCachedCurrency(Preferences::GetInt(Balance::kGemsKey), BalanceType::Gem);
-    if (Preferences::GetInt(kStarterCurrencyGrantKey) != 0 || !SaveManager::Instance) return;
+    _balance.LoadGems();
+    if (!SaveManager::Instance) return;
+    // Before anything shows the gems.
+    SaveManager::Instance->HandOverGemsOfSavedCareer(_balance);
+    if (Preferences::GetInt(kStarterCurrencyGrantKey) != 0) return;
 
-    if (!SaveManager::Instance->HasSaveGame(0)) _balance.AddToBalance(BalanceType::Gem, kStarterGems);
+    if (!SaveManager::Instance->HasSaveGame(0) && !_balance.AddToBalance(BalanceType::Gem, kStarterGems)) return;
     Preferences::SetInt(kStarterCurrencyGrantKey, 1);
     Preferences::Save();
 }

@@ -30,7 +30,7 @@ std::shared_ptr<Player> RebuildPlayer(const Player& saved) {
 
 void GameManager::WriteTo(SaveData& save) const {
     save.OnlineName = _onlineName;
-    save.Balance = _balance;
+    save.Balance = _balance.ForSave();
     save.Contract = _employment.contract;
     save.FutureTransfer = _employment.futureTransfer;
     save.PlayerSeasons = _record._seasons;

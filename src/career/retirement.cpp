@@ -5,20 +5,20 @@
 #include "career/save/save_manager.h"
 #include "career/time_controller.h"
 #include "competitions/schedule_generator_v2.h"
-#include "engine/io/preferences.h"
 
 namespace pitchmoor {
 
 bool RetireCareer(int gemsEarned) {
     GameManager* career = GameManager::Instance;
     if (!career || !career->IsCareerRunning()) return false;
-    // Deleting the career would lose the reward for good.
+    // Deleting the career would lose the reward for good, so it goes only once the reward is on the device. Should the
+    // deletion fail, or the game end before it, the save counts as retired at the next start.
     if (AnnounceIfGemsCannotBeKept()) return false;
-
-    career->GetBalance().AddToGemBalance(gemsEarned);
+    if (!career->GetBalance().KeepRetirement(gemsEarned)) {
+        AnnounceIfGemsCannotBeKept();
+        return false;
+    }
     career->ResetCareer();
-    // The reward must be on the device before the career that earned it is gone.
-    Preferences::Save();
     if (SaveManager::Instance) SaveManager::Instance->DeleteSaveGame();
     if (ScheduleGeneratorV2::Instance) ScheduleGeneratorV2::Instance->LoadData(nullptr, {}, {});
     if (TimeController::Instance) TimeController::Instance->LoadData(/*season=*/1, /*week=*/0);

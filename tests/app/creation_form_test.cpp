@@ -45,7 +45,7 @@ TEST_F(CreationFormTest, TheFreeChoicesStartACareerAndTheFormIsBlankAfterwards) 
 
 TEST_F(CreationFormTest, RatingAndClubAreChargedOnlyForACareerThatBegins) {
     EnterName();
-    Wallet().AddToGemBalance(1000 - Gems());
+    EXPECT_TRUE(Wallet().AddToInstallationGems(1000 - Gems()));
     Taps({"country", "country_1", "club", "club_1", "rating_down", "rating_up", "rating_up"});
 
     ContractOffers* offers = std::exchange(ContractOffers::Instance, nullptr);
@@ -70,9 +70,9 @@ TEST_F(CreationFormTest, StartWaitsForTheGemsAndTheRatingStopsAtNinety) {
     EXPECT_TRUE(game->Shows("600"));
     EnterName();
 
-    Wallet().AddToGemBalance(599 - Gems());
+    EXPECT_TRUE(Wallet().AddToInstallationGems(599 - Gems()));
     EXPECT_FALSE(game->CanTap("start_career"));
-    Wallet().AddToGemBalance(1);
+    EXPECT_TRUE(Wallet().AddToInstallationGems(1));
     EXPECT_TRUE(game->CanTap("start_career"));
 }
 

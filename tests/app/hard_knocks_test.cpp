@@ -51,7 +51,8 @@ TEST_F(HardKnocksTest, WhenNothingCanBeWrittenThePlayerIsToldAndTheOldCareerSurv
 TEST_F(HardKnocksTest, ADamagedPreferencesFileKeepsTheGemsAndOneBeyondRepairIsAnnounced) {
     constexpr const char* kLost = "Your gems and settings could not be loaded";
     StartCareer();
-    GameManager::Instance->GetBalance().SetCachedCurrency(73, BalanceType::Gem);
+    Balance& wallet = GameManager::Instance->GetBalance();
+    ASSERT_TRUE(wallet.AddToInstallationGems(73 - wallet.GetBalance(BalanceType::Gem)));
     Quit();
     const auto cutShort = [this](std::string_view name) {
         const std::string path = fmt::format("{}/{}", options.dataFolder, name);
@@ -81,7 +82,8 @@ TEST_F(HardKnocksTest, PreferencesThatMayNotBeReadAreKeptAndAPackBoughtMeanwhile
         return ReadWholeFile(fmt::format("{}/{}", options.dataFolder, name));
     };
     StartCareer();
-    GameManager::Instance->GetBalance().SetCachedCurrency(73, BalanceType::Gem);
+    Balance& wallet = GameManager::Instance->GetBalance();
+    ASSERT_TRUE(wallet.AddToInstallationGems(73 - wallet.GetBalance(BalanceType::Gem)));
     Quit();
     const auto file = read(Preferences::kFileName);
     const auto copy = read(Preferences::kCopyName);

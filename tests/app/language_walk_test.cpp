@@ -92,10 +92,10 @@ protected:
         Balance& wallet = GameManager::Instance->GetBalance();
         const int gems = wallet.GetBalance(BalanceType::Gem);
         wallet.AddToSalaryBalance(kRichMoney);
-        wallet.AddToGemBalance(kRichGems);
+        EXPECT_TRUE(wallet.AddToInstallationGems(kRichGems));
         TourTheMenus();
         wallet.AddToSalaryBalance(-kRichMoney);
-        wallet.AddToGemBalance(gems - wallet.GetBalance(BalanceType::Gem));
+        EXPECT_TRUE(wallet.AddToInstallationGems(gems - wallet.GetBalance(BalanceType::Gem)));
         SeeTheStoreUnreachable();
         LiveOneSeason();
         CollectNames();

@@ -146,7 +146,7 @@ TEST_F(LanguagesTest, TheDeviceDecidesUntilOneIsPickedOnTheTitleScreen) {
 
 TEST_F(LanguagesTest, ALanguagePickedOnTheTitleScreenRewritesTheGemsAsItWritesNumbers) {
     StartCareer();
-    GameManager::Instance->GetBalance().AddToGemBalance(1200);
+    EXPECT_TRUE(GameManager::Instance->GetBalance().AddToInstallationGems(1200));
     Start();
     game->WaitUntil([&] { return game->CanTap("language_nl"); }, 5);
     EXPECT_EQ(game->TextOf("gems"), "1,250");

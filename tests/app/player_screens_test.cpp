@@ -26,7 +26,7 @@ protected:
     static GameManager& Career() { return *GameManager::Instance; }
     static Player& User() { return *Career().GetMyPlayer(); }
     static int Gems() { return Career().GetBalance().GetBalance(BalanceType::Gem); }
-    static void SetGems(int gems) { Career().GetBalance().AddToGemBalance(gems - Gems()); }
+    static void SetGems(int gems) { EXPECT_TRUE(Career().GetBalance().AddToInstallationGems(gems - Gems())); }
     static GOATRankings& Ranking() { return *Scene::Find<GOATRankings>(Inactive::Include); }
 };
 

@@ -187,8 +187,9 @@ TEST_F(StoreTest, AGiftOrAPackThatStorageFailingInTheSessionKeepsFromHimSaysWhy)
         Do({"offer_daily_gift"});
         saysWhy(why);
         Pass(24h);
+        // Refused before its advert plays, which would end in "Reward earned" for nothing.
         Do({"offer_advert_gift"});
-        WatchAdvert();
+        EXPECT_FALSE(game->CanTap("advert_close"));
         saysWhy(why);
         Do({"buy_gems_250", "purchase_buy"});
         saysWhy(why);
@@ -405,7 +406,7 @@ TEST_F(StoreTest, TrainingWithoutTheGemsGoesOnOnceTheOfferedPackIsBought) {
     // While the advert's gift is ready, it is offered in place of a pack.
     Do({"menu_store", "offer_advert_gift"});
     WatchAdvert();
-    Wallet().MakeGemPurchase(Gems());
+    EXPECT_TRUE(Wallet().MakeGemPurchase(Gems()));
     Do({"menu_player", "training", "train_speed", "pay_gems", "training_confirm"});
     Do({"offer_buy", "purchase_buy"});
     EXPECT_EQ(Gems(), 80);

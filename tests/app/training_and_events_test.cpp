@@ -52,7 +52,7 @@ TEST_F(DevelopmentTest, AnAttributeIsTrainedWithMoneyAndWithGemsAndStaysTrained)
 
 TEST_F(DevelopmentTest, TrainingEndsAtTheMaximumAndLackingGemsLeadToTheStore) {
     Stats() = PlayerStats(97);
-    Wallet().AddToGemBalance(MiscSettings::Instance->GetGemCost(97) - Gems());
+    EXPECT_TRUE(Wallet().AddToInstallationGems(MiscSettings::Instance->GetGemCost(97) - Gems()));
     Taps({"training", "train_speed", "pay_gems", "training_confirm", "train_speed", "pay_gems"});
     EXPECT_EQ(Speed(), 99);
     EXPECT_EQ(Gems(), 0);

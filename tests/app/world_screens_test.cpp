@@ -86,7 +86,7 @@ TEST_F(WorldScreensTest, AForcedTransferIsChargedOnlyWhenTheClubBecomesIntereste
         EXPECT_EQ(GameManager::Instance->GetInterestedClubs().Contains(clubId), spent > 0);
         return spent;
     };
-    Wallet().AddToGemBalance(1000);
+    EXPECT_TRUE(Wallet().AddToInstallationGems(1000));
     EXPECT_GT(gemsSpentOn(0), 0);
     EXPECT_FALSE(game->CanTap("force_transfer"));
     EXPECT_EQ(gemsSpentOn(GetUsersClubId()), 0);

@@ -73,7 +73,7 @@ TEST_F(SaveTest, NothingIsWrittenOverACareerThatIsNotRunning) {
     StartCareer();
     SaveAndQuit();
     const auto file = Files::Read(kSave);
-    Wallet().MakeGemPurchase(5);
+    EXPECT_TRUE(Wallet().MakeGemPurchase(5));
     Saves().SaveData(true);
     RunFor(1);
     EXPECT_EQ(Files::Read(kSave), file);
@@ -81,13 +81,13 @@ TEST_F(SaveTest, NothingIsWrittenOverACareerThatIsNotRunning) {
 
 TEST_F(SaveTest, WhatGemsBoughtIsSavedWithTheirLossAndGemsStayWithTheDevice) {
     StartCareer();
-    Wallet().MakeGemPurchase(20);
+    EXPECT_TRUE(Wallet().MakeGemPurchase(20));
     Career().MakeCaptain();
     Step();
     EXPECT_TRUE(Saved().IsCaptain);
     EXPECT_THAT(*Files::Read(Preferences::kFileName), testing::ContainsRegex("CACHED_GEMS\": ?30"));
 
-    Wallet().AddToGemBalance(100);
+    EXPECT_TRUE(Wallet().AddToInstallationGems(100));
     Reboot();
     Saves().LoadGame(0);
     EXPECT_EQ(Gems(), 130);

@@ -45,14 +45,15 @@ TEST_F(WalletTest, SomeOperationsHeedTheSignAndNoneStopsAtZero) {
     std::vector<std::pair<int, int>> changes;
     const auto listener =
         Balance::OnBalanceChanged.Subscribe([&](int from, int to, BalanceType) { changes.emplace_back(from, to); });
-    Wallet().MakePurchase(BalanceType::Gem, -60);
-    Wallet().MakeGemPurchase(-30);
+    EXPECT_TRUE(Wallet().MakePurchase(BalanceType::Gem, -60));
+    EXPECT_TRUE(Wallet().MakeGemPurchase(-30));
     Wallet().AddToBalance(BalanceType::Money, -7);
     Wallet().AddToSalaryBalance(-100);
-    Wallet().MakePurchase(BalanceType::Experience, 1);
+    EXPECT_TRUE(Wallet().MakePurchase(BalanceType::Experience, 1));
     EXPECT_THAT(changes, ElementsAre(std::pair(50, -10), std::pair(-10, 20), std::pair(0, 7), std::pair(7, -93)));
     EXPECT_EQ(Wallet().GetTotalEarnedSalary(), -100);
-    EXPECT_EQ(Preferences::GetInt(Balance::kGemsKey), 20);
+    // Those gems go with the career, which keeps them as it is saved.
+    EXPECT_EQ(Preferences::GetInt(Balance::kGemsKey), 50);
     EXPECT_THAT(RecordedEventNames(), testing::Contains("money_earned"));
 }
 

@@ -33,7 +33,7 @@ TEST_F(AdvertsTest, OnlyAnAdvertWatchedToTheEndPays) {
     const auto& ended = Spawn<AdEndCounter>();
     const int before = Gems();
 
-    Adverts().ShowRewardedAd(10);
+    Adverts().ShowRewardedAd(10, GemsGoWith::Preferences);
     RunFor(LocalAdverts::kAdvertSeconds - 0.5f);
     EXPECT_EQ(advert->secondsLeft, 1);
     advert->Close();
@@ -43,8 +43,8 @@ TEST_F(AdvertsTest, OnlyAnAdvertWatchedToTheEndPays) {
     EXPECT_FALSE(Adverts().GetAdFreeUntil());
 
     Adverts().SetAdFreeMinutes(30);
-    Adverts().ShowRewardedAd(10);
-    Adverts().ShowRewardedAd(999);
+    Adverts().ShowRewardedAd(10, GemsGoWith::Preferences);
+    Adverts().ShowRewardedAd(999, GemsGoWith::Preferences);
     RunFor(LocalAdverts::kAdvertSeconds + 2);
     advert->Close();
     Settle();

@@ -34,7 +34,7 @@ protected:
 
     void SetUp() override {
         Launch();
-        Wallet().AddToGemBalance(7);
+        EXPECT_TRUE(Wallet().AddToInstallationGems(7));
         if (GetParam().career != Career::None) {
             ASSERT_TRUE(GameManager::Instance->CreateMyPlayer({.FirstName = "Jo", .LastName = "Marsh"}));
             Wallet().LoadData(kMoney, 0);
@@ -120,7 +120,7 @@ class RewardGranterTest : public EconomyTest {
 protected:
     RewardGranterTest() {
         Launch();
-        Wallet().AddToGemBalance(1000 - Gems());
+        EXPECT_TRUE(Wallet().AddToInstallationGems(1000 - Gems()));
     }
     bool Grant(const std::string& transactionId, const char* itemId) {
         return _granter.TryGrant(transactionId, {_catalog.TryGetItem(itemId)});
@@ -142,7 +142,7 @@ TEST_F(RewardGranterTest, AnInterruptedGrantTopsTheWalletUpToItsTarget) {
     EXPECT_TRUE(Grant("interrupted", "gems"));
     EXPECT_EQ(Gems(), 1040);
 
-    Wallet().MakeGemPurchase(40);
+    EXPECT_TRUE(Wallet().MakeGemPurchase(40));
     EXPECT_TRUE(Grant("interrupted", "gems"));
     EXPECT_EQ(Gems(), 1000);
 
@@ -153,7 +153,7 @@ TEST_F(RewardGranterTest, AnInterruptedGrantTopsTheWalletUpToItsTarget) {
 
 TEST_F(RewardGranterTest, TheTargetCannotWrap) {
     constexpr int kMost = std::numeric_limits<int>::max();
-    Wallet().AddToGemBalance(kMost - 1 - Gems());
+    EXPECT_TRUE(Wallet().AddToInstallationGems(kMost - 1 - Gems()));
     EXPECT_TRUE(Grant("T", "gems"));
     EXPECT_EQ(Gems(), kMost);
 }
@@ -167,7 +167,7 @@ TEST_F(RewardGranterTest, ARefusedGrantPaysNothingAndLeavesNoTarget) {
     TakeErrors();
     EXPECT_EQ(Gems(), 1000);
 
-    Wallet().AddToGemBalance(100);
+    EXPECT_TRUE(Wallet().AddToGemBalance(100));
     EXPECT_TRUE(Grant("T", "boots"));
     EXPECT_EQ(Gems(), 1105);
 }

@@ -179,7 +179,7 @@ TEST_F(EventCardTest, AnOfferCardShowsItsDiscountAndOnlyTheGemsAmongItsBenefits)
 TEST_F(EventCardTest, EveryShippedCardIsTranslatedAndFitsAndManyNeedNoWallet) {
     StartCareer();
     Wallet().AddToSalaryBalance(-Money());
-    Wallet().AddToGemBalance(-Gems());
+    EXPECT_TRUE(Wallet().AddToInstallationGems(-Gems()));
     EventDeck shipped = EventDeck::FromAssets();
     EXPECT_GE(std::ranges::count_if(shipped._randomEvents, &RandomEvent::CanDisplayEvent), 24);
 

@@ -65,7 +65,7 @@ TEST_F(TrainingRulesTest, TheOlderPanelTrainsFreeOnceAWeekAndStopsAtGemsThatAreL
     EXPECT_FALSE(train("training_with_coach"));
     EXPECT_EQ(Money(), 0);
 
-    Wallet().AddToGemBalance(-Gems());
+    EXPECT_TRUE(Wallet().AddToInstallationGems(-Gems()));
     EXPECT_TRUE(train("training_at_camp"));
     EXPECT_EQ(CurrentScreen(), "StoreMenu");
     EXPECT_EQ(Speed(), 52);

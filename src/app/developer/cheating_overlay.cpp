@@ -48,8 +48,7 @@ Element CheatingOverlay::Cheat(const char* name, void (CheatingOverlay::*action)
 
 void CheatingOverlay::AddToBalance(BalanceType balanceType, int amount) {
     if (!GameManager::Instance) return Log::Warning("CheatingOverlay: Cannot add currency because no game is loaded.");
-    GameManager::Instance->GetBalance().AddToBalance(balanceType, amount);
-    SaveChanges();
+    if (GameManager::Instance->GetBalance().AddToBalance(balanceType, amount)) SaveChanges();
 }
 
 void CheatingOverlay::AddFiveToEveryStat() {

@@ -60,7 +60,7 @@ void SaveManager::OnCreate() {
     Files::RemoveLeftovers(SlotFile(_fileName, kCareerSlot));
     Files::RemoveLeftovers(SlotFile(_previewFileName, kCareerSlot));
     Listen(Balance::OnBalanceChanged, [this](int oldValue, int newValue, BalanceType type) {
-        if (type == BalanceType::Gem && newValue < oldValue) _gemsSpent = true;
+        if (type == BalanceType::Gem && newValue != oldValue) _gemsChanged = true;
     });
     // A phone may end a game in the background without a word, and a player may quit straight after an advance.
     Listen(Application::OnPause, [this](bool paused) {
@@ -74,12 +74,12 @@ void SaveManager::OnCreate() {
 }
 
 void SaveManager::SavePending() {
-    if (_savePending && HasManagers()) SaveData(/*showNotification=*/false);
+    if ((_savePending || _gemsChanged) && HasManagers()) SaveData(/*showNotification=*/false);
 }
 
 void SaveManager::LateUpdate() {
-    // By now the buyer has what he paid for.
-    if (std::exchange(_gemsSpent, false)) SaveData(/*showNotification=*/false);
+    // By now the buyer has what he paid for, and a claim is marked as claimed.
+    if (std::exchange(_gemsChanged, false)) SaveData(/*showNotification=*/false);
 }
 
 bool SaveManager::HasSaveGame(int index) const {
@@ -111,6 +111,7 @@ Files::Unwritable SaveManager::TryWriteCareer() {
     try {
         const pitchmoor::SaveData save = CaptureCareer();
         SerializeToFile(save, SlotFile(_fileName, kCareerSlot), _scratch);
+        GameManager::Instance->GetBalance().KeepGemChange(save.Balance);
         SerializeToFile(SavePreview(save), SlotFile(_previewFileName, kCareerSlot), _scratch);
         _lastSavedSeason = save.Season;
         _lastSavedWeek = save.Week;
@@ -147,6 +148,11 @@ Routine SaveManager::SaveDataAfterFrame() {
 bool SaveManager::LoadGame(int index) {
     std::optional<pitchmoor::SaveData> save = HasManagers() ? ReadCareer(SlotFile(_fileName, index)) : std::nullopt;
     if (!save) return false;
+    if (GameManager::Instance->GetBalance().HasRetired(save->Balance)) {
+        // It was paid when it retired; only its deletion failed.
+        DeleteSaveGame();
+        return false;
+    }
     _lastSavedSeason = save->Season;
     _lastSavedWeek = save->Week;
     RestoreCareer(std::move(*save));
@@ -162,6 +168,21 @@ std::shared_ptr<Player> SaveManager::LoadPreview(int index) const {
     }
     const auto save = ReadCareer(SlotFile(_fileName, index));
     return save ? save->Player : nullptr;
+}
+
+void SaveManager::HandOverGemsOfSavedCareer(Balance& wallet) {
+    const std::string name = SlotFile(_fileName, kCareerSlot);
+    std::optional<pitchmoor::SaveData> save;
+    try {
+        save = DeserializeFromFile(name);
+    } catch (const DataError& error) {
+        // Continue tells the player; the change waits in the file for a start that can read it.
+        return Log::Warning("SaveManager: Cannot read the gems of '{}'. {}", name, error.what());
+    }
+    if (!save) return;
+    if (!wallet.HasRetired(save->Balance)) return wallet.TakeOverGemChange(save->Balance);
+    Log::Info("SaveManager: The career in '{}' has retired and is deleted.", name);
+    DeleteSaveGame();
 }
 
 void SaveManager::DeleteSaveGame() {

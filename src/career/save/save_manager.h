@@ -9,11 +9,12 @@
 
 namespace pitchmoor {
 
+class Balance;
 class Player;
 
 /// Writes the running career to its save and preview files, and restores it from them. It saves by itself at the end
-/// of a frame in which gems were spent, since those leave the device at once, and at once when the game goes to the
-/// background or quits with a save still to come.
+/// of a frame in which gems changed, since a change of gems that goes with the career is kept only with its save, and
+/// at once when the game goes to the background or quits with a save still to come.
 class SaveManager : public Component, public Singleton<SaveManager> {
 public:
     using Component::Component;
@@ -39,6 +40,9 @@ public:
     std::shared_ptr<Player> LoadPreview(int index) const;
 
     void DeleteSaveGame();
+    /// At start: the saved career hands `wallet` the change of gems that the preferences could not take after its save,
+    /// and the save of a career that retired and was paid, though it could not be deleted then, is deleted now.
+    void HandOverGemsOfSavedCareer(Balance& wallet);
 
 private:
     void OnCreate() override;
@@ -55,7 +59,7 @@ private:
     std::string _scratch;
     int _lastSavedSeason = 0;
     int _lastSavedWeek = 0;
-    bool _gemsSpent = false;
+    bool _gemsChanged = false;
     bool _isFailing = false;
     /// A delayed or next-frame save is on its way.
     bool _savePending = false;

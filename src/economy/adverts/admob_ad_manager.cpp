@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "career/announcements.h"
 #include "career/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -81,13 +82,18 @@ void AdmobAdManager::ShowRewardedAd(std::function<void()> rewardCallback, const 
     _manager->Show(rewardType);
 }
 
-void AdmobAdManager::ShowRewardedAd(int gemReward) {
-    ShowRewardedAd([this, gemReward] { GrantGems(gemReward); }, "gems");
+void AdmobAdManager::ShowRewardedAdForGems(std::function<void()> rewardCallback, const std::string& rewardType) {
+    // Else the advert would play in full, and say that the reward was earned, for nothing.
+    if (AnnounceIfGemsCannotBeKept()) return;
+    ShowRewardedAd(std::move(rewardCallback), rewardType);
 }
 
-void AdmobAdManager::GrantGems(int gems) {
-    if (!GameManager::Instance) return;
-    GameManager::Instance->GetBalance().AddToGemBalance(gems);
+void AdmobAdManager::ShowRewardedAd(int gemReward, GemsGoWith with) {
+    ShowRewardedAdForGems([this, gemReward, with] { GrantGems(gemReward, with); }, "gems");
+}
+
+void AdmobAdManager::GrantGems(int gems, GemsGoWith with) {
+    if (!GameManager::Instance || !GameManager::Instance->GetBalance().AddGems(gems, with)) return;
     OnRewardEarned.Raise(gems);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "career/balance.h"
 #include "economy/adverts/ad_free_time.h"
 #include "engine/core/component.h"
 #include "services/adverts/ad_mediation.h"
@@ -49,7 +50,10 @@ public:
 
     /// The callback runs seconds later, if at all, so `Guard` it. When no advert is ready it is dropped.
     void ShowRewardedAd(std::function<void()> rewardCallback, const std::string& rewardType = kDefaultRewardType);
-    void ShowRewardedAd(int gemReward);
+    /// For an advert whose reward is gems: while gems cannot be kept, the player is told why and no advert plays.
+    void ShowRewardedAdForGems(std::function<void()> rewardCallback, const std::string& rewardType);
+    /// Pays the gems once the advert has run, kept as `with` says.
+    void ShowRewardedAd(int gemReward, GemsGoWith with);
 
     void SetAdFreeMinutes(int minutes);
     const std::optional<LocalTime>& GetAdFreeUntil() const { return _adFreeTime.Until(); }
@@ -68,7 +72,7 @@ private:
     void HandleCompleted();
     void HandleClosed();
     void HandleFailedToShow(const std::string& error);
-    void GrantGems(int gems);
+    void GrantGems(int gems, GemsGoWith with);
 
     Settings _settings;
     AdFreeTime _adFreeTime;

@@ -11,7 +11,7 @@ void RewardedAds::LoadAd() {
 
 void RewardedAds::ShowAd(int gemReward) {
     if (!AdmobAdManager::Instance) return Log::Error("Cannot show rewarded ad because AdmobAdManager is missing.");
-    AdmobAdManager::Instance->ShowRewardedAd(gemReward);
+    AdmobAdManager::Instance->ShowRewardedAd(gemReward, GemsGoWith::Preferences);
 }
 
 }  // namespace pitchmoor

@@ -68,7 +68,8 @@ void OfferPopupSystem::BuyActive() {
 
     AdmobAdManager* adverts = AdmobAdManager::Instance;
     if (adverts && adverts->IsRewardedReady()) {
-        return adverts->ShowRewardedAd(Guard([this, offer] { StartActivePurchase(offer->Rule); }), kAdvertRewardType);
+        return adverts->ShowRewardedAdForGems(Guard([this, offer] { StartActivePurchase(offer->Rule); }),
+                                              kAdvertRewardType);
     }
     if (adverts) adverts->LoadRewardedAd();
     Log({.stage = "purchase_start_failed", .dwellSeconds = dwell}, *offer);

@@ -77,9 +77,16 @@ Rewards CollectRewards(const StoreItems& items) {
     return rewards;
 }
 
-void TopUp(Balance& wallet, const BalanceTarget& target) {
-    const int missing = Saturate(std::int64_t{target.targetAmount} - wallet.GetBalance(target.balanceType));
-    if (missing > 0) wallet.AddToBalance(target.balanceType, missing);
+/// The gems as the preferences hold them, which the journal beside them counts from; a change that a career has yet to
+/// hand over may never be kept.
+int Held(const Balance& wallet, BalanceType type) {
+    return type == BalanceType::Gem ? wallet.GetInstallationGems() : wallet.GetBalance(type);
+}
+
+/// False when what is missing was refused.
+bool TopUp(Balance& wallet, const BalanceTarget& target) {
+    const int missing = Saturate(std::int64_t{target.targetAmount} - Held(wallet, target.balanceType));
+    return missing <= 0 || wallet.AddToBalance(target.balanceType, missing);
 }
 
 }  // namespace
@@ -102,12 +109,13 @@ bool PitchmoorStoreRewardGranter::TryGrant(const std::string& transactionId, con
         if (!std::ranges::all_of(rewards.others, hasHandler)) return false;
         journal.transactionId = transactionId;
         if (rewards.gems)
-            journal.targets.push_back(
-                {BalanceType::Gem, Saturate(wallet.GetBalance(BalanceType::Gem) + *rewards.gems)});
+            journal.targets.push_back({BalanceType::Gem, Saturate(Held(wallet, BalanceType::Gem) + *rewards.gems)});
         if (!TryStorePreference(key, ToText(WriteJson(journal)))) return false;
     }
 
-    for (const BalanceTarget& target : journal.targets) TopUp(wallet, target);
+    for (const BalanceTarget& target : journal.targets) {
+        if (!TopUp(wallet, target)) return false;
+    }
     for (const StoreReward* reward : rewards.others) {
         if (!hasHandler(reward) || !CustomHandlers.at(reward->RewardId)(transactionId, *reward)) return false;
     }

@@ -52,8 +52,9 @@ void Deliver(const EnergyIAP& product, EnergyManager& energy) {
 void BuyForGems(const EnergyIAP& product) {
     auto* energy = Scene::Find<EnergyManager>(Inactive::Include);
     Balance& balance = GameManager::Instance->GetBalance();
-    if (energy && balance.CheckBalance(BalanceType::Gem, product.GemPrice)) {
-        balance.MakePurchase(BalanceType::Gem, product.GemPrice);
+    // The energy lies in the preferences, beside the gems.
+    if (energy && balance.CheckBalance(BalanceType::Gem, product.GemPrice) &&
+        balance.MakeGemPurchase(product.GemPrice, GemsGoWith::Preferences)) {
         Deliver(product, *energy);
     }
     ReopenShop();

@@ -131,8 +131,8 @@ void GemOfferItem::Buy(IStoreService& service, const StoreItemDefinition& item) 
     if (!item.FreeGift() || !item.FreeGift()->RequiresRewardedAd) return PlacedCard::Buy(service, item);
     if (!AdmobAdManager::Instance) return Log::Warning("GemOfferItem: AdmobAdManager is unavailable.");
     // The service is held here, so that the gift is paid even if the card is hidden while the advert runs.
-    AdmobAdManager::Instance->ShowRewardedAd(Guard([this, &service, &item] { PlacedCard::Buy(service, item); }),
-                                             kGiftRewardType);
+    AdmobAdManager::Instance->ShowRewardedAdForGems(Guard([this, &service, &item] { PlacedCard::Buy(service, item); }),
+                                                    kGiftRewardType);
 }
 
 SpecialOfferItem::SpecialOfferItem(Node& node, std::string itemId, Saving saving, std::string placement)

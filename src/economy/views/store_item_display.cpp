@@ -24,8 +24,7 @@ ShopGood Describe(const PurchasableItem& item) {
 
 void Buy(const PurchasableItem& item) {
     Balance& balance = GameManager::Instance->GetBalance();
-    if (balance.CheckGemBalance(item.CostInGems)) {
-        balance.MakePurchase(BalanceType::Gem, item.CostInGems);
+    if (balance.CheckGemBalance(item.CostInGems) && balance.MakePurchase(BalanceType::Gem, item.CostInGems)) {
         balance.AddToBalance(item.Type, item.Amount);
     }
     ReopenShop();

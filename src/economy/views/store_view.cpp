@@ -151,13 +151,13 @@ void StoreView::RefreshChallengeIndicator() {
 }
 
 void StoreView::DailyGift(int amount) {
-    GameManager::Instance->GetBalance().AddToGemBalance(amount);
+    if (!GameManager::Instance->GetBalance().AddToInstallationGems(amount)) return;
     AnnounceInToast("notification_freegemsgiven", {Counted("AMOUNT", amount)});
 }
 
 void StoreView::WatchAdAndGetRewards() {
     if (!AdmobAdManager::Instance) return Log::Error("Cannot show rewarded ad because AdmobAdManager is missing.");
-    AdmobAdManager::Instance->ShowRewardedAd(kAdvertGems);
+    AdmobAdManager::Instance->ShowRewardedAd(kAdvertGems, GemsGoWith::Preferences);
 }
 
 }  // namespace pitchmoor

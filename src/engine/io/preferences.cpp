@@ -131,10 +131,10 @@ bool Preferences::Save() {
     if (Instance->_unread != Files::Unwritable::No) return false;
     try {
         if (Instance->_changed) Instance->Write();
-        Instance->_failing = false;
+        Instance->_failure = Files::Unwritable::No;
         return true;
     } catch (const DataError& error) {
-        if (!std::exchange(Instance->_failing, true)) {
+        if (std::exchange(Instance->_failure, CauseOf(error)) == Files::Unwritable::No) {
             Log::Error("Preferences: Not saved. {}", error.what());
             OnBeganFailing.Raise(CauseOf(error));
         }

@@ -46,6 +46,8 @@ public:
     /// call. The first failure of a write is logged and raises `OnBeganFailing`. A copy that cannot be written fails
     /// nothing: it is logged once.
     static bool Save();
+    /// Why the last write of the file failed; `No` when it did not, or none was tried.
+    static Files::Unwritable WhyNotSaved() { return Instance->_failure; }
     static inline Signal<Files::Unwritable> OnBeganFailing;
 
 private:
@@ -72,7 +74,7 @@ private:
     std::vector<std::string_view> _damagedFiles;
     bool _lost = false;
     Files::Unwritable _unread = Files::Unwritable::No;
-    bool _failing = false;
+    Files::Unwritable _failure = Files::Unwritable::No;
     bool _copyFailing = false;
 };
 

@@ -155,12 +155,11 @@ void LiveChallengeSystem::Claim(int index) {
     if (index >= std::ssize(_currentChallenges)) return;
     LiveChallenge& challenge = _currentChallenges[index];
     if (challenge.GetClaimedStatus() || !CheckIfComplete(challenge)) return;
-    // The claim is kept with the career too, and gems that cannot be kept would be lost for good.
-    if (AnnounceIfGemsCannotBeKept()) return;
+    // The claim is kept with the career, and its gems with it.
+    if (!GameManager::Instance->GetBalance().AddToGemBalance(challenge.GetRewardAmount())) return;
 
     challenge.ClaimChallenge();
     RecordClaimsOnDevice(_currentSeed, _currentChallenges);
-    GameManager::Instance->GetBalance().AddToGemBalance(challenge.GetRewardAmount());
     Analytics::LogEventUngated("live_challenge_completed");
     SaveAfterClaim();
     OnChallengeStateChanged.Raise();

@@ -39,6 +39,7 @@ EventCardManager::EventCardManager(Node& node, EventDeck deck) : Component(node)
 void EventCardManager::OnCreate() {
     Listen(TimeController::OnAdvance, [this](int season, int week, bool) { DisplayRandomEvent(season, week); });
     Listen(EventCardVisuals::OnDecisionMade, this, &EventCardManager::DoEventEffects);
+    _visuals->SetDecisionCheck([this](bool left) { return MayChoose(left); });
 }
 
 void EventCardManager::DisplayRandomEvent(int season, int week) {

@@ -38,6 +38,8 @@ public:
     void DoEventEffects(bool left);
     /// Applies the side and saves the career.
     void OnChoiceActions(const EventEffects& side) const;
+    /// A side whose gems cannot be kept just now is not taken, and the player is told why.
+    bool MayChoose(bool left) const;
 
 private:
     void OnCreate() override;

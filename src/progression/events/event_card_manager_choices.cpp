@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "career/announcements.h"
 #include "career/energy_manager.h"
 #include "career/save/save_manager.h"
 #include "economy/adverts/admob_ad_manager.h"
 #include "economy/store/iap_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/io/preferences.h"
 #include "engine/platform/application.h"
@@ -38,6 +41,16 @@ void EventCardManager::DoEventEffects(bool left) {
         OnChoiceActions(left ? _currentRandomEvent->LeftEffects : _currentRandomEvent->RightEffects);
 }
 
+bool EventCardManager::MayChoose(bool left) const {
+    if (!_currentRandomEvent) return true;
+    const EventEffects& side = left ? _currentRandomEvent->LeftEffects : _currentRandomEvent->RightEffects;
+    const bool paysGems = std::ranges::any_of(side.GetEffects(), [](const Effect& effect) {
+        const EffectCategory category = effect.GetEffectCategory();
+        return category == EffectCategory::Gems || category == EffectCategory::WatchAd;
+    });
+    return !paysGems || !AnnounceIfGemsCannotBeKept();
+}
+
 void EventCardManager::OnChoiceActions(const EventEffects& side) const {
     if (!GameManager::Instance->GetMyPlayer()) return;
     for (const Effect& effect : side.GetEffects()) Apply(effect);
@@ -52,7 +65,11 @@ void EventCardManager::Apply(const Effect& effect) const {
 
     switch (effect.GetEffectCategory()) {
         case EffectCategory::Salary: return career.GetBalance().AddToSalaryBalance(amount);
-        case EffectCategory::Gems: return career.GetBalance().AddToGemBalance(amount);
+        case EffectCategory::Gems:
+            // Asked as the side was chosen, in `MayChoose`.
+            if (!career.GetBalance().AddToGemBalance(amount))
+                Log::Error("EventCardManager: The card's gems were lost.");
+            return;
         case EffectCategory::ManagerRelations:
             if (Manager* manager = FindUsersManager()) manager->ImproveRelationship(relationChange);
             return;
@@ -69,7 +86,8 @@ void EventCardManager::Apply(const Effect& effect) const {
         case EffectCategory::Injury: return career.SetInjury(amount);
         case EffectCategory::Captaincy: return career.MakeCaptain();
         case EffectCategory::WatchAd:
-            if (AdmobAdManager::Instance) AdmobAdManager::Instance->ShowRewardedAd(amount);
+            // The card is used with the career, so the advert's gems go with it.
+            if (AdmobAdManager::Instance) AdmobAdManager::Instance->ShowRewardedAd(amount, GemsGoWith::Career);
             return;
         case EffectCategory::Energy:
             if (EnergyManager::Instance) EnergyManager::Instance->AddEnergy(amount);

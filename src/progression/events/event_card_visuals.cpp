@@ -140,7 +140,9 @@ void EventCardVisuals::Drop() {
     if (!_card->IsInteractable()) return;
     Node& card = _card->GetNode();
     const float tilt = DeltaAngle(0, card.localRotation);
-    if (std::abs(tilt) > kDegreesTurnBeforeDecision && std::abs(tilt) < 180) return Decide(/*left=*/tilt > 0);
+    const bool left = tilt > 0;
+    if (std::abs(tilt) > kDegreesTurnBeforeDecision && std::abs(tilt) < 180 && (!_mayDecide || _mayDecide(left)))
+        return Decide(left);
 
     Tween::MoveX(card, 0, kReturnSeconds).SetEase(kEaseCurve);
     Tween::RotateTo(card, 0, kReturnSeconds).SetEase(kEaseCurve);

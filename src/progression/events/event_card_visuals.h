@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     /// As a store offer: the benefits take the place of the right side's effects. The discount is 0..1.
     void SetEventVisuals(const RandomEvent& event, const std::vector<StoreItemBenefits>& benefits, float discount);
     static std::vector<Effect> ConvertBenefitsToEffects(const std::vector<StoreItemBenefits>& benefits);
+    /// Asked as a side is chosen; a side that may not be taken now sends the card back to the middle.
+    void SetDecisionCheck(std::function<bool(bool left)> mayDecide) { _mayDecide = std::move(mayDecide); }
 
 private:
     struct Side {
@@ -57,6 +60,7 @@ private:
     Text* _discount = nullptr;
     Side _left;
     Side _right;
+    std::function<bool(bool left)> _mayDecide;
 };
 
 }  // namespace pitchmoor

@@ -121,11 +121,14 @@ int ObjectiveManager::GetObjectiveProgress(const Objective& objective) {
 
 bool ObjectiveManager::Claim(Objective& objective, bool isSponsor) {
     if (objective.IsClaimed()) return false;
-    // The claim is kept with the career, and gems that cannot be kept beside it would be lost for good.
-    if (!isSponsor && AnnounceIfGemsCannotBeKept()) return false;
-    objective.SetClaimed();
+    // The claim is kept with the career, and its gems with it.
     Balance& wallet = GameManager::Instance->GetBalance();
-    isSponsor ? wallet.AddToSalaryBalance(objective.GetReward()) : wallet.AddToGemBalance(objective.GetReward());
+    if (isSponsor) {
+        wallet.AddToSalaryBalance(objective.GetReward());
+    } else if (!wallet.AddToGemBalance(objective.GetReward())) {
+        return false;
+    }
+    objective.SetClaimed();
     SaveAfterClaim();
     return true;
 }
@@ -138,14 +141,12 @@ void ObjectiveManager::ClaimAll() {
     // Chosen first, because claiming some completes those that count claims.
     ObjectiveList claimable;
     std::ranges::copy_if(_objectives, std::back_inserter(claimable), IsClaimable);
-    if (claimable.empty() || AnnounceIfGemsCannotBeKept()) return;
+    if (claimable.empty()) return;
 
     int gems = 0;
-    for (const auto& objective : claimable) {
-        gems = SaturatingAdd(gems, objective->GetReward());
-        objective->SetClaimed();
-    }
-    GameManager::Instance->GetBalance().AddToGemBalance(gems);
+    for (const auto& objective : claimable) gems = SaturatingAdd(gems, objective->GetReward());
+    if (!GameManager::Instance->GetBalance().AddToGemBalance(gems)) return;
+    for (const auto& objective : claimable) objective->SetClaimed();
     SaveAfterClaim();
 }
 

@@ -106,8 +106,7 @@ bool ButtonSelect::Apply(const Effect& effect) const {
         }
         case EffectCategory::Gems: {
             const int cost = MiscSettings::Instance->GetGemCost(value);
-            if (!career.GetBalance().CheckGemBalance(cost)) return false;
-            career.GetBalance().MakeGemPurchase(cost);
+            if (!career.GetBalance().CheckGemBalance(cost) || !career.GetBalance().MakeGemPurchase(cost)) return false;
             LogSkillTrained(_selectedStat, "gems", cost, value);
             break;
         }

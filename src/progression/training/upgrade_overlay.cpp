@@ -115,7 +115,7 @@ void UpgradeOverlay::Train() {
     GameManager& career = *GameManager::Instance;
     const BalanceType currency = _selectedOption->GetBalanceType();
     const int cost = _selectedOption->GetCost();
-    Wallet().MakePurchase(currency, cost);
+    if (!Wallet().MakePurchase(currency, cost)) return;
     career.GetMyPlayer()->GetPlayerStats().UpgradeStat(_selectedStat, _selectedOption->GetRatingIncrease());
     career.AddToSkillsTrainedAmount();
     LogSkillTrained(_selectedStat, currency == BalanceType::Money ? "Money" : "Gem", cost, _currentRating);

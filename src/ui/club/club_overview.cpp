@@ -119,11 +119,13 @@ void ClubOverview::SetForceTransferButton(const ClubDefinitionSO& club) {
 
 void ClubOverview::ForceTransfer(const ClubDefinitionSO& club, int cost) {
     GameManager& career = *GameManager::Instance;
+    if (!career.GetBalance().MakeGemPurchase(cost)) return;
     if (!career.AddClubToInterestedClubs(club.GetClubId(), /*force=*/true)) {
+        // Given back within the same change of the career, so nothing of it is kept.
+        static_cast<void>(career.GetBalance().AddToGemBalance(cost));
         return NotificationBar::Instance->ShowNotification(Localization::Translate("club_force_transfer_too_late"));
     }
 
-    career.GetBalance().MakeGemPurchase(cost);
     NotificationBar::Instance->ShowNotification(
         Localization::Translate("club_force_transfer_offer", EscapeValues({{"CLUB", club.GetClubName()}})));
     Show(club);

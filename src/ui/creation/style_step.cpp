@@ -51,7 +51,7 @@ bool CreatePlayerStyleStep::TryContinue() {
     Balance& wallet = GameManager::Instance->GetBalance();
     const int gems = wallet.GetBalance(BalanceType::Gem);
     if (gems >= owed) {
-        wallet.MakeGemPurchase(owed);
+        if (!wallet.MakeGemPurchase(owed)) return false;
         _gemsPaid += owed;
         return true;
     }
@@ -63,7 +63,8 @@ bool CreatePlayerStyleStep::TryContinue() {
 }
 
 void CreatePlayerStyleStep::Refund() {
-    if (_gemsPaid > 0) GameManager::Instance->GetBalance().AddToGemBalance(std::exchange(_gemsPaid, 0));
+    // Gems that cannot be given back now stay paid, towards the next time he goes on.
+    if (_gemsPaid > 0 && GameManager::Instance->GetBalance().AddToGemBalance(_gemsPaid)) _gemsPaid = 0;
 }
 
 void CreatePlayerStyleStep::SetRating(int rating) {

@@ -77,7 +77,7 @@ void InterestedClubItem::SetNegotiateButton(int clubId, bool allReached) {
     _negotiateButton->SetLook(allReached ? ButtonLook::Primary : ButtonLook::Secondary);
     _negotiateButton->SetInteractable(allReached || GameManager::Instance->GetBalance().CheckGemBalance(cost));
     Wire(*_negotiateButton, "view_offer", clubId, [=] {
-        if (!allReached) GameManager::Instance->GetBalance().MakeGemPurchase(cost);
+        if (!allReached && !GameManager::Instance->GetBalance().MakeGemPurchase(cost)) return;
         OpenForClub(CanvasKey::ContractOffer, clubId);
     });
 }

@@ -138,14 +138,14 @@ std::string MyPlayerView::GetNationalityName(int nationId) {
 }
 
 void MyPlayerView::Recover() {
+    if (!GameManager::Instance->GetBalance().MakeGemPurchase(kRecoveryGemCost)) return;
     GameManager::Instance->SetInjury(0);
-    GameManager::Instance->GetBalance().MakeGemPurchase(kRecoveryGemCost);
     Analytics::LogEvent("recover_injury");
 }
 
 void MyPlayerView::BecomeCaptain() {
+    if (!GameManager::Instance->GetBalance().MakeGemPurchase(MiscSettings::Instance->MakeCaptainGemCost)) return;
     GameManager::Instance->MakeCaptain();
-    GameManager::Instance->GetBalance().MakeGemPurchase(MiscSettings::Instance->MakeCaptainGemCost);
 }
 
 }  // namespace pitchmoor

@@ -154,7 +154,7 @@ void RelationshipObject::SetImproveButton(int storedLevel, Button::Action improv
     if (!enabled) return;
 
     button.AddListener([&balance, improve = std::move(improve)] {
-        balance.MakeGemPurchase(kImproveRelationshipCost);
+        if (!balance.MakeGemPurchase(kImproveRelationshipCost)) return;
         improve();
         Navigation::Instance->OpenMenu(CanvasKey::Relationships);
     });

@@ -231,8 +231,11 @@ void CreateMyPlayer::StartGame() {
     _startGameButton->SetInteractable(false);
     CloudConnection::LogCreatePlayerFlowEvent("create_player_flow_completed", CloudConnection::kLegacyCreatePlayerFlow);
 
+    Balance& wallet = GameManager::Instance->GetBalance();
+    if (!wallet.MakeGemPurchase(GetGemPrice())) return CheckStartGameButton();
     if (!GameManager::Instance->CreateMyPlayer(GetCreatePlayerSettings())) {
-        GameManager::Instance->GetBalance().AddToGemBalance(GetGemPrice());
+        // Given back before any save, so nothing of it is kept.
+        static_cast<void>(wallet.AddToGemBalance(GetGemPrice()));
         return CheckStartGameButton();
     }
     // The hub lies under the first matchday, so that Back leads there and not into the form.
@@ -240,8 +243,7 @@ void CreateMyPlayer::StartGame() {
     Reset();
 }
 
-CreatePlayerSettings CreateMyPlayer::GetCreatePlayerSettings() {
-    GameManager::Instance->GetBalance().MakeGemPurchase(GetGemPrice());
+CreatePlayerSettings CreateMyPlayer::GetCreatePlayerSettings() const {
     return {.FirstName = _firstName,
             .LastName = _lastName,
             .StartingCountryIndex = _chosenStartingCountry,

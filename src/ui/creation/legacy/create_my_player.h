@@ -30,7 +30,7 @@ public:
     void CheckStartGameButton();
     void StartGame();
     /// Takes the gems.
-    CreatePlayerSettings GetCreatePlayerSettings();
+    CreatePlayerSettings GetCreatePlayerSettings() const;
 
 private:
     void OnCreate() override;
