@@ -27,8 +27,10 @@ std::string_view StorageTerms::For(Files::Unwritable cause) const {
 bool AnnounceIfGemsCannotBeKept() {
     Files::CheckWritable();
     Files::Unwritable cause = Files::WhyUnwritable();
-    // The folder takes a byte where a sync of the file may still fail.
-    if (cause == Files::Unwritable::No && !Preferences::Save()) cause = Preferences::WhyNotSaved();
+    // The folder takes a byte where a sync of the file may still fail. A write that has not failed is not tried here,
+    // so that the change on its way is written whole, with its gems.
+    if (cause == Files::Unwritable::No && Preferences::WhyNotSaved() != Files::Unwritable::No && !Preferences::Save())
+        cause = Preferences::WhyNotSaved();
     std::string_view why = kPreferencesNotSaved.For(cause);
     if (why.empty()) why = kPreferencesUnread.For(Preferences::WhyUnread());
     if (why.empty()) return false;

@@ -183,7 +183,9 @@ void Balance::RevertGems(const Balance& before) {
     _retiredThrough = before._retiredThrough;
     Preferences::SetInt(kGemsKey, _gems);
     Preferences::SetInt(kGemChangeKey, _gemChangeNumber);
-    if (_retiredThrough > 0) Preferences::SetInt(kRetiredKey, _retiredThrough);
+    // A write that failed after it put the file in place may have left the new values there, which the next write
+    // must take back, every one of them.
+    _retiredThrough > 0 ? Preferences::SetInt(kRetiredKey, _retiredThrough) : Preferences::DeleteKey(kRetiredKey);
 }
 
 void Balance::ShowGems() {

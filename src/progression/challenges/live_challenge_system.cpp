@@ -48,13 +48,16 @@ void RecordClaimsOnDevice(int seed, const std::vector<LiveChallenge>& challenges
     Preferences::SetInt(kClaimedSlotsKey, slots);
 }
 
-/// Marks what the device says was claimed in this period, by this career or an earlier one. Whether any changed.
+/// Marks as claimed what the device says was claimed in this period, by this career or an earlier one, and only that:
+/// the gems of a claim lie beside its mark, so a claim that the career kept without them was never paid. Whether any
+/// changed.
 bool TakeOverClaimsOnDevice(int seed, std::vector<LiveChallenge>& challenges) {
     bool changed = false;
     const int claimed = GetSlotsClaimedOnDevice(seed);
     for (std::size_t slot = 0; slot < std::min(challenges.size(), kRecordedSlots); ++slot) {
-        if ((claimed >> slot & 1) == 0 || challenges[slot].GetClaimedStatus()) continue;
-        challenges[slot].ClaimChallenge();
+        const bool onDevice = (claimed >> slot & 1) != 0;
+        if (onDevice == challenges[slot].GetClaimedStatus()) continue;
+        onDevice ? challenges[slot].ClaimChallenge() : challenges[slot].UnclaimChallenge();
         changed = true;
     }
     return changed;
@@ -155,11 +158,11 @@ void LiveChallengeSystem::Claim(int index) {
     if (index >= std::ssize(_currentChallenges)) return;
     LiveChallenge& challenge = _currentChallenges[index];
     if (challenge.GetClaimedStatus() || !CheckIfComplete(challenge)) return;
-    // The claim is kept with the career, and its gems with it.
-    if (!GameManager::Instance->GetBalance().AddToGemBalance(challenge.GetRewardAmount())) return;
-
+    // The device keeps the claim, for this career and the next, so the gems go with it, in the same write.
+    if (AnnounceIfGemsCannotBeKept()) return;
     challenge.ClaimChallenge();
     RecordClaimsOnDevice(_currentSeed, _currentChallenges);
+    static_cast<void>(GameManager::Instance->GetBalance().AddToInstallationGems(challenge.GetRewardAmount()));
     Analytics::LogEventUngated("live_challenge_completed");
     SaveAfterClaim();
     OnChallengeStateChanged.Raise();
