@@ -228,6 +228,36 @@ TEST_F(StoreManagerTest, AWaitIsNeverLongerThanItsCooldownWhateverTheClockDid) {
     }
 }
 
+TEST_F(StoreManagerTest, TheTimersOnlyReadAndALookAtTheItemWritesWhatTheyRead) {
+    const std::string now = std::to_string(Clock::UnixNow());
+    const std::string ahead = std::to_string(Clock::UnixNow() + 3600);
+    // Each item, the moment of it that is kept, the time that it has left from a moment ahead of the clock, and whether
+    // it then cools down.
+    const std::tuple<const char*, std::string, std::chrono::seconds, bool> cases[] = {
+        {"hourly", StoreTimers::GiftClaimKeyPrefix + "hourly", 2h, true},
+        {"deal", StoreTimers::DailyDealClaimKeyPrefix + "deal", 24h, true},
+        {"starter", StoreTimers::OfferStartKeyPrefix + "starter", 30min, false}};
+    for (const auto& [id, key, left, cools] : cases) {
+        SCOPED_TRACE(id);
+        const StoreItemDefinition& item = *catalog.TryGetItem(id);
+        Preferences::SetString(key, ahead);
+        EXPECT_EQ(StoreTimers::IsGiftReady(item) && StoreTimers::IsDailyDealReady(item), !cools);
+        EXPECT_TRUE(StoreTimers::IsActive(item));
+        EXPECT_EQ(StoreTimers::GetRemainingTime(item), left);
+        EXPECT_EQ(Preferences::GetString(key), ahead);
+        EXPECT_EQ(View(id).RemainingTime, left);
+        EXPECT_EQ(Preferences::GetString(key), now);
+    }
+
+    // An offer whose window has not begun begins it at the first look, and not when its time is asked.
+    const std::string startKey = StoreTimers::OfferStartKeyPrefix + "starter";
+    Preferences::DeleteKey(startKey);
+    EXPECT_FALSE(StoreTimers::GetRemainingTime(*catalog.TryGetItem("starter")));
+    EXPECT_FALSE(Preferences::HasKey(startKey));
+    EXPECT_EQ(View("starter").RemainingTime, 30min);
+    EXPECT_EQ(Preferences::GetString(startKey), now);
+}
+
 TEST_F(StoreManagerTest, OffersShowOnlyInsideTheirWindows) {
     const UtcTime installedAt = Clock::UtcNow();
     store.NotifyStoreVisited();
