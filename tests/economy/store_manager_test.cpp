@@ -5,6 +5,7 @@
 #include "economy/store/entitlement_service.h"
 #include "economy/store/store_layout_provider.h"
 #include "economy/store/store_timers.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "support/engine_test.h"
 
@@ -339,6 +340,29 @@ TEST_F(StoreStateTest, IsKeptSortedAndWithoutBlanks) {
     EXPECT_TRUE(EntitlementService(persistence).MarkTransactionGranted("B"));
     Restart();
     EXPECT_THAT(persistence.Load().grantedTransactionIds, ElementsAre("B", "b"));
+}
+
+TEST_F(StoreStateTest, ThatIsNotSavedSaysWhetherThePreferencesFailedOrWereLeftUnwritten) {
+    Preferences::SetInt("kept", 1);
+    ASSERT_TRUE(Preferences::Save());
+    // As when the game last ran as another user: the preferences are left as they are in this run.
+    options.fileFaults = [](Files::Operation operation, std::string_view name) {
+        errno = EACCES;
+        return operation == Files::Operation::Read && name.starts_with("preferences");
+    };
+    Restart();
+    options.fileFaults = {};
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("nothing is written in this run")));
+    PrefsStoreStatePersistence persistence;
+    EXPECT_FALSE(persistence.Save({}));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Store state is not saved: the preferences are not written in this run, as "
+                                          "they could not be read."));
+
+    Restart();
+    Files::InjectFaults([](Files::Operation, std::string_view) { return true; });
+    EXPECT_FALSE(persistence.Save({}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Preferences: Not saved."),
+                                          "Store state could not be saved: the preferences could not be written."));
 }
 
 TEST_F(StoreStateTest, ADamagedOneIsRebuilt) {
