@@ -18,6 +18,7 @@
 #include "progression/events/event_card_manager.h"
 #include "services/local_remote_config.h"
 #include "services/purchases/order_ledger.h"
+#include "services/purchases/purchase_sandbox.h"
 #include "shell/frame.h"
 #include "support/recorded_events.h"
 
@@ -213,6 +214,32 @@ TEST_F(StoreTest, AGiftOrAPackThatStorageFailingInTheSessionKeepsFromHimSaysWhy)
     // Nothing was charged.
     Do({"offer_later", "menu_store"});
     EXPECT_EQ(Restore(), "No earlier purchases to restore");
+}
+
+TEST_F(StoreTest, OnlyAFailureThatTheStorageMayHaveCausedSaysThatTheGemsCannotBeKept) {
+    OpenStore();
+    PurchaseSandbox& platform = *Scene::Find<PurchaseSandbox>(Inactive::Include);
+    // How the platform turned a pack down, and how the notice that follows begins while the data folder cannot be
+    // written and while it can: with why the gems cannot be kept, with a restore of the order owed, or none at all.
+    constexpr std::string_view kCannotBeKept = "Your gems and settings could not be saved";
+    constexpr std::string_view kRestoring = "Looking for your earlier purchases";
+    const std::tuple<OrderFailure, std::string_view, std::string_view> cases[] = {
+        {OrderFailure::PaymentFailed, "", ""},
+        {OrderFailure::Cancelled, "", ""},
+        {OrderFailure::StorageFailed, kCannotBeKept, ""},
+        {OrderFailure::AwaitingConfirmation, kCannotBeKept, kRestoring}};
+    for (const auto& [reason, whileFailing, whileSound] : cases) {
+        for (const bool failing : {true, false}) {
+            SCOPED_TRACE(testing::Message() << NameOf(reason) << (failing ? " while failing" : ""));
+            if (failing) Files::InjectFaults([](Files::Operation, std::string_view) { return true; });
+            platform.OnPurchaseFailed.Raise({{{"pitchmoor.gems_250"}}, reason, ""});
+            const std::string_view expected = failing ? whileFailing : whileSound;
+            const std::string notice = Notice();
+            EXPECT_TRUE(expected.empty() ? notice.empty() : notice.starts_with(expected)) << notice;
+            Files::InjectFaults({});
+            game->WaitUntil([&] { return Notice().empty(); }, 10);
+        }
+    }
 }
 
 TEST_F(StoreTest, AStoreThatCannotBeReachedSaysSoWhereverItSellsAndShowsNoBlankButton) {

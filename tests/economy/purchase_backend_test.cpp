@@ -22,8 +22,12 @@ protected:
             lastOrder = purchase.TransactionId;
             _events.push_back("pending " + purchase.Skus.at(0));
         });
-        _subscriptions[1] = backend.PurchaseFailed.Subscribe(
-            [this](const StorePurchaseFailure& failure) { _events.push_back(*failure.Reason); });
+        // What the store makes of a failure, and the platform's name for it where the platform gave one.
+        _subscriptions[1] = backend.PurchaseFailed.Subscribe([this](const StorePurchaseFailure& failure) {
+            std::string event(NameOf(failure.Kind));
+            if (failure.PlatformReason) event += " (" + *failure.PlatformReason + ")";
+            _events.push_back(event);
+        });
         _subscriptions[2] = backend.OwnedProductsUpdated.Subscribe([this](const std::set<std::string>& skus) {
             for (const std::string& sku : skus) _events.push_back("owns " + sku);
         });
@@ -67,8 +71,8 @@ TEST_F(PurchaseBackendTest, AnOrderComesBackUntilItIsConfirmed) {
     EXPECT_EQ(sheet->text, "80 gems, $0.99");
 
     EXPECT_THAT(Launch(), ElementsAre("owns " + kKeepsake, "pending " + kPack));
-    EXPECT_THAT(Buy(kPack), ElementsAre("AwaitingConfirmation"));
-    EXPECT_THAT(Buy(kKeepsake), ElementsAre("AlreadyOwned"));
+    EXPECT_THAT(Buy(kPack), ElementsAre("AwaitingConfirmation (AwaitingConfirmation)"));
+    EXPECT_THAT(Buy(kKeepsake), ElementsAre("Refused (AlreadyOwned)"));
     backend.RestorePurchases();
     EXPECT_THAT(Settle(), ElementsAre("owns " + kKeepsake, "pending " + kPack, "restored"));
 
@@ -81,16 +85,20 @@ TEST_F(PurchaseBackendTest, FailuresLeaveNoOrder) {
     backend.RestorePurchases();
     EXPECT_THAT(Launch(), ElementsAre("Unavailable", "Store is not initialized."));
     EXPECT_THAT(Buy("unregistered"), ElementsAre("Unavailable"));
-    EXPECT_THAT(Buy("unlisted"), ElementsAre("NotForSale"));
+    EXPECT_THAT(Buy("unlisted"), ElementsAre("Refused (NotForSale)"));
 
     backend.Purchase(kPack);
     backend.Purchase(kKeepsake);
     sheet->Cancel();
-    EXPECT_THAT(Settle(), ElementsAre("Cancelled", "Busy"));
+    EXPECT_THAT(Settle(), ElementsAre("Refused (Cancelled)", "Refused (Busy)"));
+    // As a real store answers a declined card.
+    sandbox->OnPurchaseFailed.Raise({{{kPack}}, OrderFailure::PaymentFailed, "Declined"});
+    EXPECT_THAT(Settle(), ElementsAre("Refused (PaymentFailed)"));
 
     sandbox->OnPurchasePending.Raise({"T", {{" "}}});
+    // A ledger that cannot be written charges nothing, and says that it could not keep the order.
     Files::InjectFaults([](auto, auto) { return true; });
-    EXPECT_THAT(Buy(kPack), ElementsAre("InvalidPendingOrder", "PaymentFailed"));
+    EXPECT_THAT(Buy(kPack), ElementsAre("InvalidPendingOrder", "OrderNotStored (StorageFailed)"));
     Files::InjectFaults(nullptr);
     EXPECT_THAT(Launch(), ElementsAre());
 }

@@ -5,6 +5,7 @@
 #include "economy/store/entitlement_service.h"
 #include "economy/store/store_layout_provider.h"
 #include "economy/store/store_timers.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "support/engine_test.h"
 
@@ -228,6 +229,36 @@ TEST_F(StoreManagerTest, AWaitIsNeverLongerThanItsCooldownWhateverTheClockDid) {
     }
 }
 
+TEST_F(StoreManagerTest, TheTimersOnlyReadAndALookAtTheItemWritesWhatTheyRead) {
+    const std::string now = std::to_string(Clock::UnixNow());
+    const std::string ahead = std::to_string(Clock::UnixNow() + 3600);
+    // Each item, the moment of it that is kept, the time that it has left from a moment ahead of the clock, and whether
+    // it then cools down.
+    const std::tuple<const char*, std::string, std::chrono::seconds, bool> cases[] = {
+        {"hourly", StoreTimers::GiftClaimKeyPrefix + "hourly", 2h, true},
+        {"deal", StoreTimers::DailyDealClaimKeyPrefix + "deal", 24h, true},
+        {"starter", StoreTimers::OfferStartKeyPrefix + "starter", 30min, false}};
+    for (const auto& [id, key, left, cools] : cases) {
+        SCOPED_TRACE(id);
+        const StoreItemDefinition& item = *catalog.TryGetItem(id);
+        Preferences::SetString(key, ahead);
+        EXPECT_EQ(StoreTimers::IsGiftReady(item) && StoreTimers::IsDailyDealReady(item), !cools);
+        EXPECT_TRUE(StoreTimers::IsActive(item));
+        EXPECT_EQ(StoreTimers::GetRemainingTime(item), left);
+        EXPECT_EQ(Preferences::GetString(key), ahead);
+        EXPECT_EQ(View(id).RemainingTime, left);
+        EXPECT_EQ(Preferences::GetString(key), now);
+    }
+
+    // An offer whose window has not begun begins it at the first look, and not when its time is asked.
+    const std::string startKey = StoreTimers::OfferStartKeyPrefix + "starter";
+    Preferences::DeleteKey(startKey);
+    EXPECT_FALSE(StoreTimers::GetRemainingTime(*catalog.TryGetItem("starter")));
+    EXPECT_FALSE(Preferences::HasKey(startKey));
+    EXPECT_EQ(View("starter").RemainingTime, 30min);
+    EXPECT_EQ(Preferences::GetString(startKey), now);
+}
+
 TEST_F(StoreManagerTest, OffersShowOnlyInsideTheirWindows) {
     const UtcTime installedAt = Clock::UtcNow();
     store.NotifyStoreVisited();
@@ -309,6 +340,29 @@ TEST_F(StoreStateTest, IsKeptSortedAndWithoutBlanks) {
     EXPECT_TRUE(EntitlementService(persistence).MarkTransactionGranted("B"));
     Restart();
     EXPECT_THAT(persistence.Load().grantedTransactionIds, ElementsAre("B", "b"));
+}
+
+TEST_F(StoreStateTest, ThatIsNotSavedSaysWhetherThePreferencesFailedOrWereLeftUnwritten) {
+    Preferences::SetInt("kept", 1);
+    ASSERT_TRUE(Preferences::Save());
+    // As when the game last ran as another user: the preferences are left as they are in this run.
+    options.fileFaults = [](Files::Operation operation, std::string_view name) {
+        errno = EACCES;
+        return operation == Files::Operation::Read && name.starts_with("preferences");
+    };
+    Restart();
+    options.fileFaults = {};
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("nothing is written in this run")));
+    PrefsStoreStatePersistence persistence;
+    EXPECT_FALSE(persistence.Save({}));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Store state is not saved: the preferences are not written in this run, as "
+                                          "they could not be read."));
+
+    Restart();
+    Files::InjectFaults([](Files::Operation, std::string_view) { return true; });
+    EXPECT_FALSE(persistence.Save({}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Preferences: Not saved."),
+                                          "Store state could not be saved: the preferences could not be written."));
 }
 
 TEST_F(StoreStateTest, ADamagedOneIsRebuilt) {

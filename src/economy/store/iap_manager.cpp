@@ -14,11 +14,23 @@
 namespace pitchmoor {
 namespace {
 
-/// Why an order could not be paid or noted when the device's storage fails. The sandbox's ledger lies there too, and it
-/// does not sell a product again while an order of it is owed.
-bool MayFailForStorage(std::string_view reason) {
-    return reason == "RewardGrantFailed" || reason == "ClaimPersistenceFailed" || reason == "GrantPersistenceFailed" ||
-           reason == "PaymentFailed" || reason == "AwaitingConfirmation";
+/// Whether an order may have failed for the device's storage. The sandbox's ledger lies there too, and it does not sell
+/// a product again while an order of it is owed.
+bool MayFailForStorage(StoreFailure failure) {
+    using enum StoreFailure;
+    switch (failure) {
+        case RewardGrantFailed:
+        case ClaimPersistenceFailed:
+        case GrantPersistenceFailed:
+        case OrderNotStored:
+        case AwaitingConfirmation: return true;
+        case Refused:
+        case Unavailable:
+        case InvalidPendingOrder:
+        case UnknownProduct:
+        case Unnamed: break;
+    }
+    return false;
 }
 
 }  // namespace
@@ -92,10 +104,10 @@ void IAPManager::AnswerRestore(const StoreRestoreResult& result) {
 
 void IAPManager::AnswerFailure(const StorePurchaseResult& result) {
     // A restore answers for the orders that it found.
-    if (_restoreAsked || !result.Reason || !MayFailForStorage(*result.Reason)) return;
+    if (_restoreAsked || !result.Failure || !MayFailForStorage(*result.Failure)) return;
     if (AnnounceIfGemsCannotBeKept()) return;
     // The order owed from when the storage failed can be paid now, as a restore pays it, and says so.
-    if (*result.Reason == "AwaitingConfirmation") RestorePurchases();
+    if (result.Failure == StoreFailure::AwaitingConfirmation) RestorePurchases();
 }
 
 }  // namespace pitchmoor

@@ -9,6 +9,21 @@
 namespace pitchmoor {
 namespace {
 
+/// What the store makes of the platform's reason. A declined payment says nothing of the device's storage.
+StoreFailure KindOf(OrderFailure reason) {
+    switch (reason) {
+        case OrderFailure::AwaitingConfirmation: return StoreFailure::AwaitingConfirmation;
+        case OrderFailure::StorageFailed: return StoreFailure::OrderNotStored;
+        case OrderFailure::Cancelled:
+        case OrderFailure::Busy:
+        case OrderFailure::NotForSale:
+        case OrderFailure::AlreadyOwned:
+        case OrderFailure::NoCheckout:
+        case OrderFailure::PaymentFailed: break;
+    }
+    return StoreFailure::Refused;
+}
+
 auto WarnThat(std::string_view mishap) {
     return [mishap](const std::string& reason) { Log::Warning("The purchase service {}: {}", mishap, reason); };
 }
@@ -52,7 +67,7 @@ void IapPurchaseBackend::Purchase(const std::string& sku) {
     if (IsConnected() && _controller->FindProduct(sku)) {
         _controller->Purchase(sku);
     } else {
-        PurchaseFailed.Raise({sku, "Unavailable", ""});
+        PurchaseFailed.Raise({.Sku = sku, .Kind = StoreFailure::Unavailable});
     }
 }
 
@@ -106,16 +121,19 @@ void IapPurchaseBackend::HandlePendingOrder(const PlatformOrder& order) {
         if (!IsBlank(product.id)) skus.push_back(product.id);
     }
     if (IsBlank(order.transactionId) || skus.empty()) {
-        return PurchaseFailed.Raise({skus.empty() ? std::nullopt : std::optional(skus.front()), "InvalidPendingOrder",
-                                     "Pending order has no transaction id or products."});
+        return PurchaseFailed.Raise({.Sku = skus.empty() ? std::nullopt : std::optional(skus.front()),
+                                     .Kind = StoreFailure::InvalidPendingOrder,
+                                     .Details = "Pending order has no transaction id or products."});
     }
     _pendingOrders[order.transactionId] = order;
     PurchasePending.Raise({order.transactionId, std::move(skus)});
 }
 
 void IapPurchaseBackend::HandleFailedOrder(const FailedOrder& order) {
-    PurchaseFailed.Raise({order.cart.empty() ? std::nullopt : std::optional(order.cart.front().id),
-                          std::string(NameOf(order.reason)), order.details});
+    PurchaseFailed.Raise({.Sku = order.cart.empty() ? std::nullopt : std::optional(order.cart.front().id),
+                          .Kind = KindOf(order.reason),
+                          .PlatformReason = std::string(NameOf(order.reason)),
+                          .Details = order.details});
 }
 
 }  // namespace pitchmoor

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/store/store_service.h"
 #include "services/purchases/store_controller.h"
 
 namespace pitchmoor {
@@ -30,7 +31,9 @@ struct StorePendingPurchase {
 
 struct StorePurchaseFailure {
     std::optional<std::string> Sku;
-    std::optional<std::string> Reason;
+    StoreFailure Kind = StoreFailure::Unnamed;
+    /// The platform's own name for a reason that it gave, which is written out in place of the kind's.
+    std::optional<std::string> PlatformReason;
     std::string Details;
 };
 

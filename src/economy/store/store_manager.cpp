@@ -115,7 +115,7 @@ void StoreManager::HandlePendingPurchase(const StorePendingPurchase& purchase) {
         if (const auto* item = FindItemWithSku(sku)) items.push_back(item);
     }
     if (items.size() != purchase.Skus.size() || items.empty()) {
-        return PublishFailure(items.empty() ? nullptr : items.front(), transactionId, "UnknownProduct");
+        return PublishFailure(items.empty() ? nullptr : items.front(), transactionId, StoreFailure::UnknownProduct);
     }
     if (!_entitlements.IsTransactionGranted(transactionId) && !GrantAndRecord(transactionId, items)) {
         _owedInFetch += static_cast<int>(items.size());
@@ -137,21 +137,22 @@ void StoreManager::HandlePendingPurchase(const StorePendingPurchase& purchase) {
 }
 
 bool StoreManager::GrantAndRecord(const std::string& transactionId, const StoreItems& items) {
-    const auto fail = [&](const StoreItemDefinition* item, const std::string& reason) {
-        PublishFailure(item, transactionId, reason);
+    using enum StoreFailure;
+    const auto fail = [&](const StoreItemDefinition* item, StoreFailure failure) {
+        PublishFailure(item, transactionId, failure);
         return false;
     };
-    if (!_rewardGranter.TryGrant(transactionId, items)) return fail(items.front(), "RewardGrantFailed");
+    if (!_rewardGranter.TryGrant(transactionId, items)) return fail(items.front(), RewardGrantFailed);
     for (const StoreItemDefinition* item : items) {
         if (item->IsSoldOnce() && !_entitlements.MarkOneTimeClaimed(item->Id()))
-            return fail(item, "ClaimPersistenceFailed");
+            return fail(item, ClaimPersistenceFailed);
     }
-    return _entitlements.MarkTransactionGranted(transactionId) || fail(items.front(), "GrantPersistenceFailed");
+    return _entitlements.MarkTransactionGranted(transactionId) || fail(items.front(), GrantPersistenceFailed);
 }
 
 void StoreManager::HandlePurchaseFailed(const StorePurchaseFailure& failure) {
-    PublishFailure(failure.Sku ? FindItemWithSku(*failure.Sku) : nullptr, std::nullopt,
-                   failure.Reason.value_or("PurchaseFailed"));
+    PublishFailure(failure.Sku ? FindItemWithSku(*failure.Sku) : nullptr, std::nullopt, failure.Kind,
+                   failure.PlatformReason);
 }
 
 void StoreManager::PublishSuccess(const StoreItemDefinition& item, const std::string& transactionId,
@@ -167,12 +168,17 @@ void StoreManager::PublishSuccess(const StoreItemDefinition& item, const std::st
 }
 
 void StoreManager::PublishFailure(const StoreItemDefinition* item, std::optional<std::string> transactionId,
-                                  const std::string& reason) {
+                                  StoreFailure failure, std::optional<std::string> platformReason) {
     const std::string itemId = item ? item->Id() : "";
     const std::string placement = GetPlacement(itemId);
+    const std::string reason = platformReason.value_or(std::string(NameOf(failure)));
     _purchasingItemIds.erase(itemId);
     ItemChanged.Raise(itemId);
-    PurchaseFailed.Raise({itemId, std::move(transactionId), placement, reason});
+    PurchaseFailed.Raise({.ItemId = itemId,
+                          .TransactionId = std::move(transactionId),
+                          .Placement = placement,
+                          .Failure = failure,
+                          .Reason = reason});
     _analytics->PurchaseFailed(itemId, reason, placement);
 }
 

@@ -61,8 +61,8 @@ private:
     bool GrantAndRecord(const std::string& transactionId, const StoreItems& items);
     void PublishSuccess(const StoreItemDefinition& item, const std::string& transactionId,
                         const std::string& placement);
-    void PublishFailure(const StoreItemDefinition* item, std::optional<std::string> transactionId,
-                        const std::string& reason);
+    void PublishFailure(const StoreItemDefinition* item, std::optional<std::string> transactionId, StoreFailure failure,
+                        std::optional<std::string> platformReason = std::nullopt);
     std::string GetPlacement(const std::string& itemId) const;
     const StoreItemDefinition* FindItemWithSku(std::string_view sku) const;
     const StoreProductInfo* FindProduct(const StoreItemDefinition* item) const;

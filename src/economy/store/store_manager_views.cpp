@@ -61,9 +61,9 @@ std::optional<StorePopupView> StoreManager::TryGetPopup(std::string_view trigger
 void StoreManager::NotifyStoreVisited() {
     const std::int64_t now = Clock::UnixNow();
     for (const StoreItemDefinition* item : _catalog.Items()) {
-        if (!item->HasLimitedVisibility() || StoreTimers::GetOrRewindOfferStart(item->Id()) > 0) continue;
-        StoreTimers::GetOrCreateOfferStart(item->Id(), now);
-        ItemChanged.Raise(item->Id());
+        if (!item->HasLimitedVisibility()) continue;
+        StoreTimers::RewindTimesAhead(*item);
+        if (StoreTimers::StartOfferWindow(*item, now)) ItemChanged.Raise(item->Id());
     }
 }
 
@@ -79,7 +79,12 @@ bool StoreManager::OwnsDefinitionOrEquivalent(const StoreItemDefinition* item) c
 
 std::optional<StoreItemView> StoreManager::BuildView(const StoreLayoutItem& layoutItem) const {
     const StoreItemDefinition* item = _catalog.TryGetItem(*layoutItem.id);
-    if (layoutItem.disabled || !item || !ShouldDisplay(*item) || !item->HasPresentation()) return std::nullopt;
+    if (layoutItem.disabled || !item) return std::nullopt;
+    // The times are written here, where the item is looked at, and only read from here on.
+    StoreTimers::RewindTimesAhead(*item);
+    if (!ShouldDisplay(*item) || !item->HasPresentation()) return std::nullopt;
+    // The first look at a time-limited offer begins its window, so the view that begins it is itself shown.
+    StoreTimers::StartOfferWindow(*item, Clock::UnixNow());
 
     const StorePresentationSection& presentation = *item->Presentation();
     const StoreProductInfo* product = FindProduct(item);

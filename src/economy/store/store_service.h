@@ -6,12 +6,50 @@
 #include <vector>
 
 #include "economy/store/store_views.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
 
 namespace pitchmoor {
 
 class StoreItemDefinition;
+
+/// Why a purchase or a claim failed, as the store acts on it.
+enum class StoreFailure {
+    /// The platform turned the order down, as when the player cancelled it or his payment was declined.
+    Refused,
+    /// The platform sells the product again only once its earlier order is confirmed, which the store does not do while
+    /// it cannot note the order.
+    AwaitingConfirmation,
+    /// The platform could not keep the order on the device, so nothing was charged.
+    OrderNotStored,
+    /// The platform cannot be reached, or does not list the product.
+    Unavailable,
+    /// The platform delivered an order without a transaction or products.
+    InvalidPendingOrder,
+    /// An order holds a product that no item of the catalog sells.
+    UnknownProduct,
+    RewardGrantFailed,
+    ClaimPersistenceFailed,
+    GrantPersistenceFailed,
+    /// The backend gave no reason.
+    Unnamed,
+};
+
+/// What analytics and logs write for each. A reason that the platform gave is written by the platform's name instead.
+constexpr auto EnumNames(StoreFailure) {
+    using enum StoreFailure;
+    return std::to_array<EnumName<StoreFailure>>({{Refused, "Refused"},
+                                                  {AwaitingConfirmation, "AwaitingConfirmation"},
+                                                  {OrderNotStored, "OrderNotStored"},
+                                                  {Unavailable, "Unavailable"},
+                                                  {InvalidPendingOrder, "InvalidPendingOrder"},
+                                                  {UnknownProduct, "UnknownProduct"},
+                                                  {RewardGrantFailed, "RewardGrantFailed"},
+                                                  {ClaimPersistenceFailed, "ClaimPersistenceFailed"},
+                                                  {GrantPersistenceFailed, "GrantPersistenceFailed"},
+                                                  {Unnamed, "PurchaseFailed"}});
+}
 
 /// How the purchase or claim of one item ended.
 struct StorePurchaseResult {
@@ -20,7 +58,9 @@ struct StorePurchaseResult {
     /// None for a failure before any order existed.
     std::optional<std::string> TransactionId;
     std::string Placement;
-    /// None on success.
+    /// None on success. What to make of a failure is told by it alone.
+    std::optional<StoreFailure> Failure;
+    /// The name of the failure as analytics write it: that of `Failure`, or the platform's for a reason that it gave.
     std::optional<std::string> Reason;
     /// Only on success, and only when the product is known.
     Decimal PriceAmount;

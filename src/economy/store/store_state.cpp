@@ -25,7 +25,11 @@ StorePersistentState PrefsStoreStatePersistence::Load() {
 
 bool PrefsStoreStatePersistence::Save(const StorePersistentState& state) {
     if (TryStorePreference(StateKey, ToText(WriteJson(state)))) return true;
-    Log::Error("Store state could not be saved: the preferences could not be written.");
+    if (Preferences::WhyUnread() != Files::Unwritable::No) {
+        Log::Error("Store state is not saved: the preferences are not written in this run, as they could not be read.");
+    } else {
+        Log::Error("Store state could not be saved: the preferences could not be written.");
+    }
     return false;
 }
 

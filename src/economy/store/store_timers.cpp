@@ -26,22 +26,17 @@ void WriteTime(const std::string& key, std::int64_t time) {
     Preferences::SetString(key, std::to_string(time));
 }
 
-/// When a gift was claimed, a deal bought or an offer's window began; 0 for never. A time that lies ahead of the clock,
-/// which was set back or was ahead then, is rewound to now and saved, so that a wait or a window is never longer than
-/// its length and then runs down.
-std::int64_t GetOrRewindTime(const std::string& key, std::int64_t now) {
-    const std::int64_t time = ReadTime(key);
-    if (time <= now) return time;
-    WriteTime(key, now);
-    Preferences::Save();
-    return now;
+/// When a gift was claimed, a deal bought or an offer's window began; 0 for never. A moment ahead of the clock reads as
+/// now, as it will be once `RewindTimesAhead` has rewound it.
+std::int64_t ReadPastTime(const std::string& key, std::int64_t now) {
+    return std::min(ReadTime(key), now);
 }
 
 /// The end of the cooldown that a gift is in; none when it is ready.
 std::optional<std::int64_t> GiftCooldownEnd(const StoreItemDefinition& item) {
     if (!item.IsFreeGift()) return std::nullopt;
     const std::int64_t now = Clock::UnixNow();
-    const std::int64_t claimedAt = GetOrRewindTime(StoreTimers::GiftClaimKeyPrefix + item.Id(), now);
+    const std::int64_t claimedAt = ReadPastTime(StoreTimers::GiftClaimKeyPrefix + item.Id(), now);
     if (claimedAt <= 0) return std::nullopt;
     const std::int64_t end = StoreTimers::GetGiftReadyAt(item, claimedAt);
     return now < end ? std::optional(end) : std::nullopt;
@@ -51,7 +46,7 @@ std::optional<std::int64_t> DailyDealCooldownEnd(const StoreItemDefinition& item
     const StoreDailyDealSection* deal = item.DailyDeal();
     if (!deal || deal->CooldownHours <= 0) return std::nullopt;
     const std::int64_t now = Clock::UnixNow();
-    const std::int64_t claimedAt = GetOrRewindTime(StoreTimers::DailyDealClaimKeyPrefix + item.Id(), now);
+    const std::int64_t claimedAt = ReadPastTime(StoreTimers::DailyDealClaimKeyPrefix + item.Id(), now);
     if (claimedAt <= 0) return std::nullopt;
     const std::int64_t end = claimedAt + HoursToSeconds(deal->CooldownHours);
     return now < end ? std::optional(end) : std::nullopt;
@@ -61,7 +56,7 @@ std::optional<std::int64_t> NextChange(const StoreItemDefinition& item) {
     if (const auto end = GiftCooldownEnd(item)) return end;
     if (const auto end = DailyDealCooldownEnd(item)) return end;
     if (item.HasLimitedVisibility()) {
-        const std::int64_t start = StoreTimers::GetOrCreateOfferStart(item.Id(), Clock::UnixNow());
+        const std::int64_t start = StoreTimers::GetOfferStart(item.Id());
         if (start > 0) return start + HoursToSeconds(item.OfferRules()->VisibleForHours);
     }
     if (item.HasTimer() && item.TimerEndUnix() > 0) return item.TimerEndUnix();
@@ -85,21 +80,32 @@ double StoreTimers::GetDaysSinceInstall() {
     return std::max(0.0, std::floor(static_cast<double>(Clock::UnixNow() - installedAt) / kSecondsPerDay));
 }
 
-std::int64_t StoreTimers::GetOrRewindOfferStart(const std::string& itemId) {
-    return GetOrRewindTime(OfferStartKeyPrefix + itemId, Clock::UnixNow());
+void StoreTimers::RewindTimesAhead(const StoreItemDefinition& item) {
+    const std::int64_t now = Clock::UnixNow();
+    bool rewound = false;
+    for (const std::string* prefix : {&OfferStartKeyPrefix, &GiftClaimKeyPrefix, &DailyDealClaimKeyPrefix}) {
+        if (ReadTime(*prefix + item.Id()) <= now) continue;
+        WriteTime(*prefix + item.Id(), now);
+        rewound = true;
+    }
+    if (rewound) Preferences::Save();
 }
 
-std::int64_t StoreTimers::GetOrCreateOfferStart(const std::string& itemId, std::int64_t now) {
-    if (const std::int64_t start = GetOrRewindTime(OfferStartKeyPrefix + itemId, now); start > 0) return start;
-    WriteTime(OfferStartKeyPrefix + itemId, now);
+bool StoreTimers::StartOfferWindow(const StoreItemDefinition& item, std::int64_t now) {
+    if (!item.HasLimitedVisibility() || GetOfferStart(item.Id()) > 0) return false;
+    WriteTime(OfferStartKeyPrefix + item.Id(), now);
     Preferences::Save();
-    return now;
+    return true;
+}
+
+std::int64_t StoreTimers::GetOfferStart(const std::string& itemId) {
+    return ReadPastTime(OfferStartKeyPrefix + itemId, Clock::UnixNow());
 }
 
 bool StoreTimers::IsActive(const StoreItemDefinition& item) {
     const std::int64_t now = Clock::UnixNow();
     if (item.HasLimitedVisibility()) {
-        const std::int64_t start = GetOrRewindOfferStart(item.Id());
+        const std::int64_t start = GetOfferStart(item.Id());
         if (start > 0 && now >= start + HoursToSeconds(item.OfferRules()->VisibleForHours)) return false;
     }
     return !item.HasTimer() || (now >= item.TimerStartUnix() && now < item.TimerEndUnix());

@@ -119,7 +119,7 @@ void PurchaseSandbox::Charge(const ProductDefinition& product) {
     try {
         order = _ledger->Place(product);
     } catch (const DataError& error) {
-        return Refuse(product.id, OrderFailure::PaymentFailed, error.what());
+        return Refuse(product.id, OrderFailure::StorageFailed, error.what());
     }
     OnPurchasePending.Raise(order);
 }

@@ -57,7 +57,18 @@ struct PlatformOrders {
     std::vector<PlatformOrder> confirmed;
 };
 
-enum class OrderFailure { Cancelled, Busy, NotForSale, AlreadyOwned, AwaitingConfirmation, NoCheckout, PaymentFailed };
+/// Why the platform did not take an order. `PaymentFailed` is a payment that was declined; `StorageFailed` an order
+/// that the platform could not keep on the device, for which nothing was charged.
+enum class OrderFailure {
+    Cancelled,
+    Busy,
+    NotForSale,
+    AlreadyOwned,
+    AwaitingConfirmation,
+    NoCheckout,
+    PaymentFailed,
+    StorageFailed
+};
 
 constexpr auto EnumNames(OrderFailure) {
     using enum OrderFailure;
@@ -67,7 +78,8 @@ constexpr auto EnumNames(OrderFailure) {
                                                   {AlreadyOwned, "AlreadyOwned"},
                                                   {AwaitingConfirmation, "AwaitingConfirmation"},
                                                   {NoCheckout, "NoCheckout"},
-                                                  {PaymentFailed, "PaymentFailed"}});
+                                                  {PaymentFailed, "PaymentFailed"},
+                                                  {StorageFailed, "StorageFailed"}});
 }
 
 struct FailedOrder {
