@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -10,9 +13,11 @@
 #include "economy/store/iap_manager.h"
 #include "economy/store/store_catalog.h"
 #include "economy/views/energy_store_display.h"
+#include "economy/views/offer_popups.h"
 #include "engine/core/clock.h"
 #include "engine/core/scene.h"
 #include "engine/io/files.h"
+#include "engine/io/json_fields.h"
 #include "engine/text/formats.h"
 #include "engine/text/strings.h"
 #include "progression/events/event_card_manager.h"
@@ -25,6 +30,12 @@ namespace pitchmoor {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// The starter pack's pop-up, at the first opening of the store.
+constexpr std::string_view kStarterPackOffer =
+    R"({"offer_popup_rules_v1": {"rules": [{"id": "starter_pack_after_match",
+    "enabled": true, "timing": {"trigger": 1, "blockFirstSession": false},
+    "content": {"itemId": "starter_pack", "template": 1, "maybeLaterTermKey": "store/maybe_later"}}]}})";
 
 class StoreTest : public GameTest {
 protected:
@@ -290,11 +301,6 @@ TEST_F(StoreTest, PricesAreInTheCurrencyOfTheDevicesMoneyOrElseInDollars) {
         {"pt_BR", "R$\u00a016,90", "R$\u00a027,90", "R$\u00a011,90", "R$\u00a081,90", "Você economiza R$\u00a017,00"},
         {"ja_JP", "$2.99", "$4.99", "$1.99", "$14.99", "You save $3.00"},
     };
-    // The starter pack's pop-up, at the first opening of the store.
-    constexpr std::string_view kStarterPackOffer =
-        R"({"offer_popup_rules_v1": {"rules": [{"id": "starter_pack_after_match",
-        "enabled": true, "timing": {"trigger": 1, "blockFirstSession": false},
-        "content": {"itemId": "starter_pack", "template": 1, "maybeLaterTermKey": "store/maybe_later"}}]}})";
     for (const Case& row : cases) {
         SCOPED_TRACE(row.device);
         Quit();
@@ -323,6 +329,43 @@ TEST_F(StoreTest, PricesAreInTheCurrencyOfTheDevicesMoneyOrElseInDollars) {
         EXPECT_TRUE(game->Shows(row.pack)) << "the purchase sheet";
         Do({"purchase_cancel"});
     }
+}
+
+TEST_F(StoreTest, APriceIsStruckOnlyBesideAPriceInTheSameCurrency) {
+    // Prices that sell the starter pack in pounds and the item at its full price, which strikes it, in dollars alone.
+    const std::filesystem::path shipped = options.assetFolder;
+    const std::filesystem::path assets = options.dataFolder + "/assets";
+    std::filesystem::create_directories(assets);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "store")
+            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+    std::filesystem::copy(shipped / "store", assets / "store");
+    const std::filesystem::path priceFile = assets / "store/sandbox_prices.json";
+    Json prices = ParseJson((std::stringstream() << std::ifstream(priceFile).rdbuf()).str(), "prices");
+    for (Json& product : prices["products"]) {
+        if (product["id"] == "pitchmoor.starter_pack_full_price") {
+            ASSERT_EQ(product["cents"].erase("GBP"), 1);
+        }
+    }
+    std::ofstream(priceFile) << ToText(prices);
+    options.assetFolder = assets.string();
+    options.locale = "en_GB";
+
+    Start();
+    Files::Replace(LocalRemoteConfig::kFileName, kStarterPackOffer);
+    OpenStore();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("offer_later"); }, 5));
+    EXPECT_EQ(game->TextOf("offer_buy"), "£1.79");
+    EXPECT_FALSE(game->Shows("Worth:"));
+    EXPECT_FALSE(game->Shows("You save"));
+    Do({"offer_later"});
+    EXPECT_EQ(game->TextOf("offer_starter_pack"), "£1.79");
+    // Neither the dollars nor the same figure in pounds.
+    EXPECT_FALSE(game->Shows("4.99"));
+    // Those struck in their own currency are as before.
+    EXPECT_EQ(StruckOver("offer_daily_deal"), "£1.79");
+    EXPECT_EQ(StruckOver("offer_captains_bundle"), "£14.49");
 }
 
 TEST_F(StoreTest, TheDailyGiftComesBackAtMidnightAndTheDailyDealADayAfterItWasBought) {

@@ -35,8 +35,11 @@ std::string FormatGems(int gems) {
 
 Decimal GetReferencePrice(const StorePresentationSection& presentation, const OfferPopupBinding& binding) {
     switch (presentation.StrikeMode) {
-        case StrikePriceMode::ReferenceItem:
-            return binding.Store.GetItem(presentation.ReferenceItem).value_or(StoreItemView{}).PriceAmount;
+        case StrikePriceMode::ReferenceItem: {
+            const StoreItemView reference = binding.Store.GetItem(presentation.ReferenceItem).value_or(StoreItemView{});
+            return PriceText::Comparable(reference.PriceAmount, reference.CurrencyCode.value_or(""),
+                                         binding.Item.CurrencyCode.value_or(""));
+        }
         case StrikePriceMode::FixedValue: return Decimal::FromDouble(presentation.FixedStrikeValue);
         case StrikePriceMode::Multiplier:
             return binding.Item.PriceAmount * Decimal::FromDouble(presentation.StrikeMultiplier);
