@@ -94,6 +94,30 @@ protected:
         const auto found = std::ranges::find(seen, button, &SeenWidget::name);
         return found == seen.begin() || found == seen.end() ? "" : std::prev(found)->text;
     }
+    /// Every text shown, in order.
+    std::vector<std::string> SortedTexts() {
+        std::vector<std::string> texts;
+        for (const SeenWidget& seen : game->See()) texts.push_back(seen.text);
+        std::ranges::sort(texts);
+        return texts;
+    }
+    /// The texts that a pop-up of the offer adds to the screen, with the item as the store has it now, whether or not
+    /// it would be offered.
+    template <class Popup>
+    std::vector<std::string> PopupTexts(const std::string& itemId) {
+        const std::vector<std::string> before = SortedTexts();
+        Popup& popup = *Scene::Find<Popup>(Inactive::Include);
+        const StoreItemView item = IAPManager::Service->GetItem(itemId).value();
+        const OfferPopupRule rule;
+        popup.Show(
+            {item, *IAPManager::Instance->GetCatalog()->TryGetItem(itemId), rule, *IAPManager::Service}, [] {},
+            [](double) {});
+        game->Wait(0.5);
+        std::vector<std::string> added;
+        std::ranges::set_difference(SortedTexts(), before, std::back_inserter(added));
+        popup.Hide();
+        return added;
+    }
     static Balance& Wallet() { return GameManager::Instance->GetBalance(); }
     static int Gems() { return Wallet().GetBalance(BalanceType::Gem); }
     static int Money() { return Wallet().GetBalance(BalanceType::Money); }
@@ -269,6 +293,56 @@ TEST_F(StoreTest, AStoreThatCannotBeReachedSaysSoWhereverItSellsAndShowsNoBlankB
     Do({"continue"});
     EXPECT_TRUE(game->Shows(kUnreachable));
     EXPECT_FALSE(game->CanTap("shortfall_buy"));
+}
+
+TEST_F(StoreTest, AnOfferWithoutAPriceShowsNoCountdownDiscountOrStruckPrice) {
+    // What each offer tells of its price. Priced, it shows each; while the store cannot be reached, none.
+    struct Case {
+        const char* offer;
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"starter pack", "countdown", "ENDS IN 2D 23H"},
+        {"starter pack", "discount", "60% OFF"},
+        {"starter pack", "struck price", "$4.99"},
+        {"captain's bundle", "discount", "20% OFF"},
+        {"captain's bundle", "struck price", "$14.99"},
+        {"daily deal", "countdown", "RENEWS IN 23:5"},
+        {"daily deal", "struck price", "$1.99"},
+        {"starter pack's pop-up", "countdown", "ENDS IN 2D 23H"},
+        {"starter pack's pop-up", "discount", "60% off"},
+        {"starter pack's pop-up", "struck price", "Worth: $4.99"},
+        {"starter pack's pop-up", "saving", "You save $3.00"},
+        {"daily deal's pop-up", "countdown", "ENDS IN 23H 5"},
+        {"daily deal's pop-up", "struck price", "Worth: $1.99"},
+        {"daily deal's pop-up", "saving", "You save $1.00"},
+    };
+    const auto look = [&](bool priced) {
+        std::map<std::string, std::vector<std::string>> shown;
+        Do({"tab_gems"});
+        for (const char* card : {"starter pack", "captain's bundle", "daily deal"}) shown[card] = SortedTexts();
+        shown["starter pack's pop-up"] = PopupTexts<BundleOfferPopup>("starter_pack");
+        shown["daily deal's pop-up"] = PopupTexts<GemPackageOfferPopup>("daily_deal");
+        for (const Case& row : cases) {
+            const bool found = std::ranges::any_of(
+                shown[row.offer], [&](const std::string& text) { return text.find(row.text) != std::string::npos; });
+            EXPECT_EQ(found, priced) << row.offer << "'s " << row.what << ", " << row.text;
+        }
+        // Its gems are named once, although its subtitle counts them too.
+        EXPECT_EQ(std::ranges::count(shown["daily deal's pop-up"], "160 gems"), 1);
+    };
+    OpenStore();
+    // Bought today, so that it counts down to its return.
+    Do({"offer_daily_deal", "purchase_buy"});
+    look(/*priced=*/true);
+
+    Quit();
+    CutOffTheStore();
+    Start();
+    ContinueCareer(*game);
+    Do({"menu_store"});
+    look(/*priced=*/false);
 }
 
 TEST_F(StoreTest, PricesFollowALanguageChosenOnTheTitleScreen) {

@@ -122,8 +122,10 @@ void OfferPopupViewBase::FillTexts(const OfferPopupBinding& binding) {
 
 void OfferPopupViewBase::FillSavings(const OfferPopupBinding& binding) {
     const OfferPopupContent& content = binding.Rule.content;
-    const std::string discount = Or(Resolve(content.discountTermKey, content.discountText), binding.Item.Subtitle);
-    SetText(_discountText, Or(discount, FormatDiscount(content.discountPercent)), _discountTagObject);
+    std::string discount = Or(Resolve(content.discountTermKey, content.discountText), binding.Item.Subtitle);
+    discount = Or(discount, FormatDiscount(content.discountPercent));
+    // A subtitle that counts the gems, as a daily deal's does, would repeat the amount above it.
+    if (discount == FormatGems(binding.Definition.GetGemAmount())) discount.clear();
 
     std::string worth = Resolve(content.normalWorthTermKey, content.normalWorthText);
     if (IsBlank(worth) && !IsBlank(binding.Item.Strike)) {
@@ -133,6 +135,9 @@ void OfferPopupViewBase::FillSavings(const OfferPopupBinding& binding) {
     if (const std::string saved = GetMoneySaved(binding); IsBlank(youSave) && !saved.empty()) {
         youSave = Or(Texts::TranslateTerm("store/you_save", {.Save = saved}), "You save " + saved);
     }
+    // What an offer saves is told only beside what it costs.
+    if (!HasPrice(binding.Item)) discount = worth = youSave = "";
+    SetText(_discountText, discount, _discountTagObject);
     SetText(_normalWorthText, worth);
     SetText(_youSaveText, youSave);
     _discountParentObject->SetActive(!IsBlank(worth) || !IsBlank(youSave));
