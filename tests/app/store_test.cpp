@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -10,9 +13,11 @@
 #include "economy/store/iap_manager.h"
 #include "economy/store/store_catalog.h"
 #include "economy/views/energy_store_display.h"
+#include "economy/views/offer_popups.h"
 #include "engine/core/clock.h"
 #include "engine/core/scene.h"
 #include "engine/io/files.h"
+#include "engine/io/json_fields.h"
 #include "engine/text/formats.h"
 #include "engine/text/strings.h"
 #include "progression/events/event_card_manager.h"
@@ -26,6 +31,12 @@ namespace pitchmoor {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// The starter pack's pop-up, at the first opening of the store.
+constexpr std::string_view kStarterPackOffer =
+    R"({"offer_popup_rules_v1": {"rules": [{"id": "starter_pack_after_match",
+    "enabled": true, "timing": {"trigger": 1, "blockFirstSession": false},
+    "content": {"itemId": "starter_pack", "template": 1, "maybeLaterTermKey": "store/maybe_later"}}]}})";
 
 class StoreTest : public GameTest {
 protected:
@@ -83,6 +94,30 @@ protected:
         const std::vector<SeenWidget> seen = game->See();
         const auto found = std::ranges::find(seen, button, &SeenWidget::name);
         return found == seen.begin() || found == seen.end() ? "" : std::prev(found)->text;
+    }
+    /// Every text shown, in order.
+    std::vector<std::string> SortedTexts() {
+        std::vector<std::string> texts;
+        for (const SeenWidget& seen : game->See()) texts.push_back(seen.text);
+        std::ranges::sort(texts);
+        return texts;
+    }
+    /// The texts that a pop-up of the offer adds to the screen, with the item as the store has it now, whether or not
+    /// it would be offered.
+    template <class Popup>
+    std::vector<std::string> PopupTexts(const std::string& itemId) {
+        const std::vector<std::string> before = SortedTexts();
+        Popup& popup = *Scene::Find<Popup>(Inactive::Include);
+        const StoreItemView item = IAPManager::Service->GetItem(itemId).value();
+        const OfferPopupRule rule;
+        popup.Show(
+            {item, *IAPManager::Instance->GetCatalog()->TryGetItem(itemId), rule, *IAPManager::Service}, [] {},
+            [](double) {});
+        game->Wait(0.5);
+        std::vector<std::string> added;
+        std::ranges::set_difference(SortedTexts(), before, std::back_inserter(added));
+        popup.Hide();
+        return added;
     }
     static Balance& Wallet() { return GameManager::Instance->GetBalance(); }
     static int Gems() { return Wallet().GetBalance(BalanceType::Gem); }
@@ -288,6 +323,56 @@ TEST_F(StoreTest, AStoreThatCannotBeReachedSaysSoWhereverItSellsAndShowsNoBlankB
     EXPECT_FALSE(game->CanTap("shortfall_buy"));
 }
 
+TEST_F(StoreTest, AnOfferWithoutAPriceShowsNoCountdownDiscountOrStruckPrice) {
+    // What each offer tells of its price. Priced, it shows each; while the store cannot be reached, none.
+    struct Case {
+        const char* offer;
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"starter pack", "countdown", "ENDS IN 2D 23H"},
+        {"starter pack", "discount", "60% OFF"},
+        {"starter pack", "struck price", "$4.99"},
+        {"captain's bundle", "discount", "20% OFF"},
+        {"captain's bundle", "struck price", "$14.99"},
+        {"daily deal", "countdown", "RENEWS IN 23:5"},
+        {"daily deal", "struck price", "$1.99"},
+        {"starter pack's pop-up", "countdown", "ENDS IN 2D 23H"},
+        {"starter pack's pop-up", "discount", "60% off"},
+        {"starter pack's pop-up", "struck price", "Worth: $4.99"},
+        {"starter pack's pop-up", "saving", "You save $3.00"},
+        {"daily deal's pop-up", "countdown", "ENDS IN 23H 5"},
+        {"daily deal's pop-up", "struck price", "Worth: $1.99"},
+        {"daily deal's pop-up", "saving", "You save $1.00"},
+    };
+    const auto look = [&](bool priced) {
+        std::map<std::string, std::vector<std::string>> shown;
+        Do({"tab_gems"});
+        for (const char* card : {"starter pack", "captain's bundle", "daily deal"}) shown[card] = SortedTexts();
+        shown["starter pack's pop-up"] = PopupTexts<BundleOfferPopup>("starter_pack");
+        shown["daily deal's pop-up"] = PopupTexts<GemPackageOfferPopup>("daily_deal");
+        for (const Case& row : cases) {
+            const bool found = std::ranges::any_of(
+                shown[row.offer], [&](const std::string& text) { return text.find(row.text) != std::string::npos; });
+            EXPECT_EQ(found, priced) << row.offer << "'s " << row.what << ", " << row.text;
+        }
+        // Its gems are named once, although its subtitle counts them too.
+        EXPECT_EQ(std::ranges::count(shown["daily deal's pop-up"], "160 gems"), 1);
+    };
+    OpenStore();
+    // Bought today, so that it counts down to its return.
+    Do({"offer_daily_deal", "purchase_buy"});
+    look(/*priced=*/true);
+
+    Quit();
+    CutOffTheStore();
+    Start();
+    ContinueCareer(*game);
+    Do({"menu_store"});
+    look(/*priced=*/false);
+}
+
 TEST_F(StoreTest, PricesFollowALanguageChosenOnTheTitleScreen) {
     OpenStore();
     EXPECT_THAT(game->TextOf("buy_gems_250"), testing::HasSubstr("$2.99"));
@@ -318,11 +403,6 @@ TEST_F(StoreTest, PricesAreInTheCurrencyOfTheDevicesMoneyOrElseInDollars) {
         {"pt_BR", "R$\u00a016,90", "R$\u00a027,90", "R$\u00a011,90", "R$\u00a081,90", "Você economiza R$\u00a017,00"},
         {"ja_JP", "$2.99", "$4.99", "$1.99", "$14.99", "You save $3.00"},
     };
-    // The starter pack's pop-up, at the first opening of the store.
-    constexpr std::string_view kStarterPackOffer =
-        R"({"offer_popup_rules_v1": {"rules": [{"id": "starter_pack_after_match",
-        "enabled": true, "timing": {"trigger": 1, "blockFirstSession": false},
-        "content": {"itemId": "starter_pack", "template": 1, "maybeLaterTermKey": "store/maybe_later"}}]}})";
     for (const Case& row : cases) {
         SCOPED_TRACE(row.device);
         Quit();
@@ -351,6 +431,43 @@ TEST_F(StoreTest, PricesAreInTheCurrencyOfTheDevicesMoneyOrElseInDollars) {
         EXPECT_TRUE(game->Shows(row.pack)) << "the purchase sheet";
         Do({"purchase_cancel"});
     }
+}
+
+TEST_F(StoreTest, APriceIsStruckOnlyBesideAPriceInTheSameCurrency) {
+    // Prices that sell the starter pack in pounds and the item at its full price, which strikes it, in dollars alone.
+    const std::filesystem::path shipped = options.assetFolder;
+    const std::filesystem::path assets = options.dataFolder + "/assets";
+    std::filesystem::create_directories(assets);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "store")
+            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+    std::filesystem::copy(shipped / "store", assets / "store");
+    const std::filesystem::path priceFile = assets / "store/sandbox_prices.json";
+    Json prices = ParseJson((std::stringstream() << std::ifstream(priceFile).rdbuf()).str(), "prices");
+    for (Json& product : prices["products"]) {
+        if (product["id"] == "pitchmoor.starter_pack_full_price") {
+            ASSERT_EQ(product["cents"].erase("GBP"), 1);
+        }
+    }
+    std::ofstream(priceFile) << ToText(prices);
+    options.assetFolder = assets.string();
+    options.locale = "en_GB";
+
+    Start();
+    Files::Replace(LocalRemoteConfig::kFileName, kStarterPackOffer);
+    OpenStore();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("offer_later"); }, 5));
+    EXPECT_EQ(game->TextOf("offer_buy"), "£1.79");
+    EXPECT_FALSE(game->Shows("Worth:"));
+    EXPECT_FALSE(game->Shows("You save"));
+    Do({"offer_later"});
+    EXPECT_EQ(game->TextOf("offer_starter_pack"), "£1.79");
+    // Neither the dollars nor the same figure in pounds.
+    EXPECT_FALSE(game->Shows("4.99"));
+    // Those struck in their own currency are as before.
+    EXPECT_EQ(StruckOver("offer_daily_deal"), "£1.79");
+    EXPECT_EQ(StruckOver("offer_captains_bundle"), "£14.49");
 }
 
 TEST_F(StoreTest, TheDailyGiftComesBackAtMidnightAndTheDailyDealADayAfterItWasBought) {

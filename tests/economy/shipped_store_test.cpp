@@ -83,12 +83,12 @@ TEST_F(ShippedStoreTest, EveryStruckPriceIsTheShopPriceOfAnItemSoldNowhereAndIts
     for (const auto& rule : OfferRuleBook::FromAssets().CreateAuthoredRuleDocument().rules)
         sold.insert(rule->content.itemId);
 
-    int struck = 0;
+    std::set<std::string> striking;
     for (const StoreItemDefinition* item : catalog.Items()) {
         const StorePresentationSection* presentation = item->Presentation();
         if (!presentation || presentation->HasNoStrikePrice()) continue;
         SCOPED_TRACE(item->Id());
-        ++struck;
+        striking.insert(item->Id());
         // A multiple or a fixed figure is no price that a shop asks in every currency.
         ASSERT_TRUE(presentation->UsesReferenceItem());
         const StoreItemDefinition* full = catalog.TryGetItem(presentation->ReferenceItem);
@@ -124,7 +124,25 @@ TEST_F(ShippedStoreTest, EveryStruckPriceIsTheShopPriceOfAnItemSoldNowhereAndIts
             }
         }
     }
-    EXPECT_EQ(struck, 3);
+    EXPECT_THAT(striking, testing::Not(IsEmpty()));
+
+    // On a device of each currency, every item that names a struck price shows one, and none other does: the price of
+    // its reference as the store writes it, in the currency of its own.
+    for (const char* device : {"en_US", "en_GB", "es_ES", "pt_BR", "ja_JP"}) {
+        SCOPED_TRACE(device);
+        options.locale = device;
+        Launch();
+        std::set<std::string> struck;
+        for (const StoreItemDefinition* item : IAPManager::Instance->GetCatalog()->Items()) {
+            const std::optional<StoreItemView> view = Store().GetItem(item->Id());
+            if (!view || view->Strike.empty()) continue;
+            struck.insert(item->Id());
+            const StoreItemView reference = Store().GetItem(item->Presentation()->ReferenceItem).value();
+            EXPECT_EQ(view->Strike, "<s>" + reference.Price + "</s>") << item->Id();
+            EXPECT_EQ(view->CurrencyCode, reference.CurrencyCode) << item->Id();
+        }
+        EXPECT_EQ(struck, striking);
+    }
 }
 
 TEST_F(ShippedStoreTest, TheRemoteFileChangesTheLayout) {

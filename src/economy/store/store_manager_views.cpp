@@ -137,7 +137,7 @@ Decimal StoreManager::GetStrikeValue(const StorePresentationSection& presentatio
         case StrikePriceMode::FixedValue: return Decimal::FromDouble(presentation.FixedStrikeValue);
         case StrikePriceMode::ReferenceItem:
             if (const auto* reference = FindProduct(_catalog.TryGetItem(presentation.ReferenceItem)))
-                return reference->Price;
+                return PriceText::Comparable(reference->Price, reference->CurrencyCode, product.CurrencyCode);
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "economy/store/store_item_definition.h"
 #include "engine/text/formats.h"
 #include "engine/text/localization.h"
+#include "engine/text/strings.h"
 
 namespace pitchmoor {
 namespace {
@@ -116,6 +117,11 @@ std::string PriceText::Savings(Decimal storePrice, Decimal strikePrice, std::str
 
 std::string PriceText::Scale(Decimal storePrice, std::string_view isoCurrencyCode, Decimal multiplier) {
     return Format(storePrice * multiplier, isoCurrencyCode, StoreLocalization::ActiveCulture());
+}
+
+Decimal PriceText::Comparable(Decimal otherPrice, std::string_view otherCurrencyCode,
+                              std::string_view isoCurrencyCode) {
+    return EqualsIgnoreCase(otherCurrencyCode, isoCurrencyCode) ? otherPrice : Decimal();
 }
 
 std::string PriceText::ResolveCurrencySymbol(std::string_view isoCurrencyCode, std::string_view culture) {

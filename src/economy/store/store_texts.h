@@ -59,6 +59,9 @@ struct PriceText {
     /// Never below zero.
     static std::string Savings(Decimal storePrice, Decimal strikePrice, std::string_view isoCurrencyCode);
     static std::string Scale(Decimal storePrice, std::string_view isoCurrencyCode, Decimal multiplier);
+    /// The price of another item, as the one that a price undercuts: zero where the two are in different currencies,
+    /// whose figures do not compare.
+    static Decimal Comparable(Decimal otherPrice, std::string_view otherCurrencyCode, std::string_view isoCurrencyCode);
     static std::string ResolveCurrencySymbol(std::string_view isoCurrencyCode, std::string_view culture);
 };
 

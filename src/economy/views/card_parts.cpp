@@ -28,8 +28,21 @@ void SetImage(Image* image, const std::string& picture) {
     image->SetShown(!picture.empty());
 }
 
+bool HasPrice(const StoreItemView& item) {
+    return !IsBlank(item.Price);
+}
+
 std::string CountdownOf(const StoreItemView& item) {
-    return item.RemainingTime ? StoreCountdownText::Format(*item.RemainingTime, item.TimerPrefix) : "";
+    if (!item.RemainingTime || !HasPrice(item)) return {};
+    return StoreCountdownText::Format(*item.RemainingTime, item.TimerPrefix);
+}
+
+std::string StrikeOf(const StoreItemView& item) {
+    return HasPrice(item) ? item.Strike : "";
+}
+
+std::string SavingOf(const StoreItemView& item) {
+    return HasPrice(item) ? item.Savings : "";
 }
 
 Element CardPicture(Image*& image, float size) {

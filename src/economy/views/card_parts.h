@@ -19,8 +19,14 @@ constexpr TextStyle kCardFlag = Theme::kLabel.In(Theme::kGold).OneLine();
 void SetText(Text* text, const std::string& value, Node* frame = nullptr);
 /// Hides the image when there is no picture.
 void SetImage(Image* image, const std::string& picture);
-/// Empty for an item without a countdown.
+/// What it costs, or that it is free. Without a price, as while the store cannot be reached, nothing can be bought,
+/// and an offer's countdown, its discount and the price that it undercuts are not shown either.
+bool HasPrice(const StoreItemView& item);
+/// Empty for an item without a countdown or without a price.
 std::string CountdownOf(const StoreItemView& item);
+/// The struck price, and the saving that the view's chip tells of; each empty without a price.
+std::string StrikeOf(const StoreItemView& item);
+std::string SavingOf(const StoreItemView& item);
 
 Element CardPicture(Image*& image, float size);
 /// A card with its parts side by side.

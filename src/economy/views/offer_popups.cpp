@@ -35,8 +35,11 @@ std::string FormatGems(int gems) {
 
 Decimal GetReferencePrice(const StorePresentationSection& presentation, const OfferPopupBinding& binding) {
     switch (presentation.StrikeMode) {
-        case StrikePriceMode::ReferenceItem:
-            return binding.Store.GetItem(presentation.ReferenceItem).value_or(StoreItemView{}).PriceAmount;
+        case StrikePriceMode::ReferenceItem: {
+            const StoreItemView reference = binding.Store.GetItem(presentation.ReferenceItem).value_or(StoreItemView{});
+            return PriceText::Comparable(reference.PriceAmount, reference.CurrencyCode.value_or(""),
+                                         binding.Item.CurrencyCode.value_or(""));
+        }
         case StrikePriceMode::FixedValue: return Decimal::FromDouble(presentation.FixedStrikeValue);
         case StrikePriceMode::Multiplier:
             return binding.Item.PriceAmount * Decimal::FromDouble(presentation.StrikeMultiplier);
@@ -119,8 +122,10 @@ void OfferPopupViewBase::FillTexts(const OfferPopupBinding& binding) {
 
 void OfferPopupViewBase::FillSavings(const OfferPopupBinding& binding) {
     const OfferPopupContent& content = binding.Rule.content;
-    const std::string discount = Or(Resolve(content.discountTermKey, content.discountText), binding.Item.Subtitle);
-    SetText(_discountText, Or(discount, FormatDiscount(content.discountPercent)), _discountTagObject);
+    std::string discount = Or(Resolve(content.discountTermKey, content.discountText), binding.Item.Subtitle);
+    discount = Or(discount, FormatDiscount(content.discountPercent));
+    // A subtitle that counts the gems, as a daily deal's does, would repeat the amount above it.
+    if (discount == FormatGems(binding.Definition.GetGemAmount())) discount.clear();
 
     std::string worth = Resolve(content.normalWorthTermKey, content.normalWorthText);
     if (IsBlank(worth) && !IsBlank(binding.Item.Strike)) {
@@ -130,6 +135,9 @@ void OfferPopupViewBase::FillSavings(const OfferPopupBinding& binding) {
     if (const std::string saved = GetMoneySaved(binding); IsBlank(youSave) && !saved.empty()) {
         youSave = Or(Texts::TranslateTerm("store/you_save", {.Save = saved}), "You save " + saved);
     }
+    // What an offer saves is told only beside what it costs.
+    if (!HasPrice(binding.Item)) discount = worth = youSave = "";
+    SetText(_discountText, discount, _discountTagObject);
     SetText(_normalWorthText, worth);
     SetText(_youSaveText, youSave);
     _discountParentObject->SetActive(!IsBlank(worth) || !IsBlank(youSave));

@@ -85,7 +85,7 @@ void PlacedCard::Populate() {
 }
 
 void PlacedCard::SetBuyCaption(const StoreItemView& view, bool comesBack) {
-    const bool waiting = comesBack && view.State == StoreItemState::Unavailable && view.RemainingTime;
+    const bool waiting = comesBack && HasPrice(view) && view.State == StoreItemState::Unavailable && view.RemainingTime;
     const std::string caption = waiting ? StoreCountdownText::Format(*view.RemainingTime) : view.Price;
     _buyButton->SetCaption(caption);
     _buyButton->SetLook(waiting ? ButtonLook::Secondary : ButtonLook::Primary);
@@ -99,9 +99,8 @@ void PlacedCard::Buy(IStoreService& service, const StoreItemDefinition& item) {
 
 GemOfferItem::GemOfferItem(Node& node, const std::string& itemId, Kind kind, std::string placement)
     : PlacedCard(node, itemId, std::move(placement)) {
-    Text* refreshText = nullptr;
     Element texts = Lines(Chip(Label(_badgeText, kLabel.In(kInk))).SelfX(Align::Start).Ref(_badge));
-    if (kind == Kind::DailyDeal) texts.Append(Label(refreshText, kCardFlag));
+    if (kind == Kind::DailyDeal) texts.Append(Label(_refreshText, kCardFlag));
     if (kind == Kind::Pack) texts.Append(Label(_timerText, kCardFlag));
     Button* button = nullptr;
     Mount(node,
@@ -109,7 +108,7 @@ GemOfferItem::GemOfferItem(Node& node, const std::string& itemId, Kind kind, std
               CardPicture(_itemSprite, kTouchSize),
               std::move(texts).Holding(Label(_offerTitle, kStrong.OneLine()), Label(_chipText, kSmall.Lines(2))).Grow(),
               BuildPrice(_offerPrice).Ref(button)));
-    if (kind == Kind::DailyDeal) node.Add<DailyDeal>(itemId, *button, *refreshText);
+    if (kind == Kind::DailyDeal) node.Add<DailyDeal>(itemId, *button, *_refreshText);
 }
 
 void GemOfferItem::Fill(const StoreItemDefinition& item, const StoreItemView& view) {
@@ -120,11 +119,13 @@ void GemOfferItem::Fill(const StoreItemDefinition& item, const StoreItemView& vi
     SetText(_badgeText, view.Badge, &_badge->GetNode());
     _badge->background = item.Presentation() ? item.Presentation()->BadgeColor : Color::White();
     SetText(_offerTitle, view.Title);
-    SetText(_offerPrice, view.Strike);
+    SetText(_offerPrice, StrikeOf(view));
     SetText(_chipText, chip);
     SetBuyCaption(view, item.IsFreeGift() || item.IsDailyDeal());
     SetImage(_itemSprite, view.Icon.empty() ? authored.Icon : view.Icon);
     SetText(_timerText, CountdownOf(view));
+    // The deal's own countdown, which it writes at every frame.
+    if (_refreshText) _refreshText->SetShown(HasPrice(view));
 }
 
 void GemOfferItem::Buy(IStoreService& service, const StoreItemDefinition& item) {
@@ -152,9 +153,9 @@ void SpecialOfferItem::Fill(const StoreItemDefinition& item, const StoreItemView
     SetText(_offerTitle, view.Title);
     SetText(_offerDescription, view.Description);
     SetBuyCaption(view, item.IsDailyDeal());
-    SetText(_crossedOutPrice, view.Strike);
-    SetText(_percentageDiscount, view.Savings);
-    SetText(_chipText, view.Savings);
+    SetText(_crossedOutPrice, StrikeOf(view));
+    SetText(_percentageDiscount, SavingOf(view));
+    SetText(_chipText, SavingOf(view));
     SetText(_timerText, CountdownOf(view));
     _offerRewards.Populate(item);
 }

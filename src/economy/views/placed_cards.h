@@ -59,6 +59,7 @@ private:
     Text* _chipText = nullptr;
     Image* _itemSprite = nullptr;
     Text* _timerText = nullptr;
+    Text* _refreshText = nullptr;
 };
 
 /// The card of a bundle or a special offer, with a row for each reward.

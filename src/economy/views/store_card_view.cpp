@@ -109,7 +109,7 @@ void StoreCardView::Refresh() {
     SetText(_subtitle, item->Subtitle);
     SetText(_badge, item->Badge);
     SetText(_description, item->Description);
-    SetText(_worth, item->Strike);
+    SetText(_worth, StrikeOf(*item));
     SetText(_savings, item->Savings);
     SetText(_rewards, item->RewardsSummary);
     SetText(_timer, CountdownOf(*item));
