@@ -25,6 +25,8 @@
 #include "ui/start/main_menu_view.h"
 #include "world/local_names.h"
 #include "world/people/person_database.h"
+#include "world/reference/club_definition.h"
+#include "world/reference/nation_definition.h"
 #include "world/reference/tournament_database.h"
 
 namespace pitchmoor {
@@ -276,17 +278,29 @@ private:
         Visit({"menu_world", "all_time"});
         Visit({"menu_world", "club_rankings"});
         // The best club is another than his, and asked for an offer it tells him where to find it.
-        for (const char* name : {"menu_world", "club_rankings", "rank_1", "force_transfer"}) Go(name);
-        EXPECT_NE(Notice(), "") << "the notice of a forced offer";
+        for (const char* name : {"menu_world", "club_rankings", "rank_1"}) Go(name);
+        const std::string best = game->TextOf("team_name");
+        Go("force_transfer");
+        EXPECT_EQ(Notice(), Localization::Translate("club_force_transfer_offer", {{"CLUB", best}}));
         Visit({});
         Visit({"menu_world", "national_team"});
-        Visit({"menu_world", "competitions"});
+        // A national team's overview, whose name every language writes its own way.
+        Visit({"menu_world", "competitions", "international", "europe_nations_qualifying",
+               fmt::format("club_{}", NationalTeamOf("Croatia"))});
         Visit({"menu_store", "tab_challenges", "tab_shop"});
         Visit({"menu_store", "buy_gems_1100", "purchase_cancel"});
         Visit({"cheats", "cheats_close"});
         SeeTheEnergyShop();
         RestorePurchases();
         Go("menu_player");
+    }
+
+    static int NationalTeamOf(std::string_view englishName) {
+        const TournamentDatabaseSO& world = *RuntimeClubs::GetTournamentDatabase();
+        const auto nation = std::ranges::find_if(world.GetNations(), [&](const NationDefinitionSO* nation) {
+            return nation->GetNationName() == englishName;
+        });
+        return world.GetNationalTeamForNation(*nation)->GetClubId();
     }
 
     /// The shop sells energy only where it is not unlimited, as it is in the shipped game: here it sells each kind.
@@ -313,7 +327,7 @@ private:
         const std::string looking = Localization::Translate("store/restoring");
         EXPECT_EQ(Notice(), looking);
         EXPECT_TRUE(game->WaitUntil([&] { return Notice() != looking; }, 10));
-        EXPECT_NE(Notice(), "");
+        EXPECT_EQ(Notice(), Localization::Translate("store/restored_none")) << "he has bought nothing";
         Record();
     }
 

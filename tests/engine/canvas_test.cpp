@@ -312,9 +312,11 @@ TEST_F(WidgetTest, ATextFieldTakesOnlyWhatTheFontsDrawAndSaysWhenItIsFull) {
         }
         return false;
     };
-    // Typed, and what the field then holds.
+    // Typed, and what the field then holds. Chinese is drawn by a fallback font; none has Cherokee, nor the invisible
+    // mark of direction a shape.
     const std::pair<const char*, const char*> cases[] = {
-        {"Zoë", "Zoë"}, {"😀", "Zoë"}, {"\U0001F1F3\U0001F1F1", "Zoë"}, {"中", "Zoë"}, {"Łø", "ZoëŁø"}};
+        {"Zoë", "Zoë"},      {"😀", "Zoë"},     {"\U0001F1F3\U0001F1F1", "Zoë"}, {"Ꭰ", "Zoë"}, {"中", "Zoë中"},
+        {"\u200f", "Zoë中"}, {"Łø", "Zoë中Łø"}};
     Tap(*field);
     for (const auto& [typed, held] : cases) {
         canvas.Handle({.type = InputEvent::Type::Text, .text = typed});
@@ -322,7 +324,7 @@ TEST_F(WidgetTest, ATextFieldTakesOnlyWhatTheFontsDrawAndSaysWhenItIsFull) {
         EXPECT_FALSE(hintShown()) << typed;
     }
     canvas.Handle({.type = InputEvent::Type::Text, .text = "ßçñé"});
-    EXPECT_EQ(field->GetText(), "ZoëŁøßçñ");
+    EXPECT_EQ(field->GetText(), "Zoë中Łøßç");
     EXPECT_TRUE(field->IsFull());
     EXPECT_TRUE(hintShown());
     Key("Backspace");

@@ -73,7 +73,7 @@ void ClubOverview::SetData(const ScreenData& data) {
 
 void ClubOverview::Show(const ClubDefinitionSO& club) {
     const TournamentScheduleState* continental = FindInternationalTournament(club.GetClubId());
-    _card->Show(club, club.GetClubName(), club.GetNation() ? LocalName(*club.GetNation()) : "",
+    _card->Show(club, LocalName(club), club.GetNation() ? LocalName(*club.GetNation()) : "",
                 GetRuntimeClubRating(club));
     _leagueName->SetPlainText(DescribeLeague(FindLeagueOf(club.GetClubId())));
     _leagueRankingText->SetText(GetLeagueRanking(club.GetClubId()));
