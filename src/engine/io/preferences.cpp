@@ -32,24 +32,30 @@ void Preferences::LoadFileOrCopy() {
     std::string problems;
     const Reading file = TryLoad(kFileName, problems);
     if (file == Reading::Read) {
-        // A copy that is missing, unreadable or behind the file, as after a crash between the two writes, is written
-        // anew: it never holds more than the file.
+        // A copy that is missing, damaged, unreadable or behind the file, as after a crash between the two writes, is
+        // written anew: it never holds more than the file.
         _changed = !CopyMatchesFile();
         return;
     }
     // The copy also stands in for a missing file, as after a crash between setting a damaged one aside and writing.
     const Reading copy = TryLoad(kCopyName, problems);
-    if (file == Reading::Unread || copy == Reading::Unread) {
-        // Either may hold newer values than the other, and none is written over.
-        return Log::Error("Preferences: {}; nothing is written in this run, for the next start to read them. {}",
-                          copy == Reading::Read ? "Read from the last good copy" : "Going on without them", problems);
-    }
-    if (file == Reading::Damaged) _damagedFiles.push_back(kFileName);
     if (copy == Reading::Read) {
+        // It differs from the file only after a crash between the two writes, and so stands in for one that cannot be
+        // read as for a damaged one. Both are kept aside.
+        if (file != Reading::Missing) _damagedFiles.push_back(kFileName);
+        _unread = Files::Unwritable::No;
         _changed = true;
         return Log::Warning("Preferences: Read from the last good copy. {}",
                             problems.empty() ? "The file is missing." : problems);
     }
+    if (file == Reading::Unread || copy == Reading::Unread) {
+        // Either may hold the only values there are, and none is written over.
+        return Log::Error(
+            "Preferences: Going on without them; nothing is written in this run, for the next start to "
+            "read them. {}",
+            problems);
+    }
+    if (file == Reading::Damaged) _damagedFiles.push_back(kFileName);
     if (copy == Reading::Damaged) _damagedFiles.push_back(kCopyName);
     if (_damagedFiles.empty()) return;
     Log::Error("Preferences: Starting afresh. {}", problems);
@@ -71,9 +77,19 @@ Preferences::Reading Preferences::TryLoad(std::string_view name, std::string& pr
 }
 
 bool Preferences::CopyMatchesFile() {
+    std::optional<std::string> file;
     try {
-        const auto copy = Files::Read(kCopyName);
-        return copy && copy == Files::Read(kFileName);
+        file = Files::Read(kFileName);
+    } catch (const DataError&) {
+        return false;
+    }
+    try {
+        return Files::Read(kCopyName) == file;
+    } catch (const FileError& error) {
+        // It holds nothing that the file does not, but what cannot be read is kept aside all the same.
+        Log::Warning("Preferences: The copy cannot be read. {}", error.what());
+        _damagedFiles.push_back(kCopyName);
+        return false;
     } catch (const DataError&) {
         return false;
     }
