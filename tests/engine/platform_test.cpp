@@ -257,7 +257,7 @@ TEST_F(PreferencesTest, ACopyThatCannotBeWrittenFailsNoSaveAndIsLoggedOnce) {
 
 using FilesTest = EngineTest;
 
-TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
+TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysWhichItLeft) {
     using enum Files::Operation;
     // The folder is synced last, so that a power cut cannot undo the rename.
     const std::pair<Files::Operation, const char*> failures[] = {{Open, "old"},      {Write, "old"}, {Flush, "old"},
@@ -267,9 +267,16 @@ TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
         SCOPED_TRACE(static_cast<int>(failing));
         Files::Replace("career", "old");
         Files::InjectFaults([failing](Files::Operation operation, std::string_view) { return operation == failing; });
-        EXPECT_THROW(Files::Replace("career", "new"), DataError);
+        bool unsynced = false;
+        try {
+            Files::Replace("career", "new");
+            ADD_FAILURE() << "no failure";
+        } catch (const FileError& error) {
+            unsynced = dynamic_cast<const UnsyncedError*>(&error) != nullptr;
+        }
         Files::InjectFaults({});
         EXPECT_EQ(Files::Read("career"), left);
+        EXPECT_EQ(unsynced, left == std::string_view("new"));
         EXPECT_FALSE(Files::Exists("career.tmp"));
     }
 }
