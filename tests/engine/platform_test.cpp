@@ -192,33 +192,42 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsSetAsideBesideOneThatCanAndElseBo
         EXPECT_TRUE(Preferences::Save());
         warnings.clear();
     }
-    // A file that cannot be read, nor set aside, is not written over: nothing is, until it can be.
-    Files::Replace(Preferences::kFileName, good);
-    Files::Replace(Preferences::kCopyName, good);
-    for (const char* aside : kSetAside) Files::Remove(aside);
-    bool renames = false;
-    options.fileFaults = [&](Files::Operation operation, std::string_view name) {
-        errno = operation == Files::Operation::Read ? EACCES : EPERM;
-        return name == Preferences::kFileName &&
-               (operation == Files::Operation::Read || (operation == Files::Operation::Rename && !renames));
-    };
-    Restart();
-    EXPECT_EQ(Preferences::GetInt("gems"), 50);
-    Preferences::SetInt("gems", 99);
-    EXPECT_FALSE(Preferences::Save());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Preferences: Not saved. Cannot rename")));
-    for (const auto name : {Preferences::kFileName, Preferences::kCopyName}) {
-        EXPECT_EQ(ReadWholeFile(Files::PathOf(name)), good) << name;
+    // One that cannot be read, nor set aside, is not written over; while that is the file, nothing is.
+    const std::string_view names[] = {Preferences::kFileName, Preferences::kCopyName};
+    for (const std::size_t unreadable : {0u, 1u}) {
+        const std::string_view name = names[unreadable];
+        SCOPED_TRACE(name);
+        for (const auto each : names) Files::Replace(each, good);
+        for (const char* aside : kSetAside) Files::Remove(aside);
+        bool renames = false;
+        options.fileFaults = [&](Files::Operation operation, std::string_view file) {
+            errno = operation == Files::Operation::Read ? EACCES : EPERM;
+            return file == name &&
+                   (operation == Files::Operation::Read || (operation == Files::Operation::Rename && !renames));
+        };
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("gems"), 50);
+        Preferences::SetInt("gems", 99);
+        const bool isFile = name == Preferences::kFileName;
+        EXPECT_EQ(Preferences::Save(), !isFile);
+        if (isFile) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Preferences: Not saved. Cannot rename")));
+        }
+        EXPECT_EQ(ReadWholeFile(Files::PathOf(name)), good);
+        EXPECT_THAT(*ReadWholeFile(Files::PathOf(Preferences::kFileName)), HasSubstr(isFile ? "50" : "99"));
+        renames = true;
+        Preferences::SetInt("gems", 100);
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_EQ(Files::Read(kSetAside[unreadable]), good);
+        options.fileFaults = {};
+        Files::InjectFaults({});
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("gems"), 100);
+        EXPECT_EQ(Files::Read(Preferences::kCopyName), Files::Read(Preferences::kFileName));
+        warnings.clear();
     }
-    renames = true;
-    EXPECT_TRUE(Preferences::Save());
-    EXPECT_EQ(Files::Read(kSetAside[0]), good);
-    options.fileFaults = {};
-    Files::InjectFaults({});
-    Restart();
-    EXPECT_EQ(Preferences::GetInt("gems"), 99);
     // A folder in the place of both is nothing to read from: it is set aside, and they begin afresh.
-    Files::Remove(kSetAside[0]);
+    for (const char* aside : kSetAside) Files::Remove(aside);
     for (const auto name : {Preferences::kFileName, Preferences::kCopyName}) {
         Files::Remove(name);
         std::filesystem::create_directory(Files::PathOf(name));

@@ -1,5 +1,6 @@
 #include "engine/io/preferences.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -33,7 +34,7 @@ void Preferences::LoadFileOrCopy() {
     const Reading file = TryLoad(kFileName, problems);
     if (file == Reading::Read) {
         // A copy that is missing, damaged, unreadable or behind the file, as after a crash between the two writes, is
-        // written anew: it never holds more than the file.
+        // written anew: it never holds more than the file. One that cannot be read is set aside first.
         _changed = !CopyMatchesFile();
         return;
     }
@@ -41,7 +42,7 @@ void Preferences::LoadFileOrCopy() {
     const Reading copy = TryLoad(kCopyName, problems);
     if (copy == Reading::Read) {
         // It differs from the file only after a crash between the two writes, and so stands in for one that cannot be
-        // read as for a damaged one. Both are kept aside.
+        // read as for a damaged one. Either is set aside.
         if (file != Reading::Missing) _damagedFiles.push_back(kFileName);
         _unread = Files::Unwritable::No;
         _changed = true;
@@ -51,8 +52,8 @@ void Preferences::LoadFileOrCopy() {
     if (file == Reading::Unread || copy == Reading::Unread) {
         // Either may hold the only values there are, and none is written over.
         return Log::Error(
-            "Preferences: Going on without them; nothing is written in this run, for the next start to "
-            "read them. {}",
+            "Preferences: Going on without them; nothing is written in this run, "
+            "for the next start to read them. {}",
             problems);
     }
     if (file == Reading::Damaged) _damagedFiles.push_back(kFileName);
@@ -176,7 +177,7 @@ bool Preferences::Load(std::string_view name) {
 }
 
 void Preferences::Write() {
-    SetDamagedFilesAside();
+    SetAsideIfDamaged(kFileName);
 
     Json document = Json::object();
     for (const auto& [key, value] : _values) {
@@ -188,6 +189,7 @@ void Preferences::Write() {
     _changed = false;
     // The file holds the values; without the copy a damaged file would only have less to come back from.
     try {
+        SetAsideIfDamaged(kCopyName);
         Files::Replace(kCopyName, text);
         _copyFailing = false;
     } catch (const DataError& error) {
@@ -195,12 +197,11 @@ void Preferences::Write() {
     }
 }
 
-void Preferences::SetDamagedFilesAside() {
-    while (!_damagedFiles.empty()) {
-        const std::string_view name = _damagedFiles.back();
-        Log::Warning("Preferences: The file that could not be used is kept as '{}'.", Files::SetAside(name));
-        _damagedFiles.pop_back();
-    }
+void Preferences::SetAsideIfDamaged(std::string_view name) {
+    const auto damaged = std::ranges::find(_damagedFiles, name);
+    if (damaged == _damagedFiles.end()) return;
+    Log::Warning("Preferences: The file that could not be used is kept as '{}'.", Files::SetAside(name));
+    _damagedFiles.erase(damaged);
 }
 
 }  // namespace pitchmoor

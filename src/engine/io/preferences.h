@@ -15,10 +15,10 @@ namespace pitchmoor {
 /// Small values that belong to the installation and not to a career, in one file of the data folder. It is written at
 /// `Save`, when the application is paused and when the engine ends, and a copy of it beside, which differs from it only
 /// after a crash between the two writes. When the file is damaged, missing or cannot be read, the values come from the
-/// copy. A copy that is damaged or behind a good file is written anew from it; any other file that cannot be used is
-/// set aside, never overwritten, before both are written anew, and nothing is written until it is. While neither can be
-/// used and one cannot be read at start, either may hold the only values there are: nothing is written in that run,
-/// and the next start reads both again.
+/// copy. A copy that is damaged or behind a good file is written anew from it. Any other file that cannot be used is
+/// set aside before it is written anew, and never overwritten: while the file cannot be set aside nothing is written,
+/// and while the copy cannot, the file alone is. While neither can be used and one cannot be read at start, either may
+/// hold the only values there are: nothing is written in that run, and the next start reads both again.
 class Preferences : public Singleton<Preferences> {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
@@ -67,7 +67,8 @@ private:
     /// Notes a copy that cannot be read to be set aside.
     bool CopyMatchesFile();
     void Write();
-    void SetDamagedFilesAside();
+    /// Before it is written over; throws when it cannot be set aside.
+    void SetAsideIfDamaged(std::string_view name);
 
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
