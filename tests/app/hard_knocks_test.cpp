@@ -41,7 +41,12 @@ TEST_F(HardKnocksTest, WhenNothingCanBeWrittenThePlayerIsToldAndTheOldCareerSurv
         EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("could not be saved"); }, 30));
 
         Start();
-        errors.clear();
+        // Once for each file, at the first failure of a run.
+        using testing::AllOf, testing::HasSubstr;
+        EXPECT_THAT(
+            std::exchange(errors, {}),
+            testing::UnorderedElementsAre(AllOf(HasSubstr("SaveManager: Cannot save"), HasSubstr("career0.pm")),
+                                          AllOf(HasSubstr("Preferences: Not saved"), HasSubstr("preferences.json"))));
         EXPECT_EQ(Files::Read(kSave), saved);
         ContinueCareer(*game);
         EXPECT_EQ(Games(), games);
@@ -111,8 +116,8 @@ TEST_F(HardKnocksTest, PreferencesThatMayNotBeReadAreKeptAndAPackBoughtMeanwhile
     EXPECT_TRUE(toldWhy(true));
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(OrderLedger::Load().Orders().pending.size(), 1u);
-    // Each write that was not made was logged.
-    errors.clear();
+    // The store's state, which is not written in this run either.
+    EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("Store state")));
     Quit();
     EXPECT_EQ(read(Preferences::kFileName), file);
     EXPECT_EQ(read(Preferences::kCopyName), copy);
@@ -151,7 +156,9 @@ TEST_F(HardKnocksTest, APackIsPaidThoughItsCopyCannotBeWrittenAndHeIsToldWhenThe
     EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("gems and settings could not be saved"); }, 5));
     EXPECT_EQ(gems(), 210);
     Files::InjectFaults({});
-    errors.clear();
+    EXPECT_THAT(std::exchange(errors, {}),
+                testing::ElementsAre(
+                    testing::AllOf(testing::HasSubstr("Preferences: Not saved"), testing::HasSubstr("No space left"))));
 }
 
 TEST_F(HardKnocksTest, EveryReasonWhyGemsOrACareerWereNotKeptFitsItsToastInEveryLanguage) {

@@ -16,6 +16,7 @@ namespace pitchmoor {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr const char* kSave = "career0.pm";
 constexpr const char* kPreview = "preview0.pm";
@@ -102,32 +103,40 @@ TEST_F(SaveTest, TheRolloverIsSavedAgainWithTheNewIntake) {
     EXPECT_EQ(Pack(Saved().People), Pack(PersonDatabase::Instance->GetPersons()));
 }
 
-TEST_F(SaveTest, AFailureAtAnyFileOperationLeavesALoadableCareer) {
+TEST_F(SaveTest, AFailureAtAnyFileOperationLeavesAWholeCareerAndTheNewOneOnlyOnceItIsInPlace) {
     StartCareer();
+    // What a save asks of the files of the career and its preview, in its order.
+    std::vector<std::pair<Files::Operation, std::string>> asked;
+    Files::InjectFaults([&](Files::Operation operation, std::string_view name) {
+        if (name.find(".pm") != name.npos) asked.emplace_back(operation, name);
+        return false;
+    });
     Saves().SaveData(false);
-    // Open, write, flush, sync, close, rename and sync the folder, for the career and then its preview.
-    constexpr int kOperationsPerFile = 7;
-    constexpr int kRename = 5;
-    for (int failing = 0; failing < 2 * kOperationsPerFile; ++failing) {
+    const auto renamed = std::ranges::find_if(asked, [](const auto& step) {
+        return step.first == Files::Operation::Rename && step.second.starts_with(kSave);
+    });
+    ASSERT_NE(renamed, asked.end());
+    const auto inPlace = static_cast<std::size_t>(renamed - asked.begin());
+    for (std::size_t failing = 0; failing < asked.size(); ++failing) {
+        const auto& [operation, name] = asked[failing];
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(operation), name));
         const int money = Money();
         Wallet().AddToSalaryBalance(1);
         Calendar().LoadData(1, Calendar().GetWeek() + 1);
-        int operation = 0;
+        std::size_t step = 0;
         Files::InjectFaults(
-            [&](auto, std::string_view name) { return name.find(".pm") != name.npos && operation++ == failing; });
+            [&](auto, std::string_view file) { return file.find(".pm") != file.npos && step++ == failing; });
         Saves().SaveData(true);
-        EXPECT_EQ(TakeErrors().size(), 1u) << failing;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name)));
+        EXPECT_TRUE(Announces("could not be saved"));
         EXPECT_TRUE(Saves().GetCanSave());
         Files::InjectFaults({});
 
+        // As after a crash straight away: a whole career, the new one once its file was renamed into place.
         Reboot();
-        ASSERT_TRUE(Saves().LoadGame(0)) << failing;
-        EXPECT_EQ(Money(), failing <= kRename ? money : money + 1) << failing;
+        ASSERT_TRUE(Saves().LoadGame(0));
+        EXPECT_EQ(Money(), failing > inPlace ? money + 1 : money);
     }
-    Files::InjectFaults([](auto, std::string_view name) { return name.starts_with(kSave); });
-    Saves().SaveData(true);
-    TakeErrors();
-    EXPECT_TRUE(Announces("could not be saved"));
 }
 
 TEST_F(SaveTest, AFailedSaveSaysWhyAsTheDataFoldersCheckWould) {

@@ -113,6 +113,30 @@ TEST_F(PurchaseBackendTest, ARestoreWhoseFetchOfTheOrdersFailsEndsThere) {
     EXPECT_THAT(Settle(), ElementsAre("offline", "pending " + kPack)) << "nor is it answered by the fetch after it";
 }
 
+TEST_F(PurchaseBackendTest, WhatReachedTheLedgerBeforeItsFolderFailedToSyncIsNotUndoneByTheNextOrder) {
+    const auto syncFails = [](Files::Operation operation, std::string_view) {
+        errno = EIO;
+        return operation == Files::Operation::SyncFolder;
+    };
+    Launch();
+    Files::InjectFaults(syncFails);
+    // Each order is kept in the ledger, though it is not known to outlast a power cut and so is refused for now.
+    EXPECT_THAT(Buy(kKeepsake), ElementsAre("PaymentFailed"));
+    EXPECT_THAT(Buy(kPack), ElementsAre("PaymentFailed"));
+    EXPECT_THAT(Buy(kKeepsake), ElementsAre("AwaitingConfirmation"));
+    Files::InjectFaults({});
+    EXPECT_THAT(Launch(), ElementsAre("pending " + kKeepsake, "pending " + kPack));
+
+    const std::string pack = lastOrder;
+    Files::InjectFaults(syncFails);
+    backend.ConfirmPurchase(pack);
+    EXPECT_THAT(Buy(kPack), ElementsAre("PaymentFailed"));
+    Files::InjectFaults({});
+    const auto pending = OrderLedger::Load().Orders().pending;
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_NE(pending[1].transactionId, pack) << "a confirmed order came back";
+}
+
 TEST_F(PurchaseBackendTest, ADamagedLedgerIsSetAside) {
     Files::Replace(OrderLedger::kFileName, R"({"pending": 7})");
     Launch();

@@ -118,7 +118,7 @@ TEST_F(PreferencesTest, WithoutAGoodCopyTheValuesAreLostAndEveryDamagedFileIsSet
     }
 }
 
-TEST_F(PreferencesTest, FilesThatCannotBeReadAreLeftAsTheyAreAndTheNextStartReadsThemAgain) {
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsSetAsideBesideOneThatCanAndElseBothAreLeftForTheNextStart) {
     using enum Files::Unwritable;
     Preferences::SetInt("gems", 50);
     ASSERT_TRUE(Preferences::Save());
@@ -130,13 +130,16 @@ TEST_F(PreferencesTest, FilesThatCannotBeReadAreLeftAsTheyAreAndTheNextStartRead
         int fileError;
         std::optional<std::string> copy;
         int copyError;
+        /// `No` where the one that can be read stands in for the other.
         Files::Unwritable unread;
         /// Until the next start; none when they began from nothing.
         std::optional<int> gems;
     };
-    const Case cases[] = {{good, EACCES, good, EACCES, NotPermitted, std::nullopt},
+    const Case cases[] = {{good, EACCES, good, 0, No, 50},
+                          {good, EIO, good, 0, No, 50},
+                          {good, 0, "{", EACCES, No, 50},
+                          {good, EACCES, good, EACCES, NotPermitted, std::nullopt},
                           {good, EIO, good, EIO, Failing, std::nullopt},
-                          {good, EACCES, good, 0, NotPermitted, 50},
                           {good, EPERM, "{", 0, NotPermitted, std::nullopt},
                           {good, EIO, std::nullopt, 0, Failing, std::nullopt},
                           {"{", 0, good, EACCES, NotPermitted, std::nullopt},
@@ -155,8 +158,23 @@ TEST_F(PreferencesTest, FilesThatCannotBeReadAreLeftAsTheyAreAndTheNextStartRead
         EXPECT_EQ(Preferences::WhyUnread(), unread);
         EXPECT_FALSE(Preferences::WereLost());
         EXPECT_EQ(Preferences::HasKey("gems") ? std::optional(Preferences::GetInt("gems")) : std::nullopt, gems);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing is written in this run")));
         Preferences::SetInt("gems", 99);
+        if (unread == No) {
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+            EXPECT_TRUE(Preferences::Save());
+            options.fileFaults = {};
+            Files::InjectFaults({});
+            // The one that could not be read is kept as it was, and both hold what was played since.
+            const bool fileUnread = fileError != 0;
+            EXPECT_EQ(Files::Read(kSetAside[fileUnread ? 0 : 1]), fileUnread ? file : copy);
+            EXPECT_FALSE(Files::Exists(kSetAside[fileUnread ? 1 : 0]));
+            EXPECT_THAT(*Files::Read(Preferences::kFileName), HasSubstr("99"));
+            EXPECT_EQ(Files::Read(Preferences::kCopyName), Files::Read(Preferences::kFileName));
+            Restart();
+            EXPECT_EQ(Preferences::GetInt("gems"), 99);
+            continue;
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing is written in this run")));
         EXPECT_FALSE(Preferences::Save());
         Application::SetPaused(true);
         // The end of the run and the start of another that cannot read them either.
@@ -174,19 +192,44 @@ TEST_F(PreferencesTest, FilesThatCannotBeReadAreLeftAsTheyAreAndTheNextStartRead
         EXPECT_TRUE(Preferences::Save());
         warnings.clear();
     }
-    // A copy never holds more than a file that could be read, so one that could not is written anew.
-    Files::Replace(Preferences::kCopyName, "{");
-    options.fileFaults = [](Files::Operation operation, std::string_view name) {
-        errno = EACCES;
-        return operation == Files::Operation::Read && name == Preferences::kCopyName;
-    };
-    Restart();
-    options.fileFaults = {};
-    Files::InjectFaults({});
-    EXPECT_EQ(Preferences::WhyUnread(), No);
-    EXPECT_TRUE(Preferences::Save());
-    EXPECT_EQ(Files::Read(Preferences::kCopyName), good);
+    // One that can be neither read nor set aside is not written over; while that is the file, nothing is in that run.
+    const std::string_view names[] = {Preferences::kFileName, Preferences::kCopyName};
+    for (const std::size_t unreadable : {0u, 1u}) {
+        const std::string_view name = names[unreadable];
+        SCOPED_TRACE(name);
+        const bool isFile = name == Preferences::kFileName;
+        for (const auto each : names) Files::Replace(each, good);
+        for (const char* aside : kSetAside) Files::Remove(aside);
+        bool renames = false;
+        options.fileFaults = [&](Files::Operation operation, std::string_view file) {
+            errno = operation == Files::Operation::Read ? EACCES : EPERM;
+            return file == name &&
+                   (operation == Files::Operation::Read || (operation == Files::Operation::Rename && !renames));
+        };
+        Restart();
+        EXPECT_EQ(Preferences::WhyUnread(), isFile ? NotPermitted : No);
+        EXPECT_EQ(Preferences::GetInt("gems"), 50);
+        Preferences::SetInt("gems", 99);
+        EXPECT_EQ(Preferences::Save(), !isFile);
+        if (isFile) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be set aside either")));
+        }
+        EXPECT_EQ(ReadWholeFile(Files::PathOf(name)), good);
+        EXPECT_THAT(*ReadWholeFile(Files::PathOf(Preferences::kFileName)), HasSubstr(isFile ? "50" : "99"));
+        renames = true;
+        if (isFile) Restart();
+        Preferences::SetInt("gems", 100);
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_EQ(Files::Read(kSetAside[unreadable]), good);
+        options.fileFaults = {};
+        Files::InjectFaults({});
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("gems"), 100);
+        EXPECT_EQ(Files::Read(Preferences::kCopyName), Files::Read(Preferences::kFileName));
+        warnings.clear();
+    }
     // A folder in the place of both is nothing to read from: it is set aside, and they begin afresh.
+    for (const char* aside : kSetAside) Files::Remove(aside);
     for (const auto name : {Preferences::kFileName, Preferences::kCopyName}) {
         Files::Remove(name);
         std::filesystem::create_directory(Files::PathOf(name));
@@ -225,7 +268,7 @@ TEST_F(PreferencesTest, ACopyThatCannotBeWrittenFailsNoSaveAndIsLoggedOnce) {
 
 using FilesTest = EngineTest;
 
-TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
+TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysWhichItLeft) {
     using enum Files::Operation;
     // The folder is synced last, so that a power cut cannot undo the rename.
     const std::pair<Files::Operation, const char*> failures[] = {{Open, "old"},      {Write, "old"}, {Flush, "old"},
@@ -235,9 +278,16 @@ TEST_F(FilesTest, AFailedReplaceLeavesTheOldContentUntilTheRenameAndSaysSo) {
         SCOPED_TRACE(static_cast<int>(failing));
         Files::Replace("career", "old");
         Files::InjectFaults([failing](Files::Operation operation, std::string_view) { return operation == failing; });
-        EXPECT_THROW(Files::Replace("career", "new"), DataError);
+        bool unsynced = false;
+        try {
+            Files::Replace("career", "new");
+            ADD_FAILURE() << "no failure";
+        } catch (const FileError& error) {
+            unsynced = dynamic_cast<const UnsyncedError*>(&error) != nullptr;
+        }
         Files::InjectFaults({});
         EXPECT_EQ(Files::Read("career"), left);
+        EXPECT_EQ(unsynced, left == std::string_view("new"));
         EXPECT_FALSE(Files::Exists("career.tmp"));
     }
 }

@@ -95,7 +95,11 @@ void Files::Replace(std::string_view name, std::string_view content) {
         std::remove(PathOf(beside).c_str());
         throw;
     }
-    SyncFolderOf(name);
+    try {
+        SyncFolderOf(name);
+    } catch (const FileError& error) {
+        throw UnsyncedError(error.what(), error.cause);
+    }
 }
 
 void Files::RemoveLeftovers(std::string_view name) {

@@ -35,8 +35,9 @@ public:
     static std::optional<std::string> Read(std::string_view name);
 
     /// Writes beside the file, flushes, syncs and closes it, renames it over the file and syncs the folder, so that the
-    /// new content outlasts a power cut. A failure before the rename leaves the old content; one after it, the new. A
-    /// file system that does not offer a sync is logged once a run and holds no write back.
+    /// new content outlasts a power cut. A failure before the rename leaves the old content; one after it, the new, and
+    /// is thrown as `UnsyncedError`. A file system that does not offer a sync is logged once a run and holds no write
+    /// back.
     static void Replace(std::string_view name, std::string_view content);
     /// Removes what a `Replace` of the file that was broken off, as by a crash, left beside it. A failure is logged.
     static void RemoveLeftovers(std::string_view name);
@@ -66,6 +67,12 @@ struct FileError : DataError {
     FileError(const std::string& message, Files::Unwritable cause) : DataError(message), cause(cause) {}
 
     Files::Unwritable cause;
+};
+
+/// A `Replace` that put the new content in place but could not sync the folder, so that a power cut may still undo it.
+/// The file holds the new content; whatever keeps it in memory must too, or its next write would undo this one.
+struct UnsyncedError : FileError {
+    using FileError::FileError;
 };
 
 /// That of a `FileError`; any other failure is `Failing`.

@@ -1,5 +1,6 @@
 #include "engine/io/preferences.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -24,37 +25,57 @@ std::string Escape(std::string_view text) {
 Preferences::Preferences() {
     Files::RemoveLeftovers(kFileName);
     Files::RemoveLeftovers(kCopyName);
-    LoadFileOrCopy();
-    if (!_damagedFiles.empty()) Save();
+    if (LoadFileOrCopy()) Save();
 }
 
-void Preferences::LoadFileOrCopy() {
+bool Preferences::LoadFileOrCopy() {
     std::string problems;
     const Reading file = TryLoad(kFileName, problems);
     if (file == Reading::Read) {
-        // A copy that is missing, unreadable or behind the file, as after a crash between the two writes, is written
-        // anew: it never holds more than the file.
+        // A copy that is missing, damaged, unreadable or behind the file, as after a crash between the two writes, is
+        // written anew: it never holds more than the file. One that cannot be read is set aside first.
         _changed = !CopyMatchesFile();
-        return;
+        return !_damagedFiles.empty();
     }
     // The copy also stands in for a missing file, as after a crash between setting a damaged one aside and writing.
     const Reading copy = TryLoad(kCopyName, problems);
+    if (copy == Reading::Read) {
+        // It differs from the file only after a crash between the two writes, and so stands in for one that cannot be
+        // read as for a damaged one. Either is set aside.
+        Log::Warning("Preferences: Read from the last good copy. {}",
+                     problems.empty() ? "The file is missing." : problems);
+        _changed = true;
+        if (file == Reading::Missing) return false;
+        _damagedFiles.push_back(kFileName);
+        if (file == Reading::Damaged) return true;
+        // At once: one that can be neither read nor set aside is kept as when neither could be read.
+        const Files::Unwritable unread = std::exchange(_unread, Files::Unwritable::No);
+        try {
+            SetAsideIfDamaged(kFileName);
+        } catch (const DataError& error) {
+            _unread = unread;
+            Log::Error(
+                "Preferences: The file cannot be set aside either; nothing is written in this run, for the next "
+                "start to read it. {}",
+                error.what());
+        }
+        return _unread == Files::Unwritable::No;
+    }
     if (file == Reading::Unread || copy == Reading::Unread) {
-        // Either may hold newer values than the other, and none is written over.
-        return Log::Error("Preferences: {}; nothing is written in this run, for the next start to read them. {}",
-                          copy == Reading::Read ? "Read from the last good copy" : "Going on without them", problems);
+        // Either may hold the only values there are, and none is written over.
+        Log::Error(
+            "Preferences: Going on without them; nothing is written in this run, for the next start to read "
+            "them. {}",
+            problems);
+        return false;
     }
     if (file == Reading::Damaged) _damagedFiles.push_back(kFileName);
-    if (copy == Reading::Read) {
-        _changed = true;
-        return Log::Warning("Preferences: Read from the last good copy. {}",
-                            problems.empty() ? "The file is missing." : problems);
-    }
     if (copy == Reading::Damaged) _damagedFiles.push_back(kCopyName);
-    if (_damagedFiles.empty()) return;
+    if (_damagedFiles.empty()) return false;
     Log::Error("Preferences: Starting afresh. {}", problems);
     _changed = true;
     _lost = true;
+    return true;
 }
 
 Preferences::Reading Preferences::TryLoad(std::string_view name, std::string& problems) {
@@ -71,9 +92,19 @@ Preferences::Reading Preferences::TryLoad(std::string_view name, std::string& pr
 }
 
 bool Preferences::CopyMatchesFile() {
+    std::optional<std::string> file;
     try {
-        const auto copy = Files::Read(kCopyName);
-        return copy && copy == Files::Read(kFileName);
+        file = Files::Read(kFileName);
+    } catch (const DataError&) {
+        return false;
+    }
+    try {
+        return Files::Read(kCopyName) == file;
+    } catch (const FileError& error) {
+        // It holds nothing that the file does not, but what cannot be read is kept aside all the same.
+        Log::Warning("Preferences: The copy cannot be read. {}", error.what());
+        _damagedFiles.push_back(kCopyName);
+        return false;
     } catch (const DataError&) {
         return false;
     }
@@ -160,7 +191,7 @@ bool Preferences::Load(std::string_view name) {
 }
 
 void Preferences::Write() {
-    SetDamagedFilesAside();
+    SetAsideIfDamaged(kFileName);
 
     Json document = Json::object();
     for (const auto& [key, value] : _values) {
@@ -172,6 +203,7 @@ void Preferences::Write() {
     _changed = false;
     // The file holds the values; without the copy a damaged file would only have less to come back from.
     try {
+        SetAsideIfDamaged(kCopyName);
         Files::Replace(kCopyName, text);
         _copyFailing = false;
     } catch (const DataError& error) {
@@ -179,12 +211,11 @@ void Preferences::Write() {
     }
 }
 
-void Preferences::SetDamagedFilesAside() {
-    while (!_damagedFiles.empty()) {
-        const std::string_view name = _damagedFiles.back();
-        Log::Warning("Preferences: The file that could not be used is kept as '{}'.", Files::SetAside(name));
-        _damagedFiles.pop_back();
-    }
+void Preferences::SetAsideIfDamaged(std::string_view name) {
+    const auto damaged = std::ranges::find(_damagedFiles, name);
+    if (damaged == _damagedFiles.end()) return;
+    Log::Warning("Preferences: The file that could not be used is kept as '{}'.", Files::SetAside(name));
+    _damagedFiles.erase(damaged);
 }
 
 }  // namespace pitchmoor

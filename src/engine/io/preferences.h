@@ -13,10 +13,13 @@
 namespace pitchmoor {
 
 /// Small values that belong to the installation and not to a career, in one file of the data folder. It is written at
-/// `Save`, when the application is paused and when the engine ends, and a copy of it beside. When the file is damaged
-/// or missing the values come from the copy; a damaged file is set aside, never overwritten. A file that could not be
-/// read may hold the only values there are: while it, or a copy that must stand in for the file, cannot be read at
-/// start, nothing is written in that run, and the next start reads both again.
+/// `Save`, when the application is paused and when the engine ends, and a copy of it beside, which differs from it only
+/// after a crash between the two writes. When the file is damaged, missing or cannot be read, the values come from the
+/// copy. A copy that is damaged or behind a good file is written anew from it. Any other file that cannot be used is
+/// set aside before it is written anew, and never overwritten: while the file cannot be set aside nothing is written,
+/// and while the copy cannot, the file alone is. While neither can be used and one cannot be read at start, or the file
+/// can be neither read nor set aside, either may hold the only values there are: nothing is written in that run, and
+/// the next start reads both again.
 class Preferences : public Singleton<Preferences> {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
@@ -38,8 +41,9 @@ public:
     /// True when every value began again from nothing at start, as neither the file nor its copy could be used and one
     /// of them was damaged.
     static bool WereLost() { return Instance->_lost; }
-    /// Why nothing is written in this run: a file that may hold the values could not be read at start. `No` when the
-    /// files could be read. The values are then those of the copy, when the copy could be read, or else none.
+    /// Why nothing is written in this run: at start a file that may hold the values could not be read, and the copy
+    /// could not stand in for it, or it could not be set aside. `No` otherwise. The values are then those of the copy,
+    /// when it could be read, or else none.
     static Files::Unwritable WhyUnread() { return Instance->_unread; }
 
     /// False when the file could not be written, or is not written in this run; the changes then wait for the next
@@ -63,10 +67,13 @@ private:
     bool Load(std::string_view name);
     /// Adds what went wrong to `problems`.
     Reading TryLoad(std::string_view name, std::string& problems);
-    void LoadFileOrCopy();
-    static bool CopyMatchesFile();
+    /// True when what could not be used is to be set aside, and both files written anew, at once.
+    bool LoadFileOrCopy();
+    /// Notes a copy that cannot be read to be set aside.
+    bool CopyMatchesFile();
     void Write();
-    void SetDamagedFilesAside();
+    /// Before it is written over; throws when it cannot be set aside.
+    void SetAsideIfDamaged(std::string_view name);
 
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;

@@ -63,7 +63,14 @@ void OrderLedger::Confirm(std::string_view transactionId) {
 }
 
 void OrderLedger::Commit(OrderLedger changed) {
-    Files::Replace(kFileName, ToText(WriteJson(changed), /*indent=*/2) + '\n');
+    try {
+        Files::Replace(kFileName, ToText(WriteJson(changed), /*indent=*/2) + '\n');
+    } catch (const UnsyncedError&) {
+        // The file holds the change though the write failed: so must the ledger here, or the next change would take its
+        // place.
+        *this = std::move(changed);
+        throw;
+    }
     *this = std::move(changed);
 }
 

@@ -7,7 +7,8 @@
 namespace pitchmoor {
 
 /// The purchase sandbox's record of what was paid for, kept in the data folder. It holds the pending orders and the
-/// confirmed ones that are owned for good. A change that cannot be written throws `DataError` and does not happen.
+/// confirmed ones that are owned for good. A change that cannot be written throws `DataError` and does not happen,
+/// unless the file took it before failing, as when its folder cannot be synced: then it holds here as it does there.
 class OrderLedger {
 public:
     static constexpr std::string_view kFileName = "purchase_ledger.json";
