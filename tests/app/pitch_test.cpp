@@ -161,6 +161,53 @@ TEST_F(PitchTest, ANameByATouchlineStaysClearOfTheScreensEdge) {
     }
 }
 
+TEST_F(PitchTest, WhereFiguresBunchUpNoNameIsDrawnOverAnothersShirt) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    Begin(IngameSituation::OpenPlayCenter, 1, 2);
+    Ball::Instance->PlaceAt({5, 3});
+    // Each stands on the name of the one above him, their shirts clear of each other.
+    Node& teammate = Figure(Role::Teammate);
+    const std::vector<Node*> defenders = PitchFigure::FindActive(Role::Opponent);
+    const std::pair<Node*, Color> bunch[] = {{&teammate, Color::Rgb(0x2040ff)},
+                                             {defenders.at(0), Color::Rgb(0xff00ff)},
+                                             {defenders.at(1), Color::Rgb(0x00ffff)}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [node, shirt] = bunch[i];
+        node->Get<PitchFigure>()->SetName("Wawrzyniak");
+        node->Get<PitchFigure>()->SetShirtColor(shirt);
+        node->SetPosition(Vec2(0.9f, -0.95f) * static_cast<float>(i));
+    }
+    Time::SetScale(0);
+    game->Step();
+    Time::SetScale(1);
+
+    const Bitmap& frame = Draw();
+    const auto pixelAt = [&](Vec2 world) {
+        const Vec2 pixel = PixelOf(world);
+        return frame.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    // The name above runs across the lower half of his shirt, below his number.
+    for (int i = 1; i < 3; ++i) {
+        const auto [node, shirt] = bunch[i];
+        int covered = 0;
+        for (float dy = -0.3f; dy >= -0.48f; dy -= 0.02f) {
+            for (float dx = -0.3f; dx <= 0.3f; dx += 0.02f) {
+                if (Length(Vec2(dx, dy)) < 0.5f && pixelAt(node->GetPosition() + Vec2(dx, dy)) != Pixel::From(shirt))
+                    ++covered;
+            }
+        }
+        EXPECT_EQ(covered, 0) << "shirt " << i;
+    }
+    // Where nobody stands, the lowest name shows.
+    int white = 0;
+    for (float dx = -1; dx <= 1; dx += 0.02f) {
+        const Pixel pixel = pixelAt(bunch[2].first->GetPosition() + Vec2(dx, -1.4f));
+        if (std::min({pixel.r, pixel.g, pixel.b}) > 200) ++white;
+    }
+    EXPECT_GT(white, 10);
+}
+
 TEST_F(PitchTest, OnceAChanceIsLostNobodyIsDrawnOverTheBoardsOrUnderTheControls) {
     StartCareer();
     MomentTrial{}.Prepare();

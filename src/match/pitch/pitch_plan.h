@@ -45,11 +45,13 @@ constexpr float kFar = 100;
 /// For `Component::UpdateOrder`. The last to set the ball's velocity wins.
 enum UpdateOrder : int { kUserOrder = 10, kTeammateOrder, kOpponentOrder, kKeeperOrder, kBallOrder };
 
-/// For sprites, back to front. The user stands above the others, so that nobody covers his number in a tackle.
+/// For sprites, back to front. The user stands above the others, so that nobody covers his number in a tackle. Names
+/// lie beneath every figure, so that where they bunch up no name covers another's shirt.
 enum DrawOrder : int {
     kGrass,
     kMarkings,
     kShadows,
+    kNames,
     kHands,
     kBodies,
     kNumbers,
@@ -57,7 +59,7 @@ enum DrawOrder : int {
     kUserNumber,
     kBall,
     kGoalFrame,
-    kNames
+    kPointers
 };
 
 }  // namespace pitchmoor::Pitch

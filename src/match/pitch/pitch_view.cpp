@@ -161,8 +161,8 @@ void AddOutZones(Node& world) {
 
 Node& AddIndicator(Node& world) {
     Node& arrow = world.AddChild("Indicator", /*active=*/false);
-    arrow.Add<Sprite>(kNames, [icon = TextLayout("north_east", {.font = Font::Icons, .size = kTouchSize}, kTouchSize)](
-                                  Painter& painter) {
+    arrow.Add<Sprite>(kPointers, [icon = TextLayout("north_east", {.font = Font::Icons, .size = kTouchSize},
+                                                    kTouchSize)](Painter& painter) {
         DrawCentered(painter, icon, {0, 0}, kText);
     });
     return arrow;
