@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <ranges>
 
 #include "app/game_test.h"
 #include "career/game_manager.h"
@@ -55,6 +57,11 @@ protected:
 
     static Node& Figure(Role role) { return *PitchFigure::FindActive(role).at(0); }
     static Node& User() { return NewPlayerController::Instance->GetNode(); }
+    /// By more than the soft edge that a shape ending on the pixel beside it leaves.
+    static bool Differ(Pixel a, Pixel b) {
+        constexpr int kSoftEdge = 3;
+        return std::abs(a.r - b.r) > kSoftEdge || std::abs(a.g - b.g) > kSoftEdge || std::abs(a.b - b.b) > kSoftEdge;
+    }
 
 private:
     std::unique_ptr<Display> _display;
@@ -206,6 +213,79 @@ TEST_F(PitchTest, WhereFiguresBunchUpNoNameIsDrawnOverAnothersShirt) {
         if (std::min({pixel.r, pixel.g, pixel.b}) > 200) ++white;
     }
     EXPECT_GT(white, 10);
+}
+
+TEST_F(PitchTest, OnceAChanceIsLostNothingOfTheBallShowsOverTheControlsOrTheBars) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    const float scale = static_cast<float>(windowSize.x) / Canvas::kWidth;
+    std::map<std::string, Rect> controls;
+    for (const SeenWidget& widget : game->See()) {
+        if (widget.name == "stick" || widget.name == "pass" || widget.name == "shoot" ||
+            widget.name == "dribbling_mode")
+            controls.emplace(widget.name, widget.rect);
+    }
+    ASSERT_EQ(controls.size(), 4);
+    const CameraView& view = *Scene::Find<CameraView>();
+    const Vec2 middle = view.ToCanvas({0, 0});
+    const auto worldOf = [&](Vec2 canvas) { return (canvas - middle) * Vec2(1, -1) / kPixelsPerUnit; };
+    const float controlsTop = std::ranges::min(controls | std::views::values, {}, &Rect::y).y;
+    // From the top of the window down to the foot of the boards: the score bar, the stand and the boards.
+    const Rect bars{0, 0, Canvas::kWidth, view.ToCanvas({0, kBoardsY}).y + kBoardHeight / 2};
+
+    Node& ball = Ball::Instance->GetNode();
+    Node& shadow = Scene::Find<BallShadowMovement>()->GetNode();
+    const auto drawWithBall = [&](bool shown) {
+        ball.Get<Sprite>()->SetEnabled(shown);
+        shadow.Get<Sprite>()->SetEnabled(shown);
+        Bitmap frame = Draw();
+        ball.Get<Sprite>()->SetEnabled(true);
+        shadow.Get<Sprite>()->SetEnabled(true);
+        return frame;
+    };
+
+    bool lost = false;
+    const Subscription listening = IngameEvents::OnPossessionLost.Subscribe([&](HighlightOutcome) { lost = true; });
+    const struct {
+        const char* name;
+        Vec2 from;
+        Vec2 velocity;
+    } cases[] = {
+        {"rolled down over Pass", {worldOf(controls["pass"].Center()).x, worldOf({0, controlsTop}).y + 1}, {0, -9}},
+        {"rolled down over the stick's rim",
+         {worldOf(controls["stick"].Center()).x, worldOf({0, controlsTop}).y + 1},
+         {0.5f, -9}},
+        {"shot wide past the post", {6, 8}, {2, 25}}};
+    for (const auto& [name, from, velocity] : cases) {
+        SCOPED_TRACE(name);
+        Begin(IngameSituation::OpenPlayCenter, 0, 0);
+        game->Step();
+        lost = false;
+        Ball::Instance->PlaceAt(from);
+        Ball::Instance->SetVelocity(velocity);
+        ASSERT_TRUE(game->WaitUntil([&] { return lost; }, 3));
+
+        int framesWithTheBallInSight = 0;
+        int pixelsOver = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            game->Wait(0.05);
+            const Bitmap with = drawWithBall(true);
+            const Bitmap without = drawWithBall(false);
+            framesWithTheBallInSight += with.pixels != without.pixels;
+            for (const Rect& covering :
+                 {controls["stick"], controls["pass"], controls["shoot"], controls["dribbling_mode"], bars}) {
+                for (int y = static_cast<int>(covering.y * scale); y < static_cast<int>(covering.Max().y * scale);
+                     ++y) {
+                    for (int x = static_cast<int>(covering.x * scale); x < static_cast<int>(covering.Max().x * scale);
+                         ++x) {
+                        pixelsOver += Differ(with.At(x, y), without.At(x, y));
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(pixelsOver, 0);
+        EXPECT_EQ(framesWithTheBallInSight, 30) << "held where the pitch shows";
+    }
 }
 
 TEST_F(PitchTest, OnceAChanceIsLostNobodyIsDrawnOverTheBoardsOrUnderTheControls) {
