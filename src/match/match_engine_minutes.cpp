@@ -102,6 +102,8 @@ Routine MatchEngine::ResolveHighlight() {
     _presenter.ShowOutcome(outcome, kBannerSeconds);
     co_await Seconds(kSecondsOnPitchAfterMoment);
 
+    // The minute that the moment took was never shown on the clock, and the pitch has shown this one.
+    _presenter.SetTimer(_time);
     _presenter.SwitchScreen(/*toIngame=*/false);
     _highlightOutcome.reset();
     _highlightGenerated = false;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <ranges>
 
 #include "app/game_test.h"
 #include "career/game_manager.h"
@@ -55,6 +57,11 @@ protected:
 
     static Node& Figure(Role role) { return *PitchFigure::FindActive(role).at(0); }
     static Node& User() { return NewPlayerController::Instance->GetNode(); }
+    /// By more than the soft edge that a shape ending on the pixel beside it leaves.
+    static bool Differ(Pixel a, Pixel b) {
+        constexpr int kSoftEdge = 3;
+        return std::abs(a.r - b.r) > kSoftEdge || std::abs(a.g - b.g) > kSoftEdge || std::abs(a.b - b.b) > kSoftEdge;
+    }
 
 private:
     std::unique_ptr<Display> _display;
@@ -158,6 +165,126 @@ TEST_F(PitchTest, ANameByATouchlineStaysClearOfTheScreensEdge) {
             EXPECT_LT(x, frame.size.width - kClearPixels) << side;
         }
         EXPECT_GT(nameColumns, 40) << "the whole name shows";
+    }
+}
+
+TEST_F(PitchTest, WhereFiguresBunchUpNoNameIsDrawnOverAnothersShirt) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    Begin(IngameSituation::OpenPlayCenter, 1, 2);
+    Ball::Instance->PlaceAt({5, 3});
+    // Each stands on the name of the one above him, their shirts clear of each other.
+    Node& teammate = Figure(Role::Teammate);
+    const std::vector<Node*> defenders = PitchFigure::FindActive(Role::Opponent);
+    const std::pair<Node*, Color> bunch[] = {{&teammate, Color::Rgb(0x2040ff)},
+                                             {defenders.at(0), Color::Rgb(0xff00ff)},
+                                             {defenders.at(1), Color::Rgb(0x00ffff)}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [node, shirt] = bunch[i];
+        node->Get<PitchFigure>()->SetName("Wawrzyniak");
+        node->Get<PitchFigure>()->SetShirtColor(shirt);
+        node->SetPosition(Vec2(0.9f, -0.95f) * static_cast<float>(i));
+    }
+    Time::SetScale(0);
+    game->Step();
+    Time::SetScale(1);
+
+    const Bitmap& frame = Draw();
+    const auto pixelAt = [&](Vec2 world) {
+        const Vec2 pixel = PixelOf(world);
+        return frame.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    // The name above runs across the lower half of his shirt, below his number.
+    for (int i = 1; i < 3; ++i) {
+        const auto [node, shirt] = bunch[i];
+        int covered = 0;
+        for (float dy = -0.3f; dy >= -0.48f; dy -= 0.02f) {
+            for (float dx = -0.3f; dx <= 0.3f; dx += 0.02f) {
+                if (Length(Vec2(dx, dy)) < 0.5f && pixelAt(node->GetPosition() + Vec2(dx, dy)) != Pixel::From(shirt))
+                    ++covered;
+            }
+        }
+        EXPECT_EQ(covered, 0) << "shirt " << i;
+    }
+    // Where nobody stands, the lowest name shows.
+    int white = 0;
+    for (float dx = -1; dx <= 1; dx += 0.02f) {
+        const Pixel pixel = pixelAt(bunch[2].first->GetPosition() + Vec2(dx, -1.4f));
+        if (std::min({pixel.r, pixel.g, pixel.b}) > 200) ++white;
+    }
+    EXPECT_GT(white, 10);
+}
+
+TEST_F(PitchTest, OnceAChanceIsLostNothingOfTheBallShowsOverTheControlsOrTheBars) {
+    StartCareer();
+    MomentTrial{}.Prepare();
+    const float scale = static_cast<float>(windowSize.x) / Canvas::kWidth;
+    std::map<std::string, Rect> controls;
+    for (const SeenWidget& widget : game->See()) {
+        if (widget.name == "stick" || widget.name == "pass" || widget.name == "shoot" ||
+            widget.name == "dribbling_mode")
+            controls.emplace(widget.name, widget.rect);
+    }
+    ASSERT_EQ(controls.size(), 4);
+    const CameraView& view = *Scene::Find<CameraView>();
+    const Vec2 middle = view.ToCanvas({0, 0});
+    const auto worldOf = [&](Vec2 canvas) { return (canvas - middle) * Vec2(1, -1) / kPixelsPerUnit; };
+    const float controlsTop = std::ranges::min(controls | std::views::values, {}, &Rect::y).y;
+    // From the top of the window down to the foot of the boards: the score bar, the stand and the boards.
+    const Rect bars{0, 0, Canvas::kWidth, view.ToCanvas({0, kBoardsY}).y + kBoardHeight / 2};
+
+    Node& ball = Ball::Instance->GetNode();
+    Node& shadow = Scene::Find<BallShadowMovement>()->GetNode();
+    const auto drawWithBall = [&](bool shown) {
+        ball.Get<Sprite>()->SetEnabled(shown);
+        shadow.Get<Sprite>()->SetEnabled(shown);
+        Bitmap frame = Draw();
+        ball.Get<Sprite>()->SetEnabled(true);
+        shadow.Get<Sprite>()->SetEnabled(true);
+        return frame;
+    };
+
+    bool lost = false;
+    const Subscription listening = IngameEvents::OnPossessionLost.Subscribe([&](HighlightOutcome) { lost = true; });
+    const struct {
+        const char* name;
+        Vec2 from;
+        Vec2 velocity;
+    } cases[] = {
+        {"rolled down over Pass", {worldOf(controls["pass"].Center()).x, worldOf({0, controlsTop}).y + 1}, {0, -9}},
+        {"rolled down over the stick's rim",
+         {worldOf(controls["stick"].Center()).x, worldOf({0, controlsTop}).y + 1},
+         {0.5f, -9}},
+        {"shot wide past the post", {6, 8}, {2, 25}}};
+    for (const auto& [name, from, velocity] : cases) {
+        SCOPED_TRACE(name);
+        Begin(IngameSituation::OpenPlayCenter, 0, 0);
+        game->Step();
+        lost = false;
+        Ball::Instance->PlaceAt(from);
+        Ball::Instance->SetVelocity(velocity);
+        ASSERT_TRUE(game->WaitUntil([&] { return lost; }, 3));
+
+        int framesWithTheBallInSight = 0;
+        int pixelsOver = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            game->Wait(0.05);
+            const Bitmap with = drawWithBall(true);
+            const Bitmap without = drawWithBall(false);
+            framesWithTheBallInSight += with.pixels != without.pixels;
+            for (const Rect& covering :
+                 {controls["stick"], controls["pass"], controls["shoot"], controls["dribbling_mode"], bars}) {
+                for (int y = static_cast<int>(covering.y * scale); y < static_cast<int>(covering.Max().y * scale);
+                     ++y) {
+                    for (int x = static_cast<int>(covering.x * scale); x < static_cast<int>(covering.Max().x * scale);
+                         ++x) {
+                        pixelsOver += Differ(with.At(x, y), without.At(x, y));
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(pixelsOver, 0);
+        EXPECT_EQ(framesWithTheBallInSight, 30) << "held where the pitch shows";
     }
 }
 

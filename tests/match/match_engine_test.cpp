@@ -24,27 +24,32 @@ struct Spectator : Component, IMatchPresenter {
     using Component::Component;
 
     void SetTimer(int minute) override {
+        clock = minute;
+        if (!onPitch) minutesSeen.push_back(clock);
         if (onTimer) onTimer(minute);
     }
     void UpdateScore(const MatchScore&) override {}
     void UpdatePenaltyScoreText(const MatchScore&) override {}
     void SetPlayerPlayingText(bool) override {}
-    void ShowOutcome(HighlightOutcome, float) override {}
+    void ShowOutcome(HighlightOutcome, float) override { minutesSeen.push_back(engine->GetMinute()); }
     void CreateHighlight(const FeedEntry& entry, const MatchScore&) override {
         feed.push_back(entry);
         if (onEntry) onEntry(entry);
     }
     void SwitchScreen(bool toIngame) override {
+        if (onPitch && !toIngame) minutesSeen.push_back(clock);
         onPitch = toIngame;
         if (!toIngame) kickAt.reset();
     }
     bool GenerateHighlight(int, int, std::optional<IngameSituation> situation) override {
         moments.emplace_back(engine->GetMinute(), situation);
+        minutesSeen.push_back(engine->GetMinute());
         if (situation != IngameSituation::Penalty || !penaltyAimSeconds) return EndMoment();
         kickAt = Time::Now() + *penaltyAimSeconds;
         return true;
     }
     bool SetupPenaltyHighlight() override {
+        minutesSeen.push_back(engine->GetMinute());
         ownKicksAfter.push_back(engine->GetScore().home.penaltyShotsTaken + engine->GetScore().away.penaltyShotsTaken);
         return EndMoment();
     }
@@ -82,6 +87,10 @@ struct Spectator : Component, IMatchPresenter {
     std::vector<std::pair<int, std::optional<IngameSituation>>> moments;
     std::vector<int> ownKicksAfter;
     bool onPitch = false;
+    int clock = 0;
+    /// In the order in which he sees them: the minute clock's, and the pitch's scoreboard's, which shows the match's
+    /// minute when a moment starts and again when it ends.
+    std::vector<int> minutesSeen;
 };
 
 class MatchEngineTest : public MatchTest {
@@ -140,6 +149,15 @@ TEST_F(MatchEngineTest, ADebutIsFullOfMomentsAndItsResultReachesScheduleAndCaree
         EXPECT_TRUE(other.FixtureIsPlayed());
     }
     EXPECT_GT(Calendar().GetCurrentTimePoint(), context.GetTimePoint());
+}
+
+TEST_F(MatchEngineTest, TheClockNeverRunsBackAfterAMoment) {
+    match->outcome = HighlightOutcome::Goal;
+    Play(Fixture());
+
+    ASSERT_GE(match->moments.size(), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(match->minutesSeen)) << testing::PrintToString(match->minutesSeen);
+    EXPECT_EQ(match->minutesSeen.back(), 90);
 }
 
 TEST_F(MatchEngineTest, AMomentThatNeverEndsIsLostInTimeAndTheMatchGoesOn) {

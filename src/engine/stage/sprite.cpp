@@ -27,7 +27,7 @@ void CameraView::DrawContent(Painter& painter) {
         if (!sprite->IsEnabled()) continue;
         const Node& node = sprite->GetNode();
         painter.Save();
-        painter.Translate(ToWidget(node.GetPosition(), GetSize(), _top));
+        painter.Translate(ToWidget(node.GetPosition() + sprite->_drawnOffset, GetSize(), _top));
         painter.Rotate(node.GetRotation());
         painter.Scale(node.localScale);
         sprite->_draw(painter);

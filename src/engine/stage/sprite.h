@@ -16,11 +16,15 @@ public:
     /// Higher orders are drawn in front; equal ones in hierarchy order.
     Sprite(Node& node, int order, DrawFunction draw) : Component(node), _order(order), _draw(std::move(draw)) {}
 
+    /// Draws it this far from its node, in world units, the node's turn aside.
+    void SetDrawnOffset(Vec2 offset) { _drawnOffset = offset; }
+
 private:
     friend class CameraView;
 
     int _order;
     DrawFunction _draw;
+    Vec2 _drawnOffset{0, 0};
 };
 
 /// Shows the sprites under a node as the camera sees them. Room beyond the camera's view shows more of the world.

@@ -75,9 +75,8 @@ void DrawCentered(Painter& painter, const TextLayout& text, Vec2 center, Color c
 }
 
 void DrawBall(Painter& painter) {
-    constexpr float kRadius = 19;
-    DrawDisc(painter, {0, 0}, kRadius, Color::White());
-    DrawDisc(painter, {0, 0}, kRadius * 0.42f, Theme::kInk);
+    DrawDisc(painter, {0, 0}, kDrawnBallRadius, Color::White());
+    DrawDisc(painter, {0, 0}, kDrawnBallRadius * 0.42f, Theme::kInk);
 }
 
 void AddGround(Node& world) {

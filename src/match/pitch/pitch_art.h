@@ -16,6 +16,9 @@ constexpr float kHandRadius = 12;
 constexpr float kBoardsY = 13.1f;
 constexpr float kBoardHeight = 64;
 
+/// The ball's radius as drawn, and its shadow's, in canvas units.
+constexpr float kDrawnBallRadius = 19;
+
 void DrawDisc(Painter& painter, Vec2 center, float radius, Color color);
 void DrawCentered(Painter& painter, const TextLayout& text, Vec2 center, Color color);
 void DrawBall(Painter& painter);

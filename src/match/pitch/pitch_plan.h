@@ -42,14 +42,17 @@ constexpr const char* kGoalTag = "Goal";
 /// Kicks are aimed at a point this far away.
 constexpr float kFar = 100;
 
-/// For `Component::UpdateOrder`. The last to set the ball's velocity wins.
-enum UpdateOrder : int { kUserOrder = 10, kTeammateOrder, kOpponentOrder, kKeeperOrder, kBallOrder };
+/// For `Component::UpdateOrder`. The last to set the ball's velocity wins, and what holds where things are drawn comes
+/// after all that moves them.
+enum UpdateOrder : int { kUserOrder = 10, kTeammateOrder, kOpponentOrder, kKeeperOrder, kBallOrder, kDrawingOrder };
 
-/// For sprites, back to front. The user stands above the others, so that nobody covers his number in a tackle.
+/// For sprites, back to front. The user stands above the others, so that nobody covers his number in a tackle. Names
+/// lie beneath every figure, so that where they bunch up no name covers another's shirt.
 enum DrawOrder : int {
     kGrass,
     kMarkings,
     kShadows,
+    kNames,
     kHands,
     kBodies,
     kNumbers,
@@ -57,7 +60,7 @@ enum DrawOrder : int {
     kUserNumber,
     kBall,
     kGoalFrame,
-    kNames
+    kPointers
 };
 
 }  // namespace pitchmoor::Pitch

@@ -89,17 +89,22 @@ private:
     void Follow() { GetNode().SetPosition({0, std::fmin(ControlsTop(), kPlayBottom) - kPlayBottom}); }
 };
 
-/// Once the moment has its outcome, nobody is drawn off the pitch that shows: over the boards, under the controls or
-/// past a touchline, and one who stands off it already is drawn no further off. Where they really go is left to play,
-/// out of sight: where everybody ends up carries over into how later moments play.
+/// Once the moment has its outcome, nothing is drawn off the pitch that shows: over the boards, under the controls or
+/// past a touchline. A figure who stands off it already is drawn no further off. The ball, which the whistle finds half
+/// into the controls when it rolls into them, is drawn clear of them and of the boards from then on, and its shadow
+/// with it. Where they really go is left to play, out of sight: where everybody ends up carries over into how later
+/// moments play.
 class OnThePitch : public Component {
 public:
     using Component::Component;
 
 private:
-    /// Where a figure may be drawn: the open pitch, and as far beyond it as he was drawn when the moment ended.
+    /// Where something may be drawn: the open pitch, and as far beyond it as it was drawn when the moment ended.
     struct Hold {
-        PitchFigure* figure;
+        const Node* node;
+        /// How far its drawing reaches about its place, in world units.
+        Rect drawn;
+        std::function<void(Vec2)> setOffset;
         Vec2 lowest;
         Vec2 highest;
     };
@@ -112,30 +117,43 @@ private:
         }
     }
     void OnDisable() override {
-        for (const Hold& hold : _holds) hold.figure->SetDrawnOffset({0, 0});
+        for (const Hold& hold : _holds) hold.setOffset({0, 0});
         _holds.clear();
     }
+    int UpdateOrder() const override { return kDrawingOrder; }
 
     void LateUpdate() override {
         if (!_over) return;
-        if (_holds.empty()) {
-            for (PitchFigure* figure : Scene::FindAll<PitchFigure>()) {
-                // The keeper keeps to his goal, his gloves with him.
-                if (PitchFigure::Is(&figure->GetNode(), Role::Goalkeeper)) continue;
-                const Vec2 at = figure->GetNode().GetPosition();
-                _holds.push_back({figure, at, at});
-            }
-        }
         const Rect view = Camera::Instance->GetView();
-        const Rect drawn = PitchFigure::GetDrawnBounds();
-        const Vec2 lowest = Vec2(view.x, ControlsTop()) - drawn.Min();
-        const Vec2 highest = Vec2(view.Max().x, kBoardsY - kBoardHeight / 2 / kPixelsPerUnit) - drawn.Max();
+        const Vec2 lowest(view.x, ControlsTop());
+        const Vec2 highest(view.Max().x, kBoardsY - kBoardHeight / 2 / kPixelsPerUnit);
+        if (_holds.empty()) HoldAll(lowest, highest);
         for (Hold& hold : _holds) {
-            const Vec2 at = hold.figure->GetNode().GetPosition();
+            const Vec2 at = hold.node->GetPosition();
             const Vec2 shown(Clamp(at.x, hold.lowest.x, hold.highest.x), Clamp(at.y, hold.lowest.y, hold.highest.y));
-            hold.figure->SetDrawnOffset(shown - at);
-            hold.lowest = {std::fmin(lowest.x, shown.x), std::fmin(lowest.y, shown.y)};
-            hold.highest = {std::fmax(highest.x, shown.x), std::fmax(highest.y, shown.y)};
+            hold.setOffset(shown - at);
+            const Vec2 low = lowest - hold.drawn.Min();
+            const Vec2 high = highest - hold.drawn.Max();
+            hold.lowest = {std::fmin(low.x, shown.x), std::fmin(low.y, shown.y)};
+            hold.highest = {std::fmax(high.x, shown.x), std::fmax(high.y, shown.y)};
+        }
+    }
+
+    void HoldAll(Vec2 lowest, Vec2 highest) {
+        for (PitchFigure* figure : Scene::FindAll<PitchFigure>()) {
+            // The keeper keeps to his goal, his gloves with him.
+            if (PitchFigure::Is(&figure->GetNode(), Role::Goalkeeper)) continue;
+            const Vec2 at = figure->GetNode().GetPosition();
+            _holds.push_back({&figure->GetNode(), PitchFigure::GetDrawnBounds(),
+                              [figure](Vec2 offset) { figure->SetDrawnOffset(offset); }, at, at});
+        }
+        constexpr float kReach = kDrawnBallRadius / kPixelsPerUnit;
+        constexpr Rect kDisc{-kReach, -kReach, 2 * kReach, 2 * kReach};
+        for (const Node* node : {&Ball::Instance->GetNode(), &Scene::Find<BallShadowMovement>()->GetNode()}) {
+            const Vec2 at = node->GetPosition();
+            const Vec2 within(at.x, Clamp(at.y, lowest.y - kDisc.Min().y, highest.y - kDisc.Max().y));
+            Sprite& sprite = *node->Get<Sprite>();
+            _holds.push_back({node, kDisc, [&sprite](Vec2 offset) { sprite.SetDrawnOffset(offset); }, within, within});
         }
     }
 
@@ -161,8 +179,8 @@ void AddOutZones(Node& world) {
 
 Node& AddIndicator(Node& world) {
     Node& arrow = world.AddChild("Indicator", /*active=*/false);
-    arrow.Add<Sprite>(kNames, [icon = TextLayout("north_east", {.font = Font::Icons, .size = kTouchSize}, kTouchSize)](
-                                  Painter& painter) {
+    arrow.Add<Sprite>(kPointers, [icon = TextLayout("north_east", {.font = Font::Icons, .size = kTouchSize},
+                                                    kTouchSize)](Painter& painter) {
         DrawCentered(painter, icon, {0, 0}, kText);
     });
     return arrow;
@@ -222,7 +240,7 @@ void BuildPitchView(Node& root) {
     AudioManager::Instance->SetBall(ball.GetNode());
     Node& shadow = world.AddChild("BallShadow");
     shadow.Add<BallShadowMovement>();
-    shadow.Add<Sprite>(kShadows, [](Painter& painter) { DrawDisc(painter, {0, 0}, 19, kShadowColor); });
+    shadow.Add<Sprite>(kShadows, [](Painter& painter) { DrawDisc(painter, {0, 0}, kDrawnBallRadius, kShadowColor); });
 
     auto& user = AddFigure(world, Role::User, 0).Add<NewPlayerController>(*stick);
     std::vector<Node*> teammates;
