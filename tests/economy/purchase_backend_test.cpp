@@ -121,16 +121,16 @@ TEST_F(PurchaseBackendTest, WhatReachedTheLedgerBeforeItsFolderFailedToSyncIsNot
     Launch();
     Files::InjectFaults(syncFails);
     // Each order is kept in the ledger, though it is not known to outlast a power cut and so is refused for now.
-    EXPECT_THAT(Buy(kKeepsake), ElementsAre("PaymentFailed"));
-    EXPECT_THAT(Buy(kPack), ElementsAre("PaymentFailed"));
-    EXPECT_THAT(Buy(kKeepsake), ElementsAre("AwaitingConfirmation"));
+    EXPECT_THAT(Buy(kKeepsake), ElementsAre("OrderNotStored (StorageFailed)"));
+    EXPECT_THAT(Buy(kPack), ElementsAre("OrderNotStored (StorageFailed)"));
+    EXPECT_THAT(Buy(kKeepsake), ElementsAre("AwaitingConfirmation (AwaitingConfirmation)"));
     Files::InjectFaults({});
     EXPECT_THAT(Launch(), ElementsAre("pending " + kKeepsake, "pending " + kPack));
 
     const std::string pack = lastOrder;
     Files::InjectFaults(syncFails);
     backend.ConfirmPurchase(pack);
-    EXPECT_THAT(Buy(kPack), ElementsAre("PaymentFailed"));
+    EXPECT_THAT(Buy(kPack), ElementsAre("OrderNotStored (StorageFailed)"));
     Files::InjectFaults({});
     const auto pending = OrderLedger::Load().Orders().pending;
     ASSERT_EQ(pending.size(), 2u);
