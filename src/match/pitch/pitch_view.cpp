@@ -91,8 +91,8 @@ private:
 
 /// Once the moment has its outcome, nothing is drawn off the pitch that shows: over the boards, under the controls or
 /// past a touchline. A figure who stands off it already is drawn no further off. The ball, which the whistle finds half
-/// into the controls when it rolls into them, is drawn clear of them and of the boards from then on, and its shadow
-/// with it. Where they really go is left to play, out of sight: where everybody ends up carries over into how later
+/// into the controls when it rolls into them, is drawn clear of them and of the boards from then on, and so is its
+/// shadow. Where they really go is left to play, out of sight: where everybody ends up carries over into how later
 /// moments play.
 class OnThePitch : public Component {
 public:
