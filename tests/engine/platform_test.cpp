@@ -192,11 +192,12 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsSetAsideBesideOneThatCanAndElseBo
         EXPECT_TRUE(Preferences::Save());
         warnings.clear();
     }
-    // One that cannot be read, nor set aside, is not written over; while that is the file, nothing is.
+    // One that can be neither read nor set aside is not written over; while that is the file, nothing is in that run.
     const std::string_view names[] = {Preferences::kFileName, Preferences::kCopyName};
     for (const std::size_t unreadable : {0u, 1u}) {
         const std::string_view name = names[unreadable];
         SCOPED_TRACE(name);
+        const bool isFile = name == Preferences::kFileName;
         for (const auto each : names) Files::Replace(each, good);
         for (const char* aside : kSetAside) Files::Remove(aside);
         bool renames = false;
@@ -206,16 +207,17 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsSetAsideBesideOneThatCanAndElseBo
                    (operation == Files::Operation::Read || (operation == Files::Operation::Rename && !renames));
         };
         Restart();
+        EXPECT_EQ(Preferences::WhyUnread(), isFile ? NotPermitted : No);
         EXPECT_EQ(Preferences::GetInt("gems"), 50);
         Preferences::SetInt("gems", 99);
-        const bool isFile = name == Preferences::kFileName;
         EXPECT_EQ(Preferences::Save(), !isFile);
         if (isFile) {
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Preferences: Not saved. Cannot rename")));
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be set aside either")));
         }
         EXPECT_EQ(ReadWholeFile(Files::PathOf(name)), good);
         EXPECT_THAT(*ReadWholeFile(Files::PathOf(Preferences::kFileName)), HasSubstr(isFile ? "50" : "99"));
         renames = true;
+        if (isFile) Restart();
         Preferences::SetInt("gems", 100);
         EXPECT_TRUE(Preferences::Save());
         EXPECT_EQ(Files::Read(kSetAside[unreadable]), good);

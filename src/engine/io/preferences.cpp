@@ -25,43 +25,57 @@ std::string Escape(std::string_view text) {
 Preferences::Preferences() {
     Files::RemoveLeftovers(kFileName);
     Files::RemoveLeftovers(kCopyName);
-    LoadFileOrCopy();
-    if (!_damagedFiles.empty()) Save();
+    if (LoadFileOrCopy()) Save();
 }
 
-void Preferences::LoadFileOrCopy() {
+bool Preferences::LoadFileOrCopy() {
     std::string problems;
     const Reading file = TryLoad(kFileName, problems);
     if (file == Reading::Read) {
         // A copy that is missing, damaged, unreadable or behind the file, as after a crash between the two writes, is
         // written anew: it never holds more than the file. One that cannot be read is set aside first.
         _changed = !CopyMatchesFile();
-        return;
+        return !_damagedFiles.empty();
     }
     // The copy also stands in for a missing file, as after a crash between setting a damaged one aside and writing.
     const Reading copy = TryLoad(kCopyName, problems);
     if (copy == Reading::Read) {
         // It differs from the file only after a crash between the two writes, and so stands in for one that cannot be
-        // read as for a damaged one. Either is set aside.
-        if (file != Reading::Missing) _damagedFiles.push_back(kFileName);
-        _unread = Files::Unwritable::No;
+        // read as for a damaged one, and either way the file is set aside.
+        Log::Warning("Preferences: Read from the last good copy. {}",
+                     problems.empty() ? "The file is missing." : problems);
         _changed = true;
-        return Log::Warning("Preferences: Read from the last good copy. {}",
-                            problems.empty() ? "The file is missing." : problems);
+        if (file == Reading::Missing) return false;
+        _damagedFiles.push_back(kFileName);
+        if (file == Reading::Damaged) return true;
+        // At once: one that can be neither read nor set aside is kept as when neither could be read.
+        const Files::Unwritable unread = std::exchange(_unread, Files::Unwritable::No);
+        try {
+            SetAsideIfDamaged(kFileName);
+        } catch (const DataError& error) {
+            _unread = unread;
+            Log::Error(
+                "Preferences: The file cannot be set aside either; nothing is written in this run, for the next "
+                "start to read it. {}",
+                error.what());
+        }
+        return _unread == Files::Unwritable::No;
     }
     if (file == Reading::Unread || copy == Reading::Unread) {
         // Either may hold the only values there are, and none is written over.
-        return Log::Error(
-            "Preferences: Going on without them; nothing is written in this run, "
-            "for the next start to read them. {}",
+        Log::Error(
+            "Preferences: Going on without them; nothing is written in this run, for the next start to read "
+            "them. {}",
             problems);
+        return false;
     }
     if (file == Reading::Damaged) _damagedFiles.push_back(kFileName);
     if (copy == Reading::Damaged) _damagedFiles.push_back(kCopyName);
-    if (_damagedFiles.empty()) return;
+    if (_damagedFiles.empty()) return false;
     Log::Error("Preferences: Starting afresh. {}", problems);
     _changed = true;
     _lost = true;
+    return true;
 }
 
 Preferences::Reading Preferences::TryLoad(std::string_view name, std::string& problems) {

@@ -17,8 +17,9 @@ namespace pitchmoor {
 /// after a crash between the two writes. When the file is damaged, missing or cannot be read, the values come from the
 /// copy. A copy that is damaged or behind a good file is written anew from it. Any other file that cannot be used is
 /// set aside before it is written anew, and never overwritten: while the file cannot be set aside nothing is written,
-/// and while the copy cannot, the file alone is. While neither can be used and one cannot be read at start, either may
-/// hold the only values there are: nothing is written in that run, and the next start reads both again.
+/// and while the copy cannot, the file alone is. While neither can be used and one cannot be read at start, or the file
+/// can be neither read nor set aside, either may hold the only values there are: nothing is written in that run, and
+/// the next start reads both again.
 class Preferences : public Singleton<Preferences> {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
@@ -40,8 +41,9 @@ public:
     /// True when every value began again from nothing at start, as neither the file nor its copy could be used and one
     /// of them was damaged.
     static bool WereLost() { return Instance->_lost; }
-    /// Why nothing is written in this run: at start neither the file nor its copy could be used, and one of them could
-    /// not be read, so that it may hold the values; they are then none. `No` otherwise.
+    /// Why nothing is written in this run: at start a file that may hold the values could not be read, and the copy
+    /// could not stand in for it, or it could not be set aside. `No` otherwise. The values are then those of the copy,
+    /// when it could be read, or else none.
     static Files::Unwritable WhyUnread() { return Instance->_unread; }
 
     /// False when the file could not be written, or is not written in this run; the changes then wait for the next
@@ -63,7 +65,8 @@ private:
     bool Load(std::string_view name);
     /// Adds what went wrong to `problems`.
     Reading TryLoad(std::string_view name, std::string& problems);
-    void LoadFileOrCopy();
+    /// True when what could not be used is to be set aside, and both files written anew, at once.
+    bool LoadFileOrCopy();
     /// Notes a copy that cannot be read to be set aside.
     bool CopyMatchesFile();
     void Write();
