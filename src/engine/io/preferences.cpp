@@ -41,7 +41,7 @@ bool Preferences::LoadFileOrCopy() {
     const Reading copy = TryLoad(kCopyName, problems);
     if (copy == Reading::Read) {
         // It differs from the file only after a crash between the two writes, and so stands in for one that cannot be
-        // read as for a damaged one. Either is set aside.
+        // read as for a damaged one, and either way the file is set aside.
         Log::Warning("Preferences: Read from the last good copy. {}",
                      problems.empty() ? "The file is missing." : problems);
         _changed = true;
