@@ -86,6 +86,10 @@ bool Balance::AddToInstallationGems(int amount) {
     if (AnnounceIfGemsCannotBeKept()) return false;
     _gems = Saturate(std::int64_t{_gems} + amount);
     ShowGems();
+    if (amount > 0) {
+        Log::Info("Gems added: {}", amount);
+        Analytics::LogEvent("gems_earned", {{"amount", amount}});
+    }
     // A write that fails is said as the preferences begin to fail, and these gems go with their next write, as the
     // other half of the change does.
     StoreGems();
@@ -119,13 +123,13 @@ void Balance::LoadGems() {
 
 Balance Balance::ForSave() const {
     Balance saved = *this;
-    ++saved._gemChangeNumber;
+    saved._gemChangeNumber = SaturatingAdd(_gemChangeNumber, 1);
     return saved;
 }
 
 void Balance::KeepGemChange(const Balance& saved) {
     // A save that carries no change leaves the preferences' number as it is, for the next save to carry.
-    if (saved._gemChange == 0 || saved._gemChangeNumber != _gemChangeNumber + 1) return;
+    if (saved._gemChange == 0 || saved._gemChangeNumber != SaturatingAdd(_gemChangeNumber, 1)) return;
     const Balance before = *this;
     _gems = Saturate(std::int64_t{_gems} + saved._gemChange);
     _gemChange = Saturate(std::int64_t{_gemChange} - saved._gemChange);
@@ -136,15 +140,17 @@ void Balance::KeepGemChange(const Balance& saved) {
 }
 
 void Balance::TakeOverGemChange(const Balance& saved) {
-    if (HasRetired(saved) || saved._gemChangeNumber != _gemChangeNumber + 1 || saved._gemChange == 0) return;
+    // Preferences at a lower number never took it, as when they were read from nothing or from a copy behind.
+    if (HasRetired(saved) || saved._gemChangeNumber <= _gemChangeNumber || saved._gemChange == 0) return;
     Log::Info("Gems: {} of a saved career were not yet kept with the other gems; they are now.", saved._gemChange);
     const Balance before = *this;
     _gems = Saturate(std::int64_t{_gems} + saved._gemChange);
     _gemChangeNumber = saved._gemChangeNumber;
     if (!StoreGems()) {
-        // The career's next save carries them again.
+        // The career's next save carries them again, under the same number.
         RevertGems(before);
         _gemChange = Saturate(std::int64_t{_gemChange} + saved._gemChange);
+        _gemChangeNumber = saved._gemChangeNumber - 1;
     }
     ShowGems();
 }
@@ -158,7 +164,7 @@ bool Balance::KeepRetirement(int reward) {
     _gems = Saturate(std::int64_t{_gems} + _gemChange + reward);
     _gemChange = 0;
     // Higher than the number of any change that the career's save may carry.
-    _retiredThrough = ++_gemChangeNumber;
+    _retiredThrough = _gemChangeNumber = SaturatingAdd(_gemChangeNumber, 1);
     if (!StoreGems()) {
         RevertGems(before);
         return false;

@@ -5,6 +5,7 @@
 #include "career/save/save_manager.h"
 #include "career/time_controller.h"
 #include "competitions/schedule_generator_v2.h"
+#include "engine/io/preferences.h"
 
 namespace pitchmoor {
 
@@ -15,7 +16,7 @@ bool RetireCareer(int gemsEarned) {
     // deletion fail, or the game end before it, the save counts as retired at the next start.
     if (AnnounceIfGemsCannotBeKept()) return false;
     if (!career->GetBalance().KeepRetirement(gemsEarned)) {
-        AnnounceIfGemsCannotBeKept();
+        if (const auto why = kPreferencesNotSaved.For(Preferences::WhyNotSaved()); !why.empty()) AnnounceInToast(why);
         return false;
     }
     career->ResetCareer();

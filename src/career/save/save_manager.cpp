@@ -153,6 +153,8 @@ bool SaveManager::LoadGame(int index) {
         DeleteSaveGame();
         return false;
     }
+    // As at start, for a save that could not be read then.
+    GameManager::Instance->GetBalance().TakeOverGemChange(save->Balance);
     _lastSavedSeason = save->Season;
     _lastSavedWeek = save->Week;
     RestoreCareer(std::move(*save));
