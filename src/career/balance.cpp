@@ -96,6 +96,11 @@ bool Balance::AddToInstallationGems(int amount) {
     return true;
 }
 
+void Balance::RefundGemPurchase(int amount) {
+    _gemChange = Saturate(std::int64_t{_gemChange} + amount);
+    ShowGems();
+}
+
 bool Balance::AddGems(int amount, GemsGoWith with) {
     return with == GemsGoWith::Career ? AddToGemBalance(amount) : AddToInstallationGems(amount);
 }
@@ -117,6 +122,7 @@ void Balance::LoadGems() {
     _gemChangeNumber = Preferences::GetInt(kGemChangeKey);
     _retiredThrough = Preferences::GetInt(kRetiredKey);
     _gemChange = 0;
+    _carriedNumber = 0;
     _cachedGems = _gems;
     OnBalanceChanged.Raise(_cachedGems, _cachedGems, BalanceType::Gem);
 }
@@ -141,7 +147,9 @@ void Balance::KeepGemChange(const Balance& saved) {
 
 void Balance::TakeOverGemChange(const Balance& saved) {
     // Preferences at a lower number never took it, as when they were read from nothing or from a copy behind.
-    if (HasRetired(saved) || saved._gemChangeNumber <= _gemChangeNumber || saved._gemChange == 0) return;
+    if (HasRetired(saved) || saved._gemChangeNumber <= _gemChangeNumber || saved._gemChange == 0 ||
+        saved._gemChangeNumber == _carriedNumber)
+        return;
     Log::Info("Gems: {} of a saved career were not yet kept with the other gems; they are now.", saved._gemChange);
     const Balance before = *this;
     _gems = Saturate(std::int64_t{_gems} + saved._gemChange);
@@ -151,6 +159,7 @@ void Balance::TakeOverGemChange(const Balance& saved) {
         RevertGems(before);
         _gemChange = Saturate(std::int64_t{_gemChange} + saved._gemChange);
         _gemChangeNumber = saved._gemChangeNumber - 1;
+        _carriedNumber = saved._gemChangeNumber;
     }
     ShowGems();
 }

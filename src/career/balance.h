@@ -61,6 +61,9 @@ public:
     /// A change whose other half lies in the preferences too, as a gift's, an opening link's or a pack's: kept with
     /// them at their next save.
     [[nodiscard]] bool AddToInstallationGems(int amount);
+    /// Gives back a purchase of the running career that was undone before it was kept, as a creation that failed. It
+    /// is never refused: it only takes back a change that the career has yet to hand over.
+    void RefundGemPurchase(int amount);
     /// Either of the two above.
     [[nodiscard]] bool AddGems(int amount, GemsGoWith with);
     /// The gems as the preferences hold them, without those that the running career has yet to hand over.
@@ -114,6 +117,8 @@ private:
     /// The running career's change, not yet in the preferences; in a save, the change it carries.
     int _gemChange = 0;
     int _retiredThrough = 0;
+    /// The number of a saved change that the running career carries again, as the preferences could not take it.
+    int _carriedNumber = 0;
 };
 
 }  // namespace pitchmoor

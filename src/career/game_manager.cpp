@@ -39,9 +39,13 @@ void GameManager::LoadBalance() {
     SaveManager::Instance->HandOverGemsOfSavedCareer(_balance);
     if (Preferences::GetInt(kStarterCurrencyGrantKey) != 0) return;
 
-    if (!SaveManager::Instance->HasSaveGame(0) && !_balance.AddToBalance(BalanceType::Gem, kStarterGems)) return;
+    // The mark goes in the same write as the gems, so that they are given once.
     Preferences::SetInt(kStarterCurrencyGrantKey, 1);
-    Preferences::Save();
+    if (SaveManager::Instance->HasSaveGame(0)) {
+        Preferences::Save();
+    } else if (!_balance.AddToBalance(BalanceType::Gem, kStarterGems)) {
+        Preferences::DeleteKey(kStarterCurrencyGrantKey);
+    }
 }
 
 std::string GameManager::GetCurrentClubName() const {

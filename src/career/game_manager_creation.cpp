@@ -1,5 +1,6 @@
 #include "career/career_observer.h"
 #include "career/game_manager.h"
+#include "career/save/save_manager.h"
 #include "career/save/save_participant.h"
 #include "career/start_club.h"
 #include "career/time_controller.h"
@@ -58,6 +59,8 @@ bool GameManager::CreateMyPlayer(const CreatePlayerSettings& settings) {
     if (!start || !CanHoldCareer()) return false;
     const int clubID = start->club->GetClubId();
 
+    // The save that the new career replaces hands over what it may still owe the gems, as at start.
+    if (!_isCareerRunning && SaveManager::Instance) SaveManager::Instance->HandOverGemsOfSavedCareer(_balance);
     ResetCareer();
     const PlayerStats stats = CalculateStartingStats(settings.StartingRating, settings.PlayerStyle);
     SetPlayer(std::make_shared<Player>(Person::kUserID, settings.FirstName, settings.LastName,

@@ -158,9 +158,8 @@ const GemAction kActions[] = {
      [] { return !SaveManager::Instance->HasSaveGame(0); }},
 };
 
-/// Each action, against each storage state and with a restart after it: the gems and the career agree, nothing is paid
-/// twice and nothing is lost.
-class GemsAndCareerTest : public GameTest, public testing::WithParamInterface<GemAction> {
+/// A career with gems to spend, an objective and a challenge to claim, kept as a folder to start from again and again.
+class StorageFailingTest : public GameTest {
 protected:
     void SetUp() override {
         StartCareer();
@@ -231,9 +230,22 @@ protected:
         return running ? Gems() : Wallet().GetBalance(BalanceType::Gem);
     }
 
-    bool Kept() { return GetParam().kept ? GetParam().kept() : false; }
+    /// What a run with the storage failing logged says what failed, and nothing else.
+    void ExpectOnlyStorageErrors() {
+        const testing::Matcher<std::string> storage = testing::ContainsRegex(
+            "Permission denied|Input/output error|No space left|not written in this run|could not be written");
+        EXPECT_THAT(errors, testing::Each(storage));
+        errors.clear();
+    }
 
     Sandbox _pristine;
+};
+
+/// Each action, against each storage state and with a restart after it: the gems and the career agree, nothing is paid
+/// twice and nothing is lost.
+class GemsAndCareerTest : public StorageFailingTest, public testing::WithParamInterface<GemAction> {
+protected:
+    bool Kept() { return GetParam().kept ? GetParam().kept() : false; }
 };
 
 TEST_P(GemsAndCareerTest, AfterARestartTheGemsAndTheCareerAgree) {
@@ -256,7 +268,7 @@ TEST_P(GemsAndCareerTest, AfterARestartTheGemsAndTheCareerAgree) {
         GetParam().act(*game);
         game->Wait(0.5);
         Quit();
-        errors.clear();
+        ExpectOnlyStorageErrors();
 
         const int gems = GemsAfterRestart();
         // A pack or gift is all in its gems; else they go with what they paid for, or not at all.
@@ -277,6 +289,34 @@ TEST_P(GemsAndCareerTest, AfterARestartTheGemsAndTheCareerAgree) {
 
 INSTANTIATE_TEST_SUITE_P(Gems, GemsAndCareerTest, testing::ValuesIn(kActions),
                          [](const auto& row) { return row.param.name; });
+
+TEST_F(StorageFailingTest, ASpendThatThePreferencesMissedOutlastsARunThatCouldNotReadThem) {
+    StartAsBefore({});
+    const int gems = Gems();
+    // From the moment he buys, so that the shop takes the tap and the career's save holds the spend.
+    Taps({"menu_store", "tab_shop", "shop_0"});
+    Files::InjectFaults(Failing(Files::Operation::SyncFile, "preferences", EIO));
+    Taps({"shop_confirm"});
+    game->Wait(0.5);
+    const int spent = gems - Gems();
+    ASSERT_GT(spent, 0);
+    Quit();
+    ExpectOnlyStorageErrors();
+
+    // The career kept the spend, the preferences did not; then a run that reads neither file saves the career again.
+    options.fileFaults = Failing(Files::Operation::Read, "preferences", EACCES);
+    Start();
+    options.fileFaults = {};
+    Preferences::SetInt("QUIT_TUTORIAL", 1);
+    ContinueCareer(*game);
+    SaveManager::Instance->SaveData(/*showNotification=*/false);
+    Quit();
+    ExpectOnlyStorageErrors();
+
+    ASSERT_TRUE(Restart());
+    EXPECT_GT(Wallet().GetBalance(BalanceType::Money), before.money);
+    EXPECT_EQ(Gems(), gems - spent);
+}
 
 }  // namespace
 }  // namespace pitchmoor

@@ -177,6 +177,7 @@ void SaveManager::HandOverGemsOfSavedCareer(Balance& wallet) {
     std::optional<pitchmoor::SaveData> save;
     try {
         save = DeserializeFromFile(name);
+        if (save) CheckCareer(*save);
     } catch (const DataError& error) {
         // Continue tells the player; the change waits in the file for a start that can read it.
         return Log::Warning("SaveManager: Cannot read the gems of '{}'. {}", name, error.what());

@@ -1,5 +1,6 @@
 #include "economy/views/energy_store_display.h"
 
+#include "career/announcements.h"
 #include "career/energy_manager.h"
 #include "career/game_manager.h"
 #include "economy/adverts/admob_ad_manager.h"
@@ -52,10 +53,10 @@ void Deliver(const EnergyIAP& product, EnergyManager& energy) {
 void BuyForGems(const EnergyIAP& product) {
     auto* energy = Scene::Find<EnergyManager>(Inactive::Include);
     Balance& balance = GameManager::Instance->GetBalance();
-    // The energy lies in the preferences, beside the gems.
-    if (energy && balance.CheckBalance(BalanceType::Gem, product.GemPrice) &&
-        balance.MakeGemPurchase(product.GemPrice, GemsGoWith::Preferences)) {
+    if (energy && balance.CheckBalance(BalanceType::Gem, product.GemPrice) && !AnnounceIfGemsCannotBeKept()) {
+        // The energy lies in the preferences beside the gems: delivered first, it goes in the spend's one write.
         Deliver(product, *energy);
+        static_cast<void>(balance.MakeGemPurchase(product.GemPrice, GemsGoWith::Preferences));
     }
     ReopenShop();
 }

@@ -121,8 +121,7 @@ void ClubOverview::ForceTransfer(const ClubDefinitionSO& club, int cost) {
     GameManager& career = *GameManager::Instance;
     if (!career.GetBalance().MakeGemPurchase(cost)) return;
     if (!career.AddClubToInterestedClubs(club.GetClubId(), /*force=*/true)) {
-        // Given back within the same change of the career, so nothing of it is kept.
-        static_cast<void>(career.GetBalance().AddToGemBalance(cost));
+        career.GetBalance().RefundGemPurchase(cost);
         return NotificationBar::Instance->ShowNotification(Localization::Translate("club_force_transfer_too_late"));
     }
 

@@ -63,8 +63,7 @@ bool CreatePlayerStyleStep::TryContinue() {
 }
 
 void CreatePlayerStyleStep::Refund() {
-    // Gems that cannot be given back now stay paid, towards the next time he goes on.
-    if (_gemsPaid > 0 && GameManager::Instance->GetBalance().AddToGemBalance(_gemsPaid)) _gemsPaid = 0;
+    if (_gemsPaid > 0) GameManager::Instance->GetBalance().RefundGemPurchase(std::exchange(_gemsPaid, 0));
 }
 
 void CreatePlayerStyleStep::SetRating(int rating) {

@@ -234,8 +234,7 @@ void CreateMyPlayer::StartGame() {
     Balance& wallet = GameManager::Instance->GetBalance();
     if (!wallet.MakeGemPurchase(GetGemPrice())) return CheckStartGameButton();
     if (!GameManager::Instance->CreateMyPlayer(GetCreatePlayerSettings())) {
-        // Given back before any save, so nothing of it is kept.
-        static_cast<void>(wallet.AddToGemBalance(GetGemPrice()));
+        wallet.RefundGemPurchase(GetGemPrice());
         return CheckStartGameButton();
     }
     // The hub lies under the first matchday, so that Back leads there and not into the form.
